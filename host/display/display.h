@@ -1,0 +1,69 @@
+// The display backend: the small contract between the pen platform and the machine
+// it shows itself on. The platform owns the screen memory and tells the backend when
+// it changed; the backend presents it, reports pen and keys, keeps the clock and
+// draws the pointer over what it presents (never into screen memory).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace display {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 400;
+inline constexpr int kScreenBytesPerRow = kScreenWidth / 8;
+
+enum class InputKind : std::uint8_t { PenDown, PenMove, PenUp, Key, Quit };
+
+// One piece of raw input. Pen inputs carry the screen point; a key carries a
+// Windows-1252 character code, or a PC scan code with `nonCharacter` set; Quit is
+// the window's close button.
+struct Input {
+    InputKind kind;
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::uint16_t key = 0;
+    bool nonCharacter = false;
+};
+
+// A 16 x 16 pointer: where `mask` is set the picture covers the screen (black where
+// `image` is set, white elsewhere); where it is clear, set `image` bits invert it.
+struct Pointer {
+    std::array<std::uint16_t, 16> image{};
+    std::array<std::uint16_t, 16> mask{};
+    int hotX = 0;
+    int hotY = 0;
+};
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    // The screen memory: kScreenHeight rows of 16-bit little-endian words, leftmost
+    // pixel in bit 15, 1 = black. It stays valid for the backend's lifetime.
+    virtual void Attach(std::span<const std::uint8_t> screen) = 0;
+    // The screen memory changed; the backend presents it when it next may.
+    virtual void ScreenChanged() = 0;
+    // The next raw input, or nothing. Never waits.
+    virtual std::optional<Input> Poll() = 0;
+    // The program has nothing to do: the backend may wait up to `maxMs` for input.
+    virtual void Idle(int maxMs) = 0;
+    virtual std::uint32_t NowMs() = 0;
+    // The BIOS keyboard shift flags (bit 0 right Shift, bit 1 left Shift, ...).
+    virtual std::uint8_t ShiftFlags() = 0;
+    virtual void SetPointer(const Pointer& pointer) = 0;
+    // A message box was answered with button `button` (1 or 2).
+    virtual void BoxAnswered(std::string_view text, std::string_view first, std::string_view second,
+                             int button) = 0;
+};
+
+// The backend STYLINK_DISPLAY names ("sdl" or "headless"; sdl by default when a
+// display exists). On failure, `why` says what went wrong in one line.
+std::unique_ptr<Display> OpenDisplay(std::string& why);
+
+}  // namespace display

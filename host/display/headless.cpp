@@ -1,0 +1,86 @@
+#include "host/display/headless.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "host/dos/process.h"
+
+namespace display {
+
+HeadlessDisplay::HeadlessDisplay(std::vector<ScriptLine> script) : script_(std::move(script)) {}
+
+std::optional<Input> HeadlessDisplay::Poll() {
+    while (line_ < script_.size() && step_ >= script_[line_].steps.size()) {
+        ++line_;
+        step_ = 0;
+    }
+    if (line_ >= script_.size()) {
+        std::fputs("stylink: input script ended\n", stderr);
+        dos::Exit(124);
+    }
+    const int lineNumber = script_[line_].number;
+    const ScriptStep& step = script_[line_].steps[step_++];
+    switch (step.kind) {
+        case ScriptStep::Kind::Input: {
+            Input input = step.input;
+            if (input.kind == InputKind::PenUp) {
+                input.x = penX_;
+                input.y = penY_;
+            } else if (input.kind != InputKind::Key) {
+                penX_ = input.x;
+                penY_ = input.y;
+            }
+            return input;
+        }
+        case ScriptStep::Kind::Wait: clockMs_ += step.waitMs; break;
+        case ScriptStep::Kind::Shot: WriteShot(step.shotPath, lineNumber); break;
+        case ScriptStep::Kind::Shift: shift_ = step.shiftDown; break;
+    }
+    return std::nullopt;
+}
+
+void HeadlessDisplay::WriteShot(const std::string& path, int line) {
+    std::ofstream out(path, std::ios::binary);
+    out << "P4\n" << kScreenWidth << ' ' << kScreenHeight << '\n';
+    // PBM rows run left to right, most significant bit first; screen words keep the
+    // leftmost pixel in the high byte, which lies second in memory.
+    for (std::size_t i = 0; i + 1 < screen_.size(); i += 2) {
+        out.put(static_cast<char>(screen_[i + 1]));
+        out.put(static_cast<char>(screen_[i]));
+    }
+    if (!out) {
+        std::fprintf(stderr, "stylink: input script line %d: cannot write %s\n", line, path.c_str());
+        dos::Exit(2);
+    }
+}
+
+void HeadlessDisplay::BoxAnswered(std::string_view text, std::string_view first, std::string_view second,
+                                  int button) {
+    std::fprintf(stderr, "stylink: box \"%.*s\" [%.*s%s%.*s] -> %d\n", static_cast<int>(text.size()), text.data(),
+                 static_cast<int>(first.size()), first.data(), second.empty() ? "" : "|",
+                 static_cast<int>(second.size()), second.data(), button);
+}
+
+std::unique_ptr<Display> OpenHeadless(std::string& why) {
+    std::string text;
+    if (const char* path = std::getenv("STYLINK_INPUT"); path != nullptr && *path != '\0') {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            why = std::string("cannot read the input script ") + path;
+            return nullptr;
+        }
+        std::ostringstream all;
+        all << in.rdbuf();
+        text = all.str();
+    }
+    auto parsed = ParseScript(text);
+    if (auto* error = std::get_if<ScriptError>(&parsed)) {
+        why = "input script line " + std::to_string(error->line) + ": " + error->message;
+        return nullptr;
+    }
+    return std::make_unique<HeadlessDisplay>(std::move(std::get<std::vector<ScriptLine>>(parsed)));
+}
+
+}  // namespace display

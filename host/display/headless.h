@@ -1,0 +1,48 @@
+// The headless backend: no window, input from a script, a clock that moves only
+// when the script says so, message boxes written to standard error. The same
+// script gives the same pixels and output every time.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/display/display.h"
+#include "host/display/script.h"
+
+namespace display {
+
+class HeadlessDisplay final : public Display {
+public:
+    explicit HeadlessDisplay(std::vector<ScriptLine> script);
+
+    void Attach(std::span<const std::uint8_t> screen) override { screen_ = screen; }
+    void ScreenChanged() override {}
+    // Takes the script one step per call: a pen or key step is returned as input;
+    // wait, shot and shift take effect and return nothing, so the program runs
+    // once before the next step. When the script is used up the process ends with
+    // status 124.
+    std::optional<Input> Poll() override;
+    void Idle(int) override {}
+    std::uint32_t NowMs() override { return clockMs_; }
+    std::uint8_t ShiftFlags() override { return shift_ ? 0x02 : 0x00; }
+    void SetPointer(const Pointer&) override {}
+    void BoxAnswered(std::string_view text, std::string_view first, std::string_view second, int button) override;
+
+private:
+    void WriteShot(const std::string& path, int line);
+
+    std::vector<ScriptLine> script_;
+    std::size_t line_ = 0;
+    std::size_t step_ = 0;
+    std::span<const std::uint8_t> screen_;
+    std::uint32_t clockMs_ = 0;
+    bool shift_ = false;
+    std::int16_t penX_ = 0;
+    std::int16_t penY_ = 0;
+};
+
+// Reads and parses the script STYLINK_INPUT names (none: an empty script).
+std::unique_ptr<Display> OpenHeadless(std::string& why);
+
+}  // namespace display

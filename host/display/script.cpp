@@ -1,0 +1,218 @@
+#include "host/display/script.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace display {
+
+namespace {
+
+constexpr char kLetterScanCodes[] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
+                                     0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+
+Input Character(std::uint16_t code) {
+    Input in{InputKind::Key};
+    in.key = code;
+    return in;
+}
+
+Input Scan(std::uint16_t code) {
+    Input in = Character(code);
+    in.nonCharacter = true;
+    return in;
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        std::size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
+        if (j > i) words.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return words;
+}
+
+std::optional<int> Number(std::string_view word) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+// UTF-8 text to Windows-1252 codes; code points above 0xFF have no key.
+std::optional<std::vector<std::uint16_t>> Codes(std::string_view text) {
+    std::vector<std::uint16_t> codes;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            codes.push_back(c);
+            ++i;
+        } else if ((c & 0xE0) == 0xC0 && i + 1 < text.size()) {
+            const unsigned code = ((c & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
+            if (code > 0xFF) return std::nullopt;
+            codes.push_back(static_cast<std::uint16_t>(code));
+            i += 2;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return codes;
+}
+
+ScriptStep InputStep(Input input) {
+    ScriptStep step;
+    step.input = input;
+    return step;
+}
+
+ScriptStep OtherStep(ScriptStep::Kind kind) {
+    ScriptStep step;
+    step.kind = kind;
+    return step;
+}
+
+Input PenAt(InputKind kind, int x, int y) {
+    Input in{kind};
+    in.x = static_cast<std::int16_t>(x);
+    in.y = static_cast<std::int16_t>(y);
+    return in;
+}
+
+class LineParser {
+public:
+    explicit LineParser(std::vector<std::string_view> words) : words_(std::move(words)) {}
+
+    std::variant<std::vector<ScriptStep>, std::string> Parse(std::string_view rest) {
+        const std::string_view command = words_[0];
+        if (command == "down" || command == "move" || command == "tap") {
+            if (!Arity(3) || !Points(1)) return error_;
+            const auto kind = command == "move" ? InputKind::PenMove : InputKind::PenDown;
+            Pen(kind, points_[0], points_[1]);
+            if (command == "tap") Pen(InputKind::PenUp, points_[0], points_[1]);
+        } else if (command == "up") {
+            if (!Arity(1)) return error_;
+            // The backend lifts the tip where the pen is.
+            steps_.push_back(InputStep(Input{InputKind::PenUp}));
+        } else if (command == "drag") {
+            if (words_.size() != 5 && words_.size() != 6) return std::string("drag takes X1 Y1 X2 Y2 [N]");
+            if (!Points(2)) return error_;
+            const int dx = points_[2] - points_[0], dy = points_[3] - points_[1];
+            int n = std::max(1, (std::max(std::abs(dx), std::abs(dy)) + 3) / 4);
+            if (words_.size() == 6) {
+                auto given = Number(words_[5]);
+                if (!given || *given < 1) return std::string("drag: N must be a whole number of at least 1");
+                n = *given;
+            }
+            Pen(InputKind::PenDown, points_[0], points_[1]);
+            for (int i = 1; i <= n; ++i) Pen(InputKind::PenMove, points_[0] + dx * i / n, points_[1] + dy * i / n);
+            steps_.push_back(InputStep(Input{InputKind::PenUp}));
+        } else if (command == "key") {
+            if (!Arity(2)) return error_;
+            auto key = KeyByName(words_[1]);
+            if (!key) return "unknown key \"" + std::string(words_[1]) + "\"";
+            steps_.push_back(InputStep(*key));
+        } else if (command == "type") {
+            auto codes = Codes(rest);
+            if (!codes || codes->empty()) return std::string("type needs text of Windows-1252 characters");
+            for (std::uint16_t code : *codes) steps_.push_back(InputStep(Character(code)));
+        } else if (command == "shift") {
+            if (!Arity(2) || (words_[1] != "down" && words_[1] != "up")) return std::string("shift down|up");
+            steps_.push_back(OtherStep(ScriptStep::Kind::Shift));
+            steps_.back().shiftDown = words_[1] == "down";
+        } else if (command == "wait") {
+            auto ms = words_.size() == 2 ? Number(words_[1]) : std::nullopt;
+            if (!ms || *ms < 0) return std::string("wait takes a number of milliseconds");
+            steps_.push_back(OtherStep(ScriptStep::Kind::Wait));
+            steps_.back().waitMs = static_cast<std::uint32_t>(*ms);
+        } else if (command == "shot") {
+            if (!Arity(2)) return error_;
+            steps_.push_back(OtherStep(ScriptStep::Kind::Shot));
+            steps_.back().shotPath = std::string(words_[1]);
+        } else {
+            return "unknown command \"" + std::string(command) + "\"";
+        }
+        return steps_;
+    }
+
+private:
+    bool Arity(std::size_t n) {
+        if (words_.size() == n) return true;
+        error_ = std::string(words_[0]) + " takes " + std::to_string(n - 1) + " argument(s)";
+        return false;
+    }
+
+    bool Points(int count) {
+        for (int i = 0; i < 2 * count; ++i) {
+            auto v = Number(words_[1 + i]);
+            const int limit = i % 2 == 0 ? kScreenWidth : kScreenHeight;
+            if (!v || *v < 0 || *v >= limit) {
+                error_ = "coordinate \"" + std::string(words_[1 + i]) + "\" is not on the 640 x 400 screen";
+                return false;
+            }
+            points_[i] = *v;
+        }
+        return true;
+    }
+
+    void Pen(InputKind kind, int x, int y) {
+        steps_.push_back(InputStep(PenAt(kind, x, y)));
+    }
+
+    std::vector<std::string_view> words_;
+    std::vector<ScriptStep> steps_;
+    std::string error_;
+    int points_[4] = {};
+};
+
+}  // namespace
+
+std::optional<Input> KeyByName(std::string_view name) {
+    static const std::map<std::string_view, Input> named = {
+        {"Enter", Character(13)}, {"Esc", Character(27)},   {"Backspace", Character(8)}, {"Tab", Character(9)},
+        {"Space", Character(32)}, {"Up", Scan(0x48)},       {"Down", Scan(0x50)},        {"Left", Scan(0x4B)},
+        {"Right", Scan(0x4D)},    {"Home", Scan(0x47)},     {"End", Scan(0x4F)},         {"PgUp", Scan(0x49)},
+        {"PgDn", Scan(0x51)},     {"Del", Scan(0x53)},
+    };
+    if (auto it = named.find(name); it != named.end()) return it->second;
+    if (name.size() >= 2 && name[0] == 'F') {
+        auto n = Number(name.substr(1));
+        if (n && *n >= 1 && *n <= 10) return Scan(static_cast<std::uint16_t>(0x3B + *n - 1));
+    }
+    if (name.size() == 5 && name.starts_with("Alt-") && name[4] >= 'A' && name[4] <= 'Z')
+        return Scan(static_cast<std::uint16_t>(kLetterScanCodes[name[4] - 'A']));
+    if (auto codes = Codes(name); codes && codes->size() == 1 && (*codes)[0] > 32) return Character((*codes)[0]);
+    return std::nullopt;
+}
+
+std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(std::string_view text) {
+    std::vector<ScriptLine> lines;
+    int number = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        auto words = Words(line);
+        if (words.empty()) continue;
+        std::string_view rest;
+        if (words[0] == "type") {
+            const std::size_t at = line.find("type") + 4;
+            rest = at < line.size() ? line.substr(at + 1) : std::string_view{};
+        }
+        auto parsed = LineParser(words).Parse(rest);
+        if (auto* message = std::get_if<std::string>(&parsed)) return ScriptError{number, *message};
+        lines.push_back({number, std::move(std::get<std::vector<ScriptStep>>(parsed))});
+    }
+    return lines;
+}
+
+}  // namespace display

@@ -1,0 +1,44 @@
+// The headless input script: one command per line, '#' starts a comment,
+// coordinates in screen pixels.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "host/display/display.h"
+
+namespace display {
+
+// One step of a script line: an input for the program, or a wait, a screenshot or
+// a change of the Shift state, which take effect when the program next asks.
+struct ScriptStep {
+    enum class Kind : std::uint8_t { Input, Wait, Shot, Shift } kind = Kind::Input;
+    Input input{};
+    std::uint32_t waitMs = 0;
+    std::string shotPath;
+    bool shiftDown = false;
+};
+
+struct ScriptLine {
+    int number;  // 1-based line of the script file
+    std::vector<ScriptStep> steps;
+};
+
+struct ScriptError {
+    int line;
+    std::string message;
+};
+
+// Parses a whole script. A pen line becomes its inputs in order (a drag: down, the
+// moves, up); `type` one key input per character. `penX`/`penY` is where the pen
+// starts, for `up` and `move`'s bookkeeping.
+std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(std::string_view text);
+
+// The key input a `key` argument names, or nothing.
+std::optional<Input> KeyByName(std::string_view name);
+
+}  // namespace display

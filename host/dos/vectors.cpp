@@ -1,0 +1,45 @@
+#include "host/dos/vectors.h"
+
+#include <cstring>
+
+#include "host/dos/bytes.h"
+
+namespace dos {
+
+FarAddress GetVector(std::uint8_t number) { return Current().Vectors()[number]; }
+
+void SetVector(std::uint8_t number, FarAddress address) { Current().Vectors()[number] = address; }
+
+std::uint8_t* Resolve(FarAddress address) {
+    return Current().Memory().Base() + std::size_t{address.segment} * kParagraph + address.offset;
+}
+
+FarAddress FarAddressOf(const void* pointer) {
+    Arena& arena = Current().Memory();
+    if (!arena.Contains(pointer)) return {};
+    auto linear = static_cast<std::size_t>(static_cast<const std::uint8_t*>(pointer) - arena.Base());
+    auto segment = static_cast<Segment>(std::min<std::size_t>(linear / kParagraph, 0xFFFF));
+    return {segment, static_cast<std::uint16_t>(linear - std::size_t{segment} * kParagraph)};
+}
+
+void* PeekFar(const void* record, std::size_t offset) {
+    const FarAddress address{Peek16(record, offset + 2), Peek16(record, offset)};
+    if (address == FarAddress{}) return nullptr;
+    return Resolve(address);
+}
+
+void PokeFar(void* record, std::size_t offset, const void* pointer) {
+    const FarAddress address = pointer ? FarAddressOf(pointer) : FarAddress{};
+    Poke16(record, offset, address.offset);
+    Poke16(record, offset + 2, address.segment);
+}
+
+std::uint64_t CallFar(const void* entry, std::span<const std::uint64_t> slots) {
+    if (entry == nullptr || !Current().Memory().Contains(entry)) return kNoCallback;
+    std::uint16_t id;
+    std::memcpy(&id, entry, sizeof id);
+    const FarCallback* callback = Current().Callback(id);
+    return callback ? (*callback)(slots) : kNoCallback;
+}
+
+}  // namespace dos

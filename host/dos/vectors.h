@@ -1,0 +1,29 @@
+// The interrupt vector table and far calls.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "host/dos/machine.h"
+
+namespace dos {
+
+// Get and set interrupt vector (int 21h functions 35h and 25h).
+FarAddress GetVector(std::uint8_t number);
+void SetVector(std::uint8_t number, FarAddress address);
+
+// The host pointer a far address names (segment * 16 + offset into the arena).
+std::uint8_t* Resolve(FarAddress address);
+FarAddress FarAddressOf(const void* pointer);
+
+// Far pointers stored inside far-memory records are 4 bytes, offset then segment,
+// and can only name far memory. A stored 0:0 reads as nullptr.
+void* PeekFar(const void* record, std::size_t offset);
+void PokeFar(void* record, std::size_t offset, const void* pointer);
+
+// Runs the host callback whose id is the 16-bit word at `entry`. An entry that names
+// no callback returns kNoCallback and runs nothing.
+inline constexpr std::uint64_t kNoCallback = 0xFFFFFFFFu;
+std::uint64_t CallFar(const void* entry, std::span<const std::uint64_t> slots);
+
+}  // namespace dos

@@ -1,0 +1,125 @@
+#include "host/stylink/dialogs/message_box.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "host/dos/memory.h"
+#include "host/stylink/platform.h"
+
+namespace stylink {
+
+namespace {
+
+constexpr int kCharWidth = 8;  // the built-in font's cell
+constexpr int kLineHeight = 12;
+constexpr int kMargin = 16;
+constexpr int kButtonHeight = 20;
+constexpr int kButtonGap = 16;
+constexpr std::uint16_t kEnter = 13;
+constexpr std::uint16_t kEsc = 27;
+
+int ButtonWidth(std::string_view caption) {
+    return std::max<int>(64, static_cast<int>(caption.size()) * kCharWidth + 16);
+}
+
+// Saves and restores the screen rows under the box; the box is drawn straight into
+// screen memory, so the bytes are all there is to put back.
+class ScreenUnder {
+public:
+    ScreenUnder(Platform& p, Rect r) : p_(p), rect_(r) {
+        const std::uint8_t* screen = dos::FarPointer(p.graphics.screenPixels);
+        saved_.assign(screen + Offset(r.y), screen + Offset(r.y + r.height));
+    }
+    ~ScreenUnder() {
+        std::memcpy(dos::FarPointer(p_.graphics.screenPixels) + Offset(rect_.y), saved_.data(), saved_.size());
+        p_.display.ScreenChanged();
+    }
+
+private:
+    static std::size_t Offset(int row) { return static_cast<std::size_t>(row) * display::kScreenBytesPerRow; }
+    Platform& p_;
+    Rect rect_;
+    std::vector<std::uint8_t> saved_;
+};
+
+int ButtonAt(const MessageBoxLayout& layout, int x, int y) {
+    for (int i = 0; i < layout.buttonCount; ++i)
+        if (layout.buttons[i].Contains(x, y)) return i + 1;
+    return 0;
+}
+
+}  // namespace
+
+MessageBoxLayout LayOutMessageBox(Platform&, std::string_view message, std::string_view first,
+                                  std::string_view second) {
+    MessageBoxLayout l;
+    l.message = message;
+    l.captions[0] = first;
+    l.captions[1] = second;
+    l.buttonCount = second.empty() ? 1 : 2;
+
+    const int textWidth = static_cast<int>(message.size()) * kCharWidth;
+    int buttonsWidth = ButtonWidth(first);
+    if (l.buttonCount == 2) buttonsWidth += kButtonGap + ButtonWidth(second);
+    const int width = std::min(display::kScreenWidth - 8, std::max(textWidth, buttonsWidth) + 2 * kMargin);
+    const int height = kMargin + kLineHeight + kMargin + kButtonHeight + kMargin;
+    const auto s16 = [](int v) { return static_cast<std::int16_t>(v); };
+    l.box = {s16((display::kScreenWidth - width) / 2), s16((display::kScreenHeight - height) / 2), s16(width),
+             s16(height)};
+    l.text = {s16(l.box.x + (width - std::min(textWidth, width - 2 * kMargin)) / 2), s16(l.box.y + kMargin),
+              s16(std::min(textWidth, width - 2 * kMargin)), s16(kLineHeight)};
+    int x = l.box.x + (width - buttonsWidth) / 2;
+    const int y = l.box.y + kMargin + kLineHeight + kMargin;
+    for (int i = 0; i < l.buttonCount; ++i) {
+        const int w = ButtonWidth(l.captions[i]);
+        l.buttons[i] = {s16(x), s16(y), s16(w), s16(kButtonHeight)};
+        x += w + kButtonGap;
+    }
+    return l;
+}
+
+int RunMessageBox(Platform& p, std::string_view message, std::string_view first, std::string_view second) {
+    const MessageBoxLayout layout = LayOutMessageBox(p, message, first, second);
+    const int last = layout.buttonCount;
+    int answer = 0;
+    {
+        ScreenUnder under(p, layout.box);
+        int held = 0;  // the button the pen went down on, while the tip is down
+        bool inside = false;
+        DrawMessageBox(p, layout, 0);
+        while (answer == 0) {
+            const auto in = p.display.Poll();
+            if (!in) {
+                p.display.Idle(10);
+                continue;
+            }
+            switch (in->kind) {
+                case display::InputKind::Key:
+                    if (!in->nonCharacter && in->key == kEnter) answer = 1;
+                    if (!in->nonCharacter && in->key == kEsc) answer = last;
+                    break;
+                case display::InputKind::Quit: answer = last; break;
+                case display::InputKind::PenDown:
+                    held = ButtonAt(layout, in->x, in->y);
+                    inside = held != 0;
+                    DrawMessageBox(p, layout, held);
+                    break;
+                case display::InputKind::PenMove:
+                    if (held != 0 && inside != (ButtonAt(layout, in->x, in->y) == held)) {
+                        inside = !inside;
+                        DrawMessageBox(p, layout, inside ? held : 0);
+                    }
+                    break;
+                case display::InputKind::PenUp:
+                    if (held != 0 && ButtonAt(layout, in->x, in->y) == held) answer = held;
+                    held = 0;
+                    break;
+            }
+        }
+    }
+    p.display.BoxAnswered(message, first, second, answer);
+    return answer;
+}
+
+}  // namespace stylink

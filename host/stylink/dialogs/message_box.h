@@ -1,0 +1,34 @@
+// The platform's modal message box: a centred box with a text and one or two
+// buttons, answered by pen, Enter (the first button) or Esc (the last).
+#pragma once
+
+#include <string_view>
+
+#include "host/stylink/windows/stack.h"
+
+namespace stylink {
+
+struct Platform;
+
+struct MessageBoxLayout {
+    Rect box;  // screen coordinates
+    Rect text;
+    Rect buttons[2];
+    int buttonCount = 1;
+    std::string_view message;
+    std::string_view captions[2];
+};
+
+MessageBoxLayout LayOutMessageBox(Platform& platform, std::string_view message, std::string_view first,
+                                  std::string_view second);
+
+// Draws the box as laid out, directly on the screen; `pressed` is the button shown
+// pressed (0 for none).
+void DrawMessageBox(Platform& platform, const MessageBoxLayout& layout, int pressed);
+
+// Runs the box until it is answered; returns the button chosen, 1 or 2. The screen
+// under the box is restored afterwards.
+int RunMessageBox(Platform& platform, std::string_view message, std::string_view first,
+                  std::string_view second);
+
+}  // namespace stylink

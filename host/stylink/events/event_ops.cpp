@@ -1,0 +1,82 @@
+// Events: the queue the program polls, posting, and following the pen.
+#include <cstring>
+
+#include "host/dos/bytes.h"
+#include "host/dos/machine.h"
+#include "host/stylink/errors.h"
+#include "host/stylink/events/input.h"
+#include "host/stylink/families.h"
+#include "host/stylink/platform.h"
+#include "host/stylink/windows/stack.h"
+
+namespace stylink {
+
+namespace {
+
+// After this many null events in a row with nothing else going on, the backend may
+// wait for input, so a program at rest costs almost no CPU.
+constexpr int kIdleAfterNullEvents = 2;
+constexpr int kIdleWaitMs = 10;
+
+void IdleIfResting(Platform& p) {
+    const std::uint64_t deviceCalls = dos::Current().DeviceCalls();
+    if (deviceCalls != p.events.deviceCallsSeen) {
+        p.events.deviceCallsSeen = deviceCalls;
+        p.events.nullStreak = 0;
+        return;
+    }
+    if (++p.events.nullStreak >= kIdleAfterNullEvents) p.display.Idle(kIdleWaitMs);
+}
+
+// Never waits: with nothing queued the program gets a null event (type 3) for the
+// active window.
+std::uint16_t GetEvent(Platform& p, std::uint8_t* record, std::uint16_t* error) {
+    if (p.events.queue.empty()) PumpInput(p);
+    QueuedEvent e;
+    if (p.events.queue.empty()) {
+        IdleIfResting(p);
+        e.window = p.windows.active;
+        dos::Poke16(e.record.data(), event::kType, kNullEvent);
+    } else {
+        p.events.nullStreak = 0;
+        e = p.events.queue.front();
+        p.events.queue.pop_front();
+    }
+    std::memcpy(record, e.record.data(), e.record.size());
+    p.events.eventWindow = e.window;
+    *error = kOk;
+    return Type(e.record);
+}
+
+// The record comes back from GetEvent unchanged, for the window the current event
+// belongs to.
+void PostEvent(Platform& p, const std::uint8_t* record, std::uint16_t* error) {
+    QueuedEvent e{.window = p.events.eventWindow};
+    std::memcpy(e.record.data(), record, e.record.size());
+    p.events.queue.push_back(e);
+    *error = kOk;
+}
+
+std::uint16_t GetEventWindow(Platform& p) { return p.events.eventWindow; }
+
+// The pen's state now, in the coordinates of the current event's window.
+void TrackPen(Platform& p, std::int16_t* x, std::int16_t* y, std::uint8_t* down, std::uint16_t* error) {
+    PumpInput(p, /*tracking=*/true);
+    const PenState& pen = p.events.pen;
+    const Point local = ScreenToWindow(p, p.events.eventWindow, {pen.x, pen.y});
+    *x = local.x;
+    *y = local.y;
+    *down = pen.down ? 1 : 0;
+    *error = kOk;
+}
+
+}  // namespace
+
+void RegisterEventOps(OpTable& t) {
+    t.Add(0x0a, GetEvent);
+    t.Add(0x0b, PostEvent);
+    t.Add(0x62, GetEventWindow);
+    t.Add(0x4e, TrackPen);
+}
+
+}  // namespace stylink

@@ -1,0 +1,79 @@
+#include "host/stylink/events/input.h"
+
+#include <algorithm>
+
+#include "host/dos/bytes.h"
+#include "host/stylink/platform.h"
+#include "host/stylink/windows/stack.h"
+
+namespace stylink {
+
+namespace {
+
+// Exit's command code: closing the backend's window asks the question Exit asks.
+constexpr std::uint16_t kExitCommand = 10;
+
+void QueuePen(Platform& p, EventType type, const display::Input& in) {
+    PenState& pen = p.events.pen;
+    pen.x = in.x;
+    pen.y = in.y;
+    if (type == kPenDown) {
+        pen.down = true;
+        pen.captureWindow = WindowAt(p, in.x, in.y);
+    }
+    const std::uint16_t window = pen.down ? pen.captureWindow : WindowAt(p, in.x, in.y);
+    if (type == kPenUp) pen.down = false;
+
+    QueuedEvent e{.window = window, .fromInput = true};
+    const Point local = ScreenToWindow(p, window, {in.x, in.y});
+    dos::Poke16(e.record.data(), event::kType, type);
+    e.record[event::kState] = pen.down ? 1 : 0;
+    dos::Poke16(e.record.data(), event::kX, static_cast<std::uint16_t>(local.x));
+    dos::Poke16(e.record.data(), event::kY, static_cast<std::uint16_t>(local.y));
+    p.events.queue.push_back(e);
+}
+
+void QueueKey(Platform& p, const display::Input& in) {
+    QueuedEvent e{.window = p.windows.active, .fromInput = true};
+    dos::Poke16(e.record.data(), event::kType, kKey);
+    dos::Poke16(e.record.data(), event::kKeyCode, in.key);
+    dos::Poke16(e.record.data(), event::kWord17, in.nonCharacter ? 1 : 0);
+    p.events.queue.push_back(e);
+}
+
+void QueueQuit(Platform& p) {
+    QueuedEvent e{.window = p.windows.active, .fromInput = true};
+    dos::Poke16(e.record.data(), event::kType, kMenuCommand);
+    dos::Poke16(e.record.data(), event::kWord21, kExitCommand);
+    p.events.queue.push_back(e);
+}
+
+}  // namespace
+
+bool InputPending(const Platform& platform) {
+    const auto& q = platform.events.queue;
+    return std::any_of(q.begin(), q.end(), [](const QueuedEvent& e) { return e.fromInput; });
+}
+
+bool PumpInput(Platform& p, bool tracking) {
+    if (InputPending(p)) return false;
+    const auto in = p.display.Poll();
+    if (!in) return false;
+    switch (in->kind) {
+        case display::InputKind::PenDown: QueuePen(p, kPenDown, *in); break;
+        case display::InputKind::PenMove:
+            if (tracking) {
+                p.events.pen.x = in->x;
+                p.events.pen.y = in->y;
+            } else {
+                QueuePen(p, kPenMoved, *in);
+            }
+            break;
+        case display::InputKind::PenUp: QueuePen(p, kPenUp, *in); break;
+        case display::InputKind::Key: QueueKey(p, *in); break;
+        case display::InputKind::Quit: QueueQuit(p); break;
+    }
+    return true;
+}
+
+}  // namespace stylink

@@ -1,0 +1,35 @@
+// The event queue and the pen as the platform knows it.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "host/stylink/event_record.h"
+
+namespace stylink {
+
+struct QueuedEvent {
+    EventRecord record{};
+    std::uint16_t window = 0;
+    // Came from the backend's input (pen or key), as opposed to a posted or
+    // platform-made event; the next input line waits until it is taken in.
+    bool fromInput = false;
+};
+
+struct PenState {
+    std::int16_t x = 0;  // screen coordinates
+    std::int16_t y = 0;
+    bool down = false;
+    std::uint16_t captureWindow = 0;  // the window the tip went down in
+};
+
+struct EventState {
+    std::deque<QueuedEvent> queue;
+    std::uint16_t eventWindow = 0;  // window of the event fetched last
+    PenState pen;
+    bool quitRequested = false;     // the backend's window was closed
+    int nullStreak = 0;             // null events returned in a row, for idle waiting
+    std::uint64_t deviceCallsSeen = 0;
+};
+
+}  // namespace stylink

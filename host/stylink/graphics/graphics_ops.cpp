@@ -1,0 +1,7 @@
+#include "host/stylink/families.h"
+
+namespace stylink {
+
+void RegisterGraphicsOps(OpTable&) {}
+
+}  // namespace stylink

@@ -1,0 +1,55 @@
+// Start and screen: starting and stopping the platform and what it says about the
+// machine it runs on.
+#include <cstring>
+
+#include "host/dos/memory.h"
+#include "host/stylink/errors.h"
+#include "host/stylink/families.h"
+#include "host/stylink/platform.h"
+
+namespace stylink {
+
+namespace {
+
+// The binding hands over the start-up value 3; the platform accepts any value and
+// reports success.
+std::uint16_t Initialise(Platform& p, std::uint16_t /*startupValue*/) {
+    p.initialised = true;
+    return kOk;
+}
+
+void Terminate(Platform& p) { p.initialised = false; }
+
+void ClearScreen(Platform& p) {
+    std::memset(dos::FarPointer(p.graphics.screenPixels), 0,
+                display::kScreenBytesPerRow * display::kScreenHeight);
+    p.display.ScreenChanged();
+}
+
+void SetStartupMode(Platform& p, std::uint16_t mode) { p.startupMode = mode; }
+
+std::uint16_t GetDeviceType(Platform& p) { return p.deviceType; }
+
+std::uint16_t GetScreenOrientation(Platform&) { return 0; }
+
+void GetDisplaySize(Platform&, std::int16_t* width, std::int16_t* height) {
+    *width = display::kScreenWidth;
+    *height = display::kScreenHeight;
+}
+
+std::uint32_t GetTickCount(Platform& p) { return p.display.NowMs(); }
+
+}  // namespace
+
+void RegisterStartOps(OpTable& t) {
+    t.Add(0x00, Initialise);
+    t.Add(0x01, Terminate);
+    t.Add(0x69, ClearScreen);
+    t.Add(0xe0, SetStartupMode);
+    t.Add(0xb8, GetDeviceType);
+    t.Add(0xa6, GetScreenOrientation);
+    t.Add(0x6e, GetDisplaySize);
+    t.Add(0x0c, GetTickCount);
+}
+
+}  // namespace stylink

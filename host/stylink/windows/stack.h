@@ -1,0 +1,32 @@
+// Where windows lie on the screen: the order of the shown windows and the
+// conversion between screen and window coordinates.
+#pragma once
+
+#include <cstdint>
+
+namespace stylink {
+
+struct Platform;
+
+struct Point {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+
+struct Rect {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+    bool Contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+};
+
+// The front-most shown window containing the screen point, or 0.
+std::uint16_t WindowAt(const Platform& platform, int x, int y);
+// The window's rectangle in screen coordinates (record offset 8); empty for 0 or a
+// handle that is no window.
+Rect WindowRect(const Platform& platform, std::uint16_t window);
+// Screen point to the coordinates of `window`; window 0 keeps screen coordinates.
+Point ScreenToWindow(const Platform& platform, std::uint16_t window, Point screen);
+
+}  // namespace stylink

@@ -1,0 +1,3 @@
+#include "src/editor/editor.h"
+
+EditorState editor;

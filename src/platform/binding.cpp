@@ -1,0 +1,61 @@
+#include "src/platform/binding.h"
+
+#include <cstring>
+#include <array>
+
+#include "host/dos/process.h"
+#include "host/dos/vectors.h"
+
+namespace {
+
+constexpr u16 kNotFound = 9000;
+constexpr u16 kStartupValue = 3;
+constexpr std::size_t kMaxSlots = 16;  // the operation number and up to 15 arguments
+constexpr char kSignature[] = "\x0bStylora API";
+
+struct BindingState {
+    const void* entry = nullptr;  // the platform's far entry point, H + 2
+    bool initialised = false;
+};
+BindingState binding;
+
+const void* FindPlatform() {
+    for (int vector = 0x60; vector <= 0x67; ++vector) {
+        const dos::FarAddress address = dos::GetVector(static_cast<u8>(vector));
+        const u8* h = dos::Resolve(address);
+        if (std::memcmp(h + 4, kSignature, 12) == 0) return h + 2;
+    }
+    return nullptr;
+}
+
+std::uint64_t Enter(u8 number, std::initializer_list<std::uint64_t> args) {
+    std::array<std::uint64_t, kMaxSlots> slots;
+    std::size_t count = 0;
+    slots[count++] = number;
+    for (std::uint64_t arg : args)
+        if (count < kMaxSlots) slots[count++] = arg;
+    return dos::CallFar(binding.entry, {slots.data(), count});
+}
+
+}  // namespace
+
+u16 Initialise() {
+    binding.entry = FindPlatform();
+    if (binding.entry == nullptr) return kNotFound;
+    binding.initialised = true;
+    return static_cast<u16>(Enter(0x00, {kStartupValue}));
+}
+
+void Terminate() {
+    if (!binding.initialised) return;
+    binding.initialised = false;
+    Enter(0x01, {});
+}
+
+std::uint64_t CallPlatform(u8 number, std::initializer_list<std::uint64_t> args) {
+    if (!binding.initialised) {
+        dos::WriteStdout("Stylink library not present or initialized\r\n");
+        dos::Exit(255);
+    }
+    return Enter(number, args);
+}

@@ -1,0 +1,28 @@
+// The application shell: start-up, the main loop, the error report and the
+// question that guards unsaved changes.
+#pragma once
+
+#include "src/platform/types.h"
+
+inline constexpr int kNameBufferSize = 80;
+
+struct ShellState {
+    char fileName[kNameBufferSize] = "NONAME.PCX";  // the current picture's file name
+    void* systemFont = nullptr;                     // font resource 1001
+};
+extern ShellState shell;
+
+// The program's entry point: argument 0 is the program file (the resource file),
+// argument 1, if present, a picture to open. Returns the exit status.
+int VelumarkMain(int argc, char** argv);
+
+// Shows "Error %d: %.60s" with CONTINUE and EXIT unless code is 0. Codes 9000, 9001
+// and 8 end the process at once with the code as status, without a box; so does
+// EXIT.
+void ReportError(i16 code, const char* label);
+
+// 1 = go ahead, 0 = the user cancelled. Asks only when there are unsaved changes.
+u16 ConfirmDiscard();
+
+// Carries out the menu command of a type-7 event; returns 1 for Exit.
+u8 DispatchMenuCommand(const u8* event);
