@@ -40,6 +40,7 @@ std::uint64_t Enter(u8 number, std::initializer_list<std::uint64_t> args) {
 }  // namespace
 
 u16 Initialise() {
+    binding.initialised = false;
     binding.entry = FindPlatform();
     if (binding.entry == nullptr) return kNotFound;
     binding.initialised = true;

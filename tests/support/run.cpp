@@ -51,10 +51,11 @@ RunResult RunVelumark(const RunOptions& options) {
         setenv("STYLINK_INPUT", script.c_str(), 1);
         setenv("STYLINK_STRICT", "1", 1);
         for (const auto& [name, value] : options.env) setenv(name.c_str(), value.c_str(), 1);
-        std::vector<char*> argv{const_cast<char*>(VELUMARK_BINARY)};
+        const std::string binary = options.binary.empty() ? VELUMARK_BINARY : options.binary.string();
+        std::vector<char*> argv{const_cast<char*>(binary.c_str())};
         for (const auto& a : options.args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        execv(VELUMARK_BINARY, argv.data());
+        execv(binary.c_str(), argv.data());
         _exit(127);
     }
     int status = 0;

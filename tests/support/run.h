@@ -20,6 +20,7 @@ struct RunOptions {
     std::vector<std::string> args;              // command-line arguments
     std::map<std::string, std::string> env;     // extra environment (overrides)
     std::filesystem::path cwd;                  // working directory; empty = a fresh temporary one
+    std::filesystem::path binary;               // the program file; empty = the built velumark
 };
 
 RunResult RunVelumark(const RunOptions& options);

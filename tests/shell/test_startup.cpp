@@ -1,0 +1,48 @@
+// Start-up and shutdown of the real program, run headless.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "tests/support/run.h"
+
+namespace {
+
+TEST(Startup, WithoutThePlatformPrintsTheErrorAndEndsWithOne) {
+    const auto r = test::RunVelumark({.env = {{"STYLINK_PLATFORM", "off"}}});
+    EXPECT_EQ(r.out, "Error 9000 Initializing Stylink");
+    EXPECT_EQ(r.status, 1);
+}
+
+// A program file whose resource container is cut short cannot open its resources;
+// answering the report with EXIT ends with the code's low byte as status.
+TEST(Startup, ExitInTheStartupReportEndsWithTheCodesLowByte) {
+    test::TempDir dir;
+    const auto copy = dir.path() / "velumark";
+    std::filesystem::copy_file(VELUMARK_BINARY, copy);
+    std::filesystem::resize_file(copy, std::filesystem::file_size(copy) - 1);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
+
+    const auto r = test::RunVelumark({.script = "key Esc\n", .binary = copy});
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.err, m, std::regex(R"(box "Error (\d+): Opening Resources" \[CONTINUE\|EXIT\] -> 2)")))
+        << r.err;
+    EXPECT_EQ(r.status, std::stoi(m[1]) & 0xFF);
+}
+
+TEST(Startup, ContinueAfterAFailedStageEndsInTheMainLoopReport) {
+    test::TempDir dir;
+    const auto copy = dir.path() / "velumark";
+    std::filesystem::copy_file(VELUMARK_BINARY, copy);
+    std::filesystem::resize_file(copy, std::filesystem::file_size(copy) - 1);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
+
+    std::string script;
+    for (int i = 0; i < 12; ++i) script += "key Enter\n";
+    const auto r = test::RunVelumark({.script = script, .binary = copy});
+    EXPECT_NE(r.err.find(": In Main Loop\" [CONTINUE|EXIT] -> 1"), std::string::npos) << r.err;
+    EXPECT_EQ(r.status, 1);
+}
+
+}  // namespace
