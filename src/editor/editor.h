@@ -1,9 +1,56 @@
-// The canvas editor's state for the whole run.
+// The canvas editor's state for the whole run, and the small routines every part
+// of the editor uses.
 #pragma once
 
 #include "src/platform/types.h"
 
+inline constexpr int kPointerShapeCount = 6;
+inline constexpr int kTextBufferSize = 80;
+
+struct Point16 {
+    i16 x;
+    i16 y;
+};
+
 struct EditorState {
-    bool modified = false;  // the picture has changes that were not saved
+    u16 window = 0;       // the canvas window (form 0x800e)
+    u16 scratchPort = 0;  // off-screen port of the window's size
+    u8* canvas = nullptr; // the canvas `Bitmap`
+    Rect areaRect{};      // the part of the window that can show the canvas
+    Rect viewRect{};      // where the canvas is shown, window coordinates
+    Rect canvasRect{};    // the canvas region shown: x, y is the scroll origin
+    Rect penArea{};       // a pen-down inside it starts the current tool
+    u16 tool = 8;
+    u16 toolButton = 0x8015;
+    u16 toolPointer = 3;
+    u16 shownPointer = 0;
+    void* pointerShapes[kPointerShapeCount] = {};
+    void* readoutFont = nullptr;
+    u8* patternTable = nullptr;  // eight patterns of eight bytes
+    u16 currentPattern = 0;
+    u16 patternMode = 0;
+    u16 cornerDiameter = 1000;
+    u8 fatBits = 0;
+    u8 pending = 0;   // the window shows drawing the canvas does not hold yet
+    u8 modified = 0;  // a commit changed the canvas since the last open, save or new picture
+    Point16 lastPen{};
+    void* textFont = nullptr;
+    Point16 textPos{};
+    i16 textMargin = 0;
+    u16 textCount = 0;
+    char textBuffer[kTextBufferSize] = {};
+    u8 anchorSet = 0;
+    Point16 anchor{};
+    Point16 lastAreaCorner{};
+    Rect savedCanvasRect{};
 };
 extern EditorState editor;
+
+// The smallest Rect holding both points, both included.
+void RectFromPoints(Rect* r, i16 x0, i16 y0, i16 x1, i16 y1);
+void UnionRect(const Rect* a, const Rect* b, Rect* out);
+// Moves r inside bounds without changing its size; a rectangle larger than its
+// bounds ends with its far edge on the bounds' far edge.
+void ConfineRect(Rect* r, const Rect* bounds);
+// Window coordinates to canvas coordinates, in place.
+void WindowToCanvas(i16* x, i16* y);
