@@ -9,6 +9,7 @@
 #include "host/stylink/events/state.h"
 #include "host/stylink/graphics/state.h"
 #include "host/stylink/optable.h"
+#include "host/stylink/resources/modules.h"
 #include "host/stylink/resources/state.h"
 #include "host/stylink/text/state.h"
 #include "host/stylink/windows/state.h"
@@ -33,6 +34,7 @@ struct Platform {
     GraphicsState graphics;
     WindowState windows;
     ResourceState resources;
+    ModuleSet modules;
     TextState text;
 };
 

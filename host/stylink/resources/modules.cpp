@@ -1,8 +1,115 @@
 #include "host/stylink/resources/modules.h"
 
+#include <dlfcn.h>
+#include <elf.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "host/dos/bytes.h"
+#include "host/stylink/errors.h"
+#include "host/stylink/platform.h"
+
 namespace stylink {
 
-// No module can be loaded yet, so no pointer is a module's entry.
-bool FreeModuleAt(Platform&, const void*) { return false; }
+namespace {
+
+// The names a module may export as its entry, in the order they are tried.
+constexpr const char* kEntryNames[] = {"ControlEntry", "SelectFile"};
+
+Error Bad(std::string why) { return Error{kErrBadModule, std::move(why)}; }
+
+// The end of the ELF image as its own headers record it: the larger of the section
+// header table's end and the last segment's end in the file.
+Result<std::uint64_t> ElfImageEnd(std::span<const std::uint8_t> image) {
+    Elf64_Ehdr header;
+    if (image.size() < sizeof header) return Bad("image shorter than an ELF header");
+    std::memcpy(&header, image.data(), sizeof header);
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
+        header.e_type != ET_DYN)
+        return Bad("image is no 64-bit ELF shared object");
+    if (header.e_phentsize != sizeof(Elf64_Phdr)) return Bad("unexpected program header size");
+
+    std::uint64_t end = header.e_shoff + std::uint64_t{header.e_shnum} * header.e_shentsize;
+    const std::uint64_t tableEnd = header.e_phoff + std::uint64_t{header.e_phnum} * sizeof(Elf64_Phdr);
+    if (tableEnd > image.size()) return Bad("program headers past the image's end");
+    for (std::size_t i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment;
+        std::memcpy(&segment, image.data() + header.e_phoff + i * sizeof segment, sizeof segment);
+        end = std::max<std::uint64_t>(end, segment.p_offset + segment.p_filesz);
+    }
+    return end;
+}
+
+Result<std::span<const std::uint8_t>> CheckedImage(std::span<const std::uint8_t> resource) {
+    if (resource.size() < kModuleHeaderBytes) return Bad("shorter than a module header");
+    const std::uint8_t* h = resource.data();
+    if (h[0] != 'M' || h[1] != 'Z') return Bad("no MZ signature");
+    if (dos::Peek16(h, 2) != 0 || dos::Peek16(h, 6) != kModuleHeaderBytes)
+        return Bad("relocations or an image offset this loader does not take");
+    const auto image = resource.subspan(kModuleHeaderBytes);
+    if (dos::Peek16(h, 10) != static_cast<std::uint16_t>(image.size())) return Bad("image size does not match");
+    auto end = ElfImageEnd(image);
+    if (!end) return end.error();
+    if (*end > image.size()) return Bad("image cut short");
+    return image;
+}
+
+void* FindEntry(void* handle) {
+    for (const char* name : kEntryNames)
+        if (void* entry = dlsym(handle, name)) return entry;
+    return nullptr;
+}
+
+}  // namespace
+
+LoadedModule::~LoadedModule() {
+    dlclose(handle_);
+    close(fd_);
+}
+
+Result<void*> LoadModuleImage(Platform& platform, std::span<const std::uint8_t> resource) {
+    auto checked = CheckedImage(resource);
+    if (!checked) return checked.error();
+    const std::span<const std::uint8_t> image = *checked;
+
+    const int fd = memfd_create("stylink-module", MFD_CLOEXEC);
+    if (fd < 0) return Error{kErrNoMemory, "no memory file for the module"};
+    std::size_t written = 0;
+    while (written < image.size()) {
+        const ssize_t n = write(fd, image.data() + written, image.size() - written);
+        if (n <= 0) {
+            close(fd);
+            return Error{kErrNoMemory, "cannot write the module's memory file"};
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        close(fd);
+        return Bad(std::string("the loader refused the image: ") + dlerror());
+    }
+    void* entry = FindEntry(handle);
+    if (entry == nullptr) {
+        dlclose(handle);
+        close(fd);
+        return Bad("the module exports no entry");
+    }
+    platform.modules.loaded.push_back(std::make_unique<LoadedModule>(handle, fd, entry));
+    return entry;
+}
+
+bool FreeModuleAt(Platform& platform, const void* entry) {
+    auto& loaded = platform.modules.loaded;
+    const auto it = std::find_if(loaded.begin(), loaded.end(),
+                                 [entry](const auto& module) { return module->entry() == entry; });
+    if (it == loaded.end()) return false;
+    loaded.erase(it);
+    return true;
+}
 
 }  // namespace stylink
