@@ -1,0 +1,67 @@
+#include "host/stylink/resources/elf_image.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "host/dos/bytes.h"
+#include "host/stylink/errors.h"
+
+namespace resfile {
+
+namespace {
+
+constexpr std::size_t kElfHeaderBytes = 64;
+constexpr std::size_t kProgramHeaderBytes = 56;
+
+std::uint64_t Peek64(const std::uint8_t* p, std::size_t offset) {
+    return dos::Peek32(p, offset) | (std::uint64_t{dos::Peek32(p, offset + 4)} << 32);
+}
+
+Error NotElf(const char* why) { return Error{stylink::kErrBadResourceFile, std::string("program file: ") + why}; }
+
+}  // namespace
+
+Result<std::uint64_t> ElfImageEnd(const ReadAt& read, std::uint64_t fileBytes) {
+    std::array<std::uint8_t, kElfHeaderBytes> h{};
+    if (!read(0, h)) return NotElf("too short for an ELF header");
+    // 64-bit (class 2), little-endian (data 1).
+    if (std::memcmp(h.data(), "\x7f" "ELF", 4) != 0 || h[4] != 2 || h[5] != 1)
+        return NotElf("not a 64-bit little-endian ELF file");
+
+    const std::uint64_t phoff = Peek64(h.data(), 32);
+    const std::uint64_t shoff = Peek64(h.data(), 40);
+    const std::uint16_t phentsize = dos::Peek16(h.data(), 54);
+    const std::uint16_t phnum = dos::Peek16(h.data(), 56);
+    const std::uint16_t shentsize = dos::Peek16(h.data(), 58);
+    const std::uint16_t shnum = dos::Peek16(h.data(), 60);
+
+    if (shoff > fileBytes || phoff > fileBytes) return NotElf("headers point past the end of the file");
+    std::uint64_t end = kElfHeaderBytes;
+    if (shnum != 0) end = std::max(end, shoff + std::uint64_t{shnum} * shentsize);
+    if (phnum != 0) {
+        if (phentsize < kProgramHeaderBytes) return NotElf("program headers too small");
+        end = std::max(end, phoff + std::uint64_t{phnum} * phentsize);
+    }
+    if (end > fileBytes) return NotElf("headers point past the end of the file");
+
+    std::array<std::uint8_t, kProgramHeaderBytes> ph{};
+    for (std::uint16_t i = 0; i < phnum; ++i) {
+        if (!read(phoff + std::uint64_t{i} * phentsize, ph)) return NotElf("cannot read a program header");
+        const std::uint64_t offset = Peek64(ph.data(), 8);
+        const std::uint64_t fileSize = Peek64(ph.data(), 32);
+        if (offset > fileBytes || fileSize > fileBytes - offset) return NotElf("a segment runs past the end of the file");
+        end = std::max(end, offset + fileSize);
+    }
+    return end;
+}
+
+ReadAt ReadFromBytes(std::span<const std::uint8_t> bytes) {
+    return [bytes](std::uint64_t offset, std::span<std::uint8_t> into) {
+        if (offset > bytes.size() || into.size() > bytes.size() - offset) return false;
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), into.size(), into.begin());
+        return true;
+    };
+}
+
+}  // namespace resfile

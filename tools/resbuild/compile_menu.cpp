@@ -1,0 +1,114 @@
+// Kind "menu": the menu bar or one drop-down menu, in the layout the program's
+// menu builder reads.
+//
+// A bar lists its titles, left to right:        title "File"
+// A drop-down lists its items, top to bottom:   item 6 Alt-S "Save" "Alt-S"
+//                                               separator
+// An item is its command code, its shortcut (none, Alt-A..Alt-Z, F1..F10, or a
+// key value) and its label, with an optional hint shown in a second column.
+//
+// Bar:       u16 title count, then the NUL-terminated titles.
+// Drop-down: u16 item count, then per item u16 command, u16 shortcut and the
+//            NUL-terminated text, label and hint joined by a TAB.
+#include <array>
+
+#include "host/dos/bytes.h"
+#include "tools/resbuild/compiler.h"
+#include "tools/resbuild/text_input.h"
+
+namespace resbuild {
+
+namespace {
+
+// Key values of non-character keys: 0x0100 plus the PC keyboard scan code.
+constexpr std::uint16_t kScanKey = 0x0100;
+constexpr std::array<std::uint8_t, 26> kAltScanCodes{0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                                     0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                                     0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+constexpr std::uint8_t kF1ScanCode = 0x3B;
+
+Result<std::uint16_t> Shortcut(const std::string& word, const Input& input, int line) {
+    if (word == "none") return std::uint16_t{0};
+    if (word.size() == 5 && word.starts_with("Alt-") && word[4] >= 'A' && word[4] <= 'Z')
+        return static_cast<std::uint16_t>(kScanKey + kAltScanCodes[word[4] - 'A']);
+    if (word.size() >= 2 && word[0] == 'F' && word[1] != '0') {
+        auto n = ParseNumber(word.substr(1), 10, input.path, line);
+        if (n && *n >= 1) return static_cast<std::uint16_t>(kScanKey + kF1ScanCode + *n - 1);
+    }
+    auto value = ParseNumber(word, 0xFFFF, input.path, line);
+    if (!value) return InputError(input.path, line, "unknown shortcut \"" + word + "\"");
+    return static_cast<std::uint16_t>(*value);
+}
+
+void AppendText(Bytes& out, const std::string& text) {
+    out.insert(out.end(), text.begin(), text.end());
+    out.push_back(0);
+}
+
+void AppendWord(Bytes& out, std::uint16_t value) {
+    out.push_back(static_cast<std::uint8_t>(value));
+    out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+Result<std::string> ItemText(const Line& line, const Input& input) {
+    const std::string& label = line.words[3];
+    if (label.find_first_of(std::string("\t\0", 2)) != std::string::npos || label == "-")
+        return InputError(input.path, line.number, "a label holds no TAB or NUL and is not \"-\"");
+    if (line.words.size() == 4) return label;
+    const std::string& hint = line.words[4];
+    if (hint.find_first_of(std::string("\t\0", 2)) != std::string::npos)
+        return InputError(input.path, line.number, "a hint holds no TAB or NUL");
+    return label + '\t' + hint;
+}
+
+Result<Bytes> CompileMenu(const Input& input) {
+    auto text = ReadText(input.path);
+    if (!text) return text.error();
+    auto lines = SplitLines(*text, input.path);
+    if (!lines) return lines.error();
+
+    Bytes body;
+    std::uint16_t count = 0;
+    bool bar = false;
+    bool dropDown = false;
+    for (const Line& line : *lines) {
+        const std::string& what = line.words[0];
+        if (what == "title" && line.words.size() == 2) {
+            bar = true;
+            if (line.words[1].find('\0') != std::string::npos)
+                return InputError(input.path, line.number, "a title holds no NUL");
+            AppendText(body, line.words[1]);
+        } else if (what == "item" && (line.words.size() == 4 || line.words.size() == 5)) {
+            dropDown = true;
+            auto command = ParseNumber(line.words[1], 0xFFFF, input.path, line.number);
+            if (!command) return command.error();
+            auto shortcut = Shortcut(line.words[2], input, line.number);
+            if (!shortcut) return shortcut.error();
+            auto itemText = ItemText(line, input);
+            if (!itemText) return itemText.error();
+            AppendWord(body, static_cast<std::uint16_t>(*command));
+            AppendWord(body, *shortcut);
+            AppendText(body, *itemText);
+        } else if (what == "separator" && line.words.size() == 1) {
+            dropDown = true;
+            AppendWord(body, 0);
+            AppendWord(body, 0);
+            AppendText(body, "-");
+        } else {
+            return InputError(input.path, line.number,
+                              "expected: title \"TEXT\" | item COMMAND SHORTCUT \"LABEL\" [\"HINT\"] | separator");
+        }
+        if (bar && dropDown) return InputError(input.path, line.number, "a menu is a bar or a drop-down, not both");
+        if (++count == 0) return InputError(input.path, line.number, "too many entries");
+    }
+    Bytes out;
+    AppendWord(out, count);
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+const Registration menu{"menu", CompileMenu};
+
+}  // namespace
+
+}  // namespace resbuild
