@@ -1,17 +1,71 @@
-// The resource file, resources, strings and fonts.
+// The resource file, resources and strings.
+#include <algorithm>
+
+#include "host/dos/machine.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/families.h"
 #include "host/stylink/platform.h"
+#include "host/stylink/resources/resource_file.h"
+#include "host/stylink/resources/string_set.h"
 
 namespace stylink {
 
 namespace {
 
-// No resource file can be read yet.
-void OpenResourceFile(Platform&, const char*, std::uint16_t* error) { *error = kErrNoResourceFile; }
+constexpr std::uint16_t kErrPathNotFound = 3;
+
+// The program passes its own file: "/proc/self/exe" from the host's start-up, a
+// host path. Any other path is a DOS path, which this platform does not map to
+// host files here.
+void OpenResourceFile(Platform& p, const char* path, std::uint16_t* error) {
+    if (path == nullptr || path[0] != '/') {
+        p.resources = ResourceState{};
+        *error = path == nullptr ? kErrFileNotFound : kErrPathNotFound;
+        return;
+    }
+    const Status opened = OpenResourceFileAt(p.resources, path);
+    *error = opened ? kOk : opened.error().code;
+}
+
+// `type` receives the resource's type, a word the program never reads.
+void* LoadResource(Platform& p, std::uint16_t id, std::uint16_t* type, std::uint16_t* error) {
+    auto copy = LoadResourceCopy(p.resources, id);
+    if (!copy) {
+        *error = copy.error().code;
+        return nullptr;
+    }
+    if (type != nullptr) *type = resfile::FindEntry(p.resources.directory, id)->type;
+    *error = kOk;
+    return *copy;
+}
+
+// String `index` (from 1) of the string set at `set` in far memory: a pointer to
+// its NUL-terminated text inside the set, with its length in `length`.
+const char* GetString(Platform&, const void* set, std::uint16_t index, std::uint16_t* length, std::uint16_t* error) {
+    dos::Arena& arena = dos::Current().Memory();
+    if (set == nullptr || !arena.Contains(set)) {
+        *error = kErrInvalidData;
+        return nullptr;
+    }
+    const auto* first = static_cast<const std::uint8_t*>(set);
+    // The set may reach as far as the end of far memory, never beyond.
+    const std::span<const std::uint8_t> bytes(first, static_cast<std::size_t>(arena.Base() + dos::kArenaBytes - first));
+    auto text = resfile::StringAt(bytes, index);
+    if (!text) {
+        *error = text.error().code;
+        return nullptr;
+    }
+    if (length != nullptr) *length = static_cast<std::uint16_t>(text->size());
+    *error = kOk;
+    return text->data();
+}
 
 }  // namespace
 
-void RegisterResourceOps(OpTable& t) { t.Add(0x52, OpenResourceFile); }
+void RegisterResourceOps(OpTable& t) {
+    t.Add(0x52, OpenResourceFile);
+    t.Add(0x55, LoadResource);
+    t.Add(0x58, GetString);
+}
 
 }  // namespace stylink

@@ -1,0 +1,80 @@
+#include "host/stylink/resources/resource_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "host/dos/memory.h"
+#include "host/stylink/errors.h"
+#include "host/stylink/resources/elf_image.h"
+
+namespace stylink {
+
+namespace {
+
+constexpr std::uint16_t kErrPathNotFound = 3;
+constexpr std::uint16_t kErrAccessDenied = 5;
+
+Error CannotRead(const std::filesystem::path& file, int systemError) {
+    std::uint16_t code = kErrFileNotFound;
+    if (systemError == ENOTDIR) code = kErrPathNotFound;
+    if (systemError == EACCES || systemError == EISDIR) code = kErrAccessDenied;
+    return Error{code, file.string() + ": " + std::strerror(systemError)};
+}
+
+bool ReadAt(std::ifstream& in, std::uint64_t offset, std::span<std::uint8_t> into) {
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(offset));
+    in.read(reinterpret_cast<char*>(into.data()), static_cast<std::streamsize>(into.size()));
+    return static_cast<std::size_t>(in.gcount()) == into.size();
+}
+
+}  // namespace
+
+Status OpenResourceFileAt(ResourceState& state, const std::filesystem::path& file) {
+    state = ResourceState{};
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return CannotRead(file, errno);
+    const std::streamoff size = in.tellg();
+    if (size < 0 || std::filesystem::is_directory(file)) return CannotRead(file, EISDIR);
+    const auto fileBytes = static_cast<std::uint64_t>(size);
+
+    const auto start = resfile::ElfImageEnd(
+        [&in](std::uint64_t offset, std::span<std::uint8_t> into) { return ReadAt(in, offset, into); }, fileBytes);
+    if (!start) return start.error();
+
+    std::vector<std::uint8_t> container(fileBytes - start.value());
+    if (!ReadAt(in, start.value(), container)) return CannotRead(file, EIO);
+    auto directory = resfile::ReadDirectory(container, start.value());
+    if (!directory) return directory.error();
+
+    state.open = true;
+    state.start = start.value();
+    state.container = std::move(container);
+    state.directory = std::move(*directory);
+    return Success();
+}
+
+
+Result<std::span<const std::uint8_t>> FindResource(const ResourceState& state, std::uint16_t id) {
+    if (!state.open) return Error{kErrNoResourceFile, "no resource file is open"};
+    const resfile::Entry* entry = resfile::FindEntry(state.directory, id);
+    if (entry == nullptr) return Error{kErrNoSuchResource, "no resource " + std::to_string(id)};
+    // ReadDirectory has checked that every entry lies inside the container.
+    return std::span<const std::uint8_t>(state.container).subspan(entry->position - state.start, entry->size);
+}
+
+Result<std::uint8_t*> LoadResourceCopy(const ResourceState& state, std::uint16_t id) {
+    auto bytes = FindResource(state, id);
+    if (!bytes) return bytes.error();
+    std::uint16_t error = 0;
+    // An empty resource still gets a block of its own, so its pointer is not null.
+    const dos::Segment segment = dos::AllocMemory(static_cast<std::uint32_t>(std::max<std::size_t>(bytes->size(), 1)), &error);
+    if (segment == 0) return Error{kErrNoMemory, "no far memory for resource " + std::to_string(id)};
+    std::uint8_t* copy = dos::FarPointer(segment);
+    std::copy(bytes->begin(), bytes->end(), copy);
+    return copy;
+}
+
+}  // namespace stylink

@@ -1,0 +1,86 @@
+// The built program file: its container lies behind the image exactly as the
+// resource format lays it out, and holds what the manifest lists, built by the
+// builder's compilers.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "host/dos/bytes.h"
+#include "host/stylink/resources/container.h"
+#include "host/stylink/resources/elf_image.h"
+#include "tools/resbuild/build.h"
+#include "tools/resbuild/manifest.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+namespace fs = std::filesystem;
+
+Bytes ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct ProgramFile {
+    Bytes file;
+    std::size_t start = 0;
+    std::uint16_t count = 0;
+};
+
+ProgramFile Built() {
+    ProgramFile p{ReadFile(VELUMARK_BINARY)};
+    const auto end = resfile::ElfImageEnd(resfile::ReadFromBytes(p.file), p.file.size());
+    EXPECT_TRUE(end.ok());
+    p.start = end.ok() ? end.value() : 0;
+    p.count = p.start + 16 <= p.file.size() ? dos::Peek16(p.file.data(), p.start + 4) : 0;
+    return p;
+}
+
+const std::uint8_t* Entry(const ProgramFile& p, std::size_t i) { return p.file.data() + p.start + 16 + 16 * i; }
+
+TEST(ProgramFile, TheContainerStartsAtTheImageEndAndItsDataRunsToTheFileEnd) {
+    const ProgramFile p = Built();
+    ASSERT_GE(p.file.size(), p.start + 16);
+    const std::uint8_t* h = p.file.data() + p.start;
+    EXPECT_EQ(h[0], 'R');
+    EXPECT_EQ(h[1], 'H');
+    EXPECT_EQ(dos::Peek16(h, 2), p.count * 16) << "directory size = entries x 16";
+    EXPECT_EQ(dos::Peek16(h, 6), 3) << "format word";
+    EXPECT_EQ(Bytes(h + 8, h + 16), Bytes(8, 0)) << "reserved";
+
+    std::size_t position = p.start + 16 + p.count * 16;
+    for (std::size_t i = 0; i < p.count; ++i) {
+        const std::uint8_t* e = Entry(p, i);
+        EXPECT_EQ(dos::Peek32(e, 8), position) << "entry " << i << " follows the previous without a gap";
+        EXPECT_EQ(dos::Peek32(e, 12), 0u) << "entry " << i << " reserved";
+        position += dos::Peek32(e, 4);
+    }
+    EXPECT_EQ(position, p.file.size()) << "the last resource ends at the end of the file";
+}
+
+TEST(ProgramFile, EveryManifestEntryResolvesToWhatItsCompilerBuilds) {
+    const fs::path built = fs::path(VELUMARK_BINARY).parent_path() / "resources" / "manifest.txt";
+    const fs::path inputs = fs::path(VELUMARK_TEST_DATA).parent_path().parent_path() / "src" / "resources";
+    auto manifest = resbuild::ReadManifest(built, inputs);
+    ASSERT_TRUE(manifest.ok()) << manifest.error().message;
+    auto resources = resbuild::BuildResources(*manifest);
+    ASSERT_TRUE(resources.ok()) << resources.error().message;
+
+    const ProgramFile p = Built();
+    ASSERT_EQ(p.count, manifest->size());
+    for (std::size_t i = 0; i < p.count; ++i) {
+        const std::uint8_t* e = Entry(p, i);
+        const resfile::Resource& r = resources->resources[i];
+        SCOPED_TRACE("resource " + std::to_string(r.id));
+        EXPECT_EQ(dos::Peek16(e, 0), r.id) << "in manifest order";
+        EXPECT_EQ(dos::Peek16(e, 2), static_cast<std::uint16_t>(r.type));
+        ASSERT_EQ(dos::Peek32(e, 4), r.data.size());
+        const auto* data = p.file.data() + dos::Peek32(e, 8);
+        EXPECT_EQ(Bytes(data, data + r.data.size()), r.data);
+    }
+}
+
+}  // namespace

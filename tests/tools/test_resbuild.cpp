@@ -1,0 +1,113 @@
+// The resource builder: its manifest, its text inputs and its compilers, run on
+// small inputs in a temporary folder; bad inputs fail with the file and line.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "host/stylink/resources/elf_image.h"
+#include "tools/resbuild/build.h"
+#include "tools/resbuild/compiler.h"
+#include "tools/resbuild/manifest.h"
+#include "tools/resbuild/text_input.h"
+#include "tests/support/run.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+namespace fs = std::filesystem;
+
+Bytes ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Builds one resource of `kind` from `text`; the result's error or bytes.
+Result<Bytes> Compile(const std::string& kind, const std::string& text) {
+    test::TempDir dir;
+    std::ofstream(dir.path() / "input.txt") << text;
+    const std::string manifest = "0x0100 raw " + kind + " input.txt\n";
+    auto entries = resbuild::ParseManifest(manifest, dir.path() / "manifest.txt", dir.path());
+    if (!entries) return entries.error();
+    auto built = resbuild::BuildResources(*entries);
+    if (!built) return built.error();
+    return std::move(built->resources[0].data);
+}
+
+TEST(Resbuild, QuotedWordsKeepBlanksAndEscapesAndCommentsAreSkipped) {
+    auto lines = resbuild::SplitLines("# comment\n  a \"b c\" \"\\t\\x41\\\"\\\\\" # rest\n\n\"#\"d\n", "f");
+    ASSERT_TRUE(lines.ok());
+    ASSERT_EQ(lines->size(), 2u);
+    EXPECT_EQ((*lines)[0].number, 2);
+    EXPECT_EQ((*lines)[0].words, (std::vector<std::string>{"a", "b c", "\tA\"\\"}));
+    EXPECT_EQ((*lines)[1].number, 4);
+    EXPECT_EQ((*lines)[1].words, (std::vector<std::string>{"#", "d"}));
+}
+
+TEST(Resbuild, BadInputsFailNamingFileAndLine) {
+    struct Case {
+        const char* kind;
+        const char* text;
+        const char* message;  // the end of the error message
+    };
+    const Case cases[] = {
+        {"hex", "FF\n0G\n", "input.txt:2: \"0x0G\" is not a number"},
+        {"hex", "FFF\n", "input.txt:1: \"FFF\" is not a hex byte"},
+        {"strings", "\"a\"\n\"b\" \"c\"\n", "input.txt:2: expected one quoted string"},
+        {"strings", "\"open\n", "input.txt:1: unterminated quote"},
+        {"strings", "\"\\q\"\n", "input.txt:1: unknown escape \\q"},
+        {"menu", "title \"File\"\nitem 5 none \"Open\"\n", "input.txt:2: a menu is a bar or a drop-down, not both"},
+        {"menu", "item 5 Alt-? \"Open\"\n", "input.txt:1: unknown shortcut \"Alt-?\""},
+        {"menu", "item 70000 none \"Open\"\n", "input.txt:1: 70000 is larger than 65535"},
+        {"menu", "item 5 none \"a\\tb\"\n", "input.txt:1: a label holds no TAB or NUL and is not \"-\""},
+        {"menu", "entry 5\n", "input.txt:1: expected: title \"TEXT\" | item COMMAND SHORTCUT \"LABEL\" [\"HINT\"] | separator"},
+        {"nosuchkind", "", "no compiler for kind \"nosuchkind\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto bytes = Compile(c.kind, c.text);
+        ASSERT_FALSE(bytes.ok());
+        const std::string& message = bytes.error().message;
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    }
+}
+
+TEST(Resbuild, BadManifestLinesFailNamingTheLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0x0100 raw hex a.txt\n0x0100 raw hex b.txt\n", "m:2: id 0x0100 appears twice"},
+        {"0x0100 picture hex a.txt\n", "m:1: unknown type \"picture\""},
+        {"0x10000 raw hex a.txt\n", "m:1: 0x10000 is larger than 65535"},
+        {"\n0x0100 raw hex\n", "m:2: expected: id type kind input [arguments]"},
+    };
+    for (const auto& [text, message] : cases) {
+        auto entries = resbuild::ParseManifest(text, "m", ".");
+        ASSERT_FALSE(entries.ok()) << text;
+        EXPECT_EQ(entries.error().message, message);
+    }
+}
+
+TEST(Resbuild, MenusTakeSeparatorsShortcutNamesAndKeyValues) {
+    auto bytes = Compile("menu", "item 1 F10 \"A\" \"F10\"\nseparator\nitem 2 0x41 \"B\"\nitem 3 Alt-Q \"C\"\n");
+    ASSERT_TRUE(bytes.ok()) << bytes.error().message;
+    const Bytes expected{4, 0,                                        //
+                         1, 0, 0x44, 0x01, 'A', '\t', 'F', '1', '0', 0,  //
+                         0, 0, 0, 0, '-', 0,                           //
+                         2, 0, 0x41, 0, 'B', 0,                        //
+                         3, 0, 0x10, 0x01, 'C', 0};
+    EXPECT_EQ(*bytes, expected);
+}
+
+TEST(Resbuild, TheImageEndIgnoresWhatIsAppendedBehindIt) {
+    const fs::path image = fs::path(VELUMARK_BINARY).parent_path() / "velumark_image";
+    const Bytes linked = ReadFile(image);
+    const Bytes program = ReadFile(VELUMARK_BINARY);
+    ASSERT_GT(program.size(), linked.size());
+    EXPECT_TRUE(std::equal(linked.begin(), linked.end(), program.begin()));
+    const auto end = resfile::ElfImageEnd(resfile::ReadFromBytes(program), program.size());
+    ASSERT_TRUE(end.ok()) << end.error().message;
+    EXPECT_EQ(end.value(), linked.size());
+}
+
+}  // namespace
