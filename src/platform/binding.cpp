@@ -28,6 +28,11 @@ const void* FindPlatform() {
     return nullptr;
 }
 
+[[noreturn]] void ReportMissingPlatform() {
+    dos::WriteStdout("Stylink library not present or initialized\r\n");
+    dos::Exit(255);
+}
+
 std::uint64_t Enter(u8 number, std::initializer_list<std::uint64_t> args) {
     std::array<std::uint64_t, kMaxSlots> slots;
     std::size_t count = 0;
@@ -47,6 +52,12 @@ u16 Initialise() {
     return static_cast<u16>(Enter(0x00, {kStartupValue}));
 }
 
+void AttachToPlatform() {
+    binding.entry = FindPlatform();
+    binding.initialised = binding.entry != nullptr;
+    if (!binding.initialised) ReportMissingPlatform();
+}
+
 void Terminate() {
     if (!binding.initialised) return;
     binding.initialised = false;
@@ -54,9 +65,6 @@ void Terminate() {
 }
 
 std::uint64_t CallPlatform(u8 number, std::initializer_list<std::uint64_t> args) {
-    if (!binding.initialised) {
-        dos::WriteStdout("Stylink library not present or initialized\r\n");
-        dos::Exit(255);
-    }
+    if (!binding.initialised) ReportMissingPlatform();
     return Enter(number, args);
 }

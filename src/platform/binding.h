@@ -14,6 +14,11 @@
 u16 Initialise();
 // Stops the platform; does nothing when it was not started.
 void Terminate();
+// For code modules, which run inside a platform the program has started: finds
+// the platform's entry and readies this copy of the binding without starting the
+// platform again. When the platform is not there it writes "Stylink library not
+// present or initialized" and ends the process with status 255.
+void AttachToPlatform();
 
 // Calls operation `number` with the arguments widened to 64-bit slots. Called
 // before Initialise has succeeded, it writes "Stylink library not present or

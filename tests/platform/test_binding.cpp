@@ -38,3 +38,26 @@ TEST(Binding, CallingBeforeInitialisingEndsWith255) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Binding, AModuleAttachesToTheRunningPlatformWithoutStartingItAgain) {
+    test::TestMachine m;
+    Terminate();
+    m.platform().initialised = true;  // as the program left it
+    AttachToPlatform();
+    EXPECT_EQ(GetScreenOrientation(), 0);
+    EXPECT_TRUE(m.platform().initialised);
+}
+
+TEST(Binding, AModuleWithoutAPlatformEndsWith255) {
+    dos::Machine machine;
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            AttachToPlatform();
+        },
+        testing::ExitedWithCode(255), "^Stylink library not present or initialized\r\n$");
+}
+
+}  // namespace
