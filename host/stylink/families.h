@@ -9,6 +9,7 @@ void RegisterStartOps(OpTable& table);      // start and screen
 void RegisterMemoryOps(OpTable& table);     // far memory
 void RegisterEventOps(OpTable& table);      // events and pen tracking
 void RegisterResourceOps(OpTable& table);   // resource file, resources, strings, fonts
+void RegisterModuleOps(OpTable& table);     // code modules
 void RegisterWindowOps(OpTable& table);     // windows, forms, controls, fields, lists, message box
 void RegisterGraphicsOps(OpTable& table);   // ports, bits, patterns, drawing, rectangles
 void RegisterTextOps(OpTable& table);       // text, caret and pointer
@@ -18,6 +19,7 @@ inline void RegisterAllOps(OpTable& table) {
     RegisterMemoryOps(table);
     RegisterEventOps(table);
     RegisterResourceOps(table);
+    RegisterModuleOps(table);
     RegisterWindowOps(table);
     RegisterGraphicsOps(table);
     RegisterTextOps(table);

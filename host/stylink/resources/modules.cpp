@@ -11,7 +11,9 @@
 
 #include "host/dos/bytes.h"
 #include "host/stylink/errors.h"
+#include "host/stylink/families.h"
 #include "host/stylink/platform.h"
+#include "host/stylink/resources/resource_file.h"
 
 namespace stylink {
 
@@ -64,7 +66,28 @@ void* FindEntry(void* handle) {
     return nullptr;
 }
 
+// Loads type-1 resource `id` as code; the word `type` receives the resource's
+// type, as LoadResource gives it.
+void* LoadModule(Platform& p, std::uint16_t id, std::uint16_t* type, std::uint16_t* error) {
+    const resfile::Entry* entry = resfile::FindEntry(p.resources.directory, id);
+    auto bytes = FindResource(p.resources, id);
+    if (!bytes) {
+        *error = bytes.error().code;
+        return nullptr;
+    }
+    if (type != nullptr) *type = entry->type;
+    if (entry->type != static_cast<std::uint16_t>(resfile::ResourceType::Module)) {
+        *error = kErrBadModule;
+        return nullptr;
+    }
+    auto loaded = LoadModuleImage(p, *bytes);
+    *error = loaded ? kOk : loaded.error().code;
+    return loaded ? *loaded : nullptr;
+}
+
 }  // namespace
+
+void RegisterModuleOps(OpTable& t) { t.Add(0x54, LoadModule); }
 
 LoadedModule::~LoadedModule() {
     dlclose(handle_);

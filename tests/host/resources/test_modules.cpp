@@ -11,6 +11,8 @@
 #include "host/stylink/resources/modules.h"
 #include "src/platform/events.h"
 #include "src/platform/memory.h"
+#include "src/platform/modules.h"
+#include "src/platform/resources.h"
 #include "tests/support/machine.h"
 
 namespace {
@@ -115,6 +117,26 @@ TEST(Modules, ResourcesThatAreNoLoadableModuleFail) {
         EXPECT_EQ(entry.error().code, stylink::kErrBadModule) << c.what;
     }
     EXPECT_TRUE(m.platform().modules.loaded.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Modules, LoadModuleFailsForMissingIdsAndResourcesOfAnotherType) {
+    test::TestMachine m;
+    u16 error = 0;
+    u16 type = 0;
+    EXPECT_EQ(LoadModule(0x8009, &type, &error), nullptr);
+    EXPECT_EQ(error, stylink::kErrNoResourceFile) << "no resource file open";
+
+    OpenResourceFile(VELUMARK_BINARY, &error);
+    ASSERT_EQ(error, 0);
+    EXPECT_EQ(LoadModule(0x7777, &type, &error), nullptr);
+    EXPECT_EQ(error, stylink::kErrNoSuchResource);
+    EXPECT_EQ(LoadModule(0x8035, &type, &error), nullptr) << "a form";
+    EXPECT_EQ(error, stylink::kErrBadModule);
+    EXPECT_EQ(type, 6);
 }
 
 }  // namespace
