@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "host/dos/bytes.h"
 #include "host/dos/memory.h"
+#include "host/stylink/graphics/port_record.h"
 #include "host/stylink/platform.h"
 
 namespace stylink {
@@ -15,15 +15,8 @@ void CreateScreen(Platform& platform) {
     const dos::Segment port = dos::AllocMemory(64, &error);
     std::memset(dos::FarPointer(pixels), 0, kPixelBytes);
 
-    std::uint8_t* record = dos::FarPointer(port);
-    std::memset(record, 0, 64);
-    dos::Poke16(record, 0, display::kScreenWidth);
-    dos::Poke16(record, 2, display::kScreenHeight);
-    dos::Poke16(record, 4, pixels);
-    dos::Poke16(record, 12, display::kScreenWidth);   // Rect at 8: 0, 0, 640, 400
-    dos::Poke16(record, 14, display::kScreenHeight);
-    dos::Poke16(record, 20, display::kScreenWidth - 1);  // clip Rect at 16
-    dos::Poke16(record, 22, display::kScreenHeight - 1);
+    port::InitPortRecord(dos::FarPointer(port), display::kScreenWidth, display::kScreenHeight, pixels,
+                         port::kFlagPort);
 
     platform.graphics.screenPixels = pixels;
     platform.graphics.screenPort = port;

@@ -1,0 +1,250 @@
+// Blit: one pass over the destination's words, row by row. The general path reads
+// every source word through a bounds-checked funnel shift, for any alignment,
+// pattern and mode. Tried first: solid and pattern fills (a constant word per
+// row), word-aligned copies (no shift; plain Copy rows move as bytes) and
+// unaligned copies whose inner words skip the bounds checks.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "host/stylink/graphics/draw.h"
+
+namespace stylink::gfx {
+
+Box Intersect(Box a, Box b) {
+    const int x0 = std::max(a.x, b.x);
+    const int y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.Right(), b.Right());
+    const int y1 = std::min(a.Bottom(), b.Bottom());
+    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+namespace {
+
+inline std::uint16_t Load(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+inline void Store(std::uint8_t* p, std::uint16_t v) {
+    p[0] = static_cast<std::uint8_t>(v);
+    p[1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+template <Combine Op>
+inline void Put(std::uint8_t* p, std::uint16_t s, std::uint16_t mask) {
+    const std::uint16_t d = Load(p);
+    s &= mask;
+    if constexpr (Op == Combine::Copy)
+        Store(p, static_cast<std::uint16_t>((d & ~mask) | s));
+    else if constexpr (Op == Combine::Or)
+        Store(p, d | s);
+    else if constexpr (Op == Combine::Clear)
+        Store(p, static_cast<std::uint16_t>(d & ~s));
+    else
+        Store(p, d ^ s);
+}
+
+// The destination words one row of the box touches, with the masks of the pixels
+// inside the box in the first and the last word.
+struct Words {
+    int first;
+    int last;
+    std::uint16_t firstMask;
+    std::uint16_t lastMask;
+};
+
+Words WordsOf(int x0, int x1) {
+    Words w{x0 >> 4, (x1 - 1) >> 4, static_cast<std::uint16_t>(0xffffu >> (x0 & 15)),
+            static_cast<std::uint16_t>(0xffffu << (15 - ((x1 - 1) & 15)))};
+    if (w.first == w.last) w.firstMask = w.lastMask = w.firstMask & w.lastMask;
+    return w;
+}
+
+// The pattern's 16 pixels for memory row y, valid for every word (16 is a multiple
+// of the pattern's width): row byte turned right by the origin's phase, doubled.
+std::uint16_t PatternWord(const Pattern* pattern, Point origin, int y) {
+    if (pattern == nullptr) return 0xffff;
+    const unsigned b = pattern->rows[static_cast<unsigned>(y - origin.y) & 7];
+    const unsigned n = static_cast<unsigned>(origin.x) & 7;
+    const unsigned r = ((b >> n) | (b << (8 - n))) & 0xff;
+    return static_cast<std::uint16_t>(r << 8 | r);
+}
+
+// Source bits [p, p + 16) of a row of `words` words; pixels outside the row read 0.
+inline std::uint16_t FetchChecked(const std::uint8_t* row, int words, int p) {
+    const int i = p >> 4;
+    const int s = p & 15;
+    const std::uint32_t hi = (i >= 0 && i < words) ? Load(row + 2 * i) : 0;
+    const std::uint32_t lo = (s != 0 && i + 1 >= 0 && i + 1 < words) ? Load(row + 2 * (i + 1)) : 0;
+    return static_cast<std::uint16_t>(((hi << 16 | lo) << s) >> 16);
+}
+
+// Everything a row loop needs, resolved once per Blit.
+struct Job {
+    const BitmapView* target;
+    Box box;               // clipped, target coordinates
+    const BitmapView* bits;  // may be a private copy of the caller's source
+    Point delta;           // source pixel = target pixel + delta
+    const Pattern* pattern;
+    Point patternOrigin;
+    bool upward;   // rows from the bottom: the source lies above in the same memory
+    bool leftward; // words from the right: the source lies left in the same row
+};
+
+template <Combine Op>
+void GeneralRows(const Job& j) {
+    const Words w = WordsOf(j.box.x, j.box.Right());
+    const int words = j.bits ? j.bits->rowBytes / 2 : 0;
+    for (int k = 0; k < j.box.height; ++k) {
+        const int y = j.upward ? j.box.Bottom() - 1 - k : j.box.y + k;
+        std::uint8_t* row = j.target->bits + static_cast<std::ptrdiff_t>(y) * j.target->rowBytes;
+        const std::uint8_t* src = j.bits ? j.bits->bits + static_cast<std::ptrdiff_t>(y + j.delta.y) * j.bits->rowBytes : nullptr;
+        const std::uint16_t pat = PatternWord(j.pattern, j.patternOrigin, y);
+        for (int n = 0; n <= w.last - w.first; ++n) {
+            const int i = j.leftward ? w.last - n : w.first + n;
+            const std::uint16_t mask = i == w.first ? w.firstMask : i == w.last ? w.lastMask : 0xffff;
+            const std::uint16_t s = src ? FetchChecked(src, words, 16 * i + j.delta.x) : 0xffff;
+            Put<Op>(row + 2 * i, s & pat, mask);
+        }
+    }
+}
+
+template <Combine Op>
+void FillRows(const Job& j) {
+    const Words w = WordsOf(j.box.x, j.box.Right());
+    for (int y = j.box.y; y < j.box.Bottom(); ++y) {
+        std::uint8_t* row = j.target->bits + static_cast<std::ptrdiff_t>(y) * j.target->rowBytes;
+        const std::uint16_t s = PatternWord(j.pattern, j.patternOrigin, y);
+        Put<Op>(row + 2 * w.first, s, w.firstMask);
+        if (w.last == w.first) continue;
+        if constexpr (Op == Combine::Copy) {
+            if ((s >> 8) == (s & 0xff)) {
+                std::memset(row + 2 * (w.first + 1), s & 0xff, 2 * static_cast<std::size_t>(w.last - w.first - 1));
+            } else {
+                for (int i = w.first + 1; i < w.last; ++i) Store(row + 2 * i, s);
+            }
+        } else {
+            for (int i = w.first + 1; i < w.last; ++i) Put<Op>(row + 2 * i, s, 0xffff);
+        }
+        Put<Op>(row + 2 * w.last, s, w.lastMask);
+    }
+}
+
+// Source and destination start at the same bit of a word: word i of the
+// destination takes word i + shift of the source.
+template <Combine Op>
+void AlignedRows(const Job& j) {
+    const Words w = WordsOf(j.box.x, j.box.Right());
+    const int shift = j.delta.x >> 4;
+    for (int k = 0; k < j.box.height; ++k) {
+        const int y = j.upward ? j.box.Bottom() - 1 - k : j.box.y + k;
+        std::uint8_t* row = j.target->bits + static_cast<std::ptrdiff_t>(y) * j.target->rowBytes;
+        const std::uint8_t* src = j.bits->bits + static_cast<std::ptrdiff_t>(y + j.delta.y) * j.bits->rowBytes + 2 * shift;
+        const std::uint16_t pat = PatternWord(j.pattern, j.patternOrigin, y);
+        if (w.first == w.last) {
+            Put<Op>(row + 2 * w.first, Load(src + 2 * w.first) & pat, w.firstMask);
+            continue;
+        }
+        // The edge words are read before the inner words can overwrite them.
+        const std::uint16_t head = Load(src + 2 * w.first) & pat;
+        const std::uint16_t tail = Load(src + 2 * w.last) & pat;
+        const int inner = w.last - w.first - 1;
+        if (Op == Combine::Copy && j.pattern == nullptr) {
+            std::memmove(row + 2 * (w.first + 1), src + 2 * (w.first + 1), 2 * static_cast<std::size_t>(inner));
+        } else if (j.leftward) {
+            for (int i = w.last - 1; i > w.first; --i) Put<Op>(row + 2 * i, Load(src + 2 * i) & pat, 0xffff);
+        } else {
+            for (int i = w.first + 1; i < w.last; ++i) Put<Op>(row + 2 * i, Load(src + 2 * i) & pat, 0xffff);
+        }
+        Put<Op>(row + 2 * w.first, head, w.firstMask);
+        Put<Op>(row + 2 * w.last, tail, w.lastMask);
+    }
+}
+
+// Any other alignment: each destination word is a funnel shift of two source
+// words. Only the edge words can reach outside the source row.
+template <Combine Op>
+void ShiftedRows(const Job& j) {
+    const Words w = WordsOf(j.box.x, j.box.Right());
+    const int words = j.bits->rowBytes / 2;
+    const int base = j.delta.x >> 4;
+    const int s = j.delta.x & 15;
+    for (int k = 0; k < j.box.height; ++k) {
+        const int y = j.upward ? j.box.Bottom() - 1 - k : j.box.y + k;
+        std::uint8_t* row = j.target->bits + static_cast<std::ptrdiff_t>(y) * j.target->rowBytes;
+        const std::uint8_t* src = j.bits->bits + static_cast<std::ptrdiff_t>(y + j.delta.y) * j.bits->rowBytes;
+        const std::uint16_t pat = PatternWord(j.pattern, j.patternOrigin, y);
+        const auto inner = [&](int i) {
+            const std::uint8_t* p = src + 2 * (i + base);
+            const std::uint32_t pair = std::uint32_t{Load(p)} << 16 | Load(p + 2);
+            Put<Op>(row + 2 * i, static_cast<std::uint16_t>((pair << s) >> 16) & pat, 0xffff);
+        };
+        const std::uint16_t head = FetchChecked(src, words, 16 * w.first + j.delta.x) & pat;
+        if (w.first == w.last) {
+            Put<Op>(row + 2 * w.first, head, w.firstMask);
+            continue;
+        }
+        const std::uint16_t tail = FetchChecked(src, words, 16 * w.last + j.delta.x) & pat;
+        if (j.leftward) {
+            Put<Op>(row + 2 * w.last, tail, w.lastMask);
+            for (int i = w.last - 1; i > w.first; --i) inner(i);
+            Put<Op>(row + 2 * w.first, head, w.firstMask);
+        } else {
+            Put<Op>(row + 2 * w.first, head, w.firstMask);
+            for (int i = w.first + 1; i < w.last; ++i) inner(i);
+            Put<Op>(row + 2 * w.last, tail, w.lastMask);
+        }
+    }
+}
+
+template <Combine Op>
+void Run(const Job& j, Paths paths) {
+    if (paths == Paths::GeneralOnly) return GeneralRows<Op>(j);
+    if (j.bits == nullptr) return FillRows<Op>(j);
+    if ((j.delta.x & 15) == 0) return AlignedRows<Op>(j);
+    ShiftedRows<Op>(j);
+}
+
+bool Overlaps(const BitmapView& a, const BitmapView& b) {
+    const std::uint8_t* aEnd = a.bits + static_cast<std::ptrdiff_t>(a.rowBytes) * a.height;
+    const std::uint8_t* bEnd = b.bits + static_cast<std::ptrdiff_t>(b.rowBytes) * b.height;
+    return a.bits < bEnd && b.bits < aEnd;
+}
+
+}  // namespace
+
+void Blit(const BitmapView& target, Box box, Box clip, const Source& source, Combine op, Paths paths) {
+    const Point delta = source.bits ? Point{source.at.x - box.x, source.at.y - box.y} : Point{};
+    Box b = Intersect(Intersect(box, clip), target.Bounds());
+    if (source.bits) b = Intersect(b, source.bits->Bounds().Moved(-delta.x, -delta.y));
+    if (b.Empty()) return;
+
+    Job j{&target, b, source.bits, delta, source.pattern, source.patternOrigin, false, false};
+    BitmapView copy;
+    std::vector<std::uint8_t> scratch;
+    if (source.bits && Overlaps(target, *source.bits)) {
+        if (source.bits->bits == target.bits && source.bits->rowBytes == target.rowBytes) {
+            j.upward = delta.y < 0;
+            j.leftward = delta.y == 0 && delta.x < 0;
+        } else {
+            // Overlapping memory laid out differently: read the source whole first.
+            const Box from = b.Moved(delta.x, delta.y);
+            copy = {nullptr, BitmapView::RowBytesFor(from.Right()), from.Right(), from.height};
+            scratch.assign(static_cast<std::size_t>(copy.rowBytes) * copy.height, 0);
+            copy.bits = scratch.data();
+            const BitmapView src = *source.bits;
+            for (int y = 0; y < from.height; ++y)
+                std::memcpy(copy.bits + static_cast<std::ptrdiff_t>(y) * copy.rowBytes,
+                            src.bits + static_cast<std::ptrdiff_t>(from.y + y) * src.rowBytes,
+                            static_cast<std::size_t>(std::min(copy.rowBytes, src.rowBytes)));
+            j.bits = &copy;
+            j.delta = {delta.x, -b.y};
+        }
+    }
+    switch (op) {
+        case Combine::Copy: Run<Combine::Copy>(j, paths); break;
+        case Combine::Or: Run<Combine::Or>(j, paths); break;
+        case Combine::Clear: Run<Combine::Clear>(j, paths); break;
+        case Combine::Xor: Run<Combine::Xor>(j, paths); break;
+    }
+}
+
+}  // namespace stylink::gfx

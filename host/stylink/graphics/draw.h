@@ -1,0 +1,145 @@
+// The platform's one drawing mechanism. Every 1-bit pixel the platform changes, in
+// any port, goes through `Blit`: copying bits, filling with a pattern, lines,
+// frames, glyphs and text cells are all boxes or rows of it. Families that draw
+// (text, controls, the message box) call the port-level functions below; they
+// never write pixel memory themselves.
+//
+// Pixel memory everywhere: rows of 16-bit little-endian words, leftmost pixel in
+// bit 15, 1 = black, `rowBytes` apart.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace stylink {
+struct Platform;
+}
+
+namespace stylink::gfx {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+// x, y, width, height; holds the pixels x <= px < x + width, y <= py < y + height.
+struct Box {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+    int Right() const { return x + width; }
+    int Bottom() const { return y + height; }
+    bool Contains(int px, int py) const { return px >= x && px < Right() && py >= y && py < Bottom(); }
+    Box Moved(int dx, int dy) const { return {x + dx, y + dy, width, height}; }
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
+// The common part of two boxes; empty (width or height 0) when they do not meet.
+Box Intersect(Box a, Box b);
+
+// Plain 1-bit pixel memory: a port's, a bitmap's, or a font's glyph strip. The
+// view does not own the bytes.
+struct BitmapView {
+    std::uint8_t* bits = nullptr;
+    int rowBytes = 0;  // even
+    int width = 0;
+    int height = 0;
+
+    static int RowBytesFor(int width) { return ((width + 15) / 16) * 2; }
+    Box Bounds() const { return {0, 0, width, height}; }
+};
+
+// 8 x 8, one byte per row from the top, bit 7 the leftmost pixel, set = black.
+struct Pattern {
+    std::array<std::uint8_t, 8> rows{};
+    friend bool operator==(const Pattern&, const Pattern&) = default;
+};
+inline constexpr Pattern kBlack{{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}};
+
+// How the source's black pixels meet the destination. Only Copy also writes the
+// source's white pixels.
+enum class Combine : std::uint8_t {
+    Copy,   // destination = source
+    Or,     // black source pixels are drawn black, the rest stays (transparent)
+    Clear,  // black source pixels turn the destination white
+    Xor,    // black source pixels invert the destination; doing it twice undoes it
+};
+
+// What is combined into the destination: the pixels of `bits` (with `at` the
+// source pixel that meets the top-left of the destination box), masked by
+// `pattern` (pattern pixel (0, 0) at `patternOrigin`, destination memory
+// coordinates). Without bits the source is all black; without a pattern it is not
+// masked. So: no bits and no pattern is a solid fill, a pattern alone a pattern
+// fill, bits alone a copy.
+struct Source {
+    const BitmapView* bits = nullptr;
+    Point at;
+    const Pattern* pattern = nullptr;
+    Point patternOrigin;
+};
+
+// Which implementation Blit may use. The fast paths (aligned word rows, solid and
+// pattern fills) give the same pixels as the general path; tests force the
+// general path to compare the two.
+enum class Paths : std::uint8_t { Fast, GeneralOnly };
+
+// Combines `source` into `target` over `box` (target pixel coordinates), clipped
+// to `clip`, to the target's size and to the source bitmap's size. Source and
+// target may be the same memory, overlapping in any direction: the result is as if
+// the source had been read whole before anything was written.
+void Blit(const BitmapView& target, Box box, Box clip, const Source& source, Combine op,
+          Paths paths = Paths::Fast);
+
+// A port resolved for drawing. `memory` is the port's pixel memory (the screen's
+// for a window); `origin` is where the port's (0, 0) lies in it; `visible` are the
+// boxes of memory that drawing may change: the port's clip and bounds and, for a
+// window, its rect less the shown windows in front of it. Coordinates handed to
+// the functions below are the port's own (local); patterns align to them.
+struct Surface {
+    BitmapView memory;
+    Point origin;
+    Box bounds;  // local: 0, 0, width, height
+    std::vector<Box> visible;
+    bool onScreen = false;
+};
+
+enum class Clipping : std::uint8_t {
+    PortClip,  // drawing: the port's clip rect applies
+    Bounds,    // only the port's bounds (and the windows in front)
+};
+
+// Resolves a port or window handle; nothing for a handle that is neither (a freed
+// record, a foreign segment, 0).
+std::optional<Surface> OpenSurface(Platform& platform, std::uint16_t port,
+                                   Clipping clipping = Clipping::PortClip);
+
+// Draws `source` into `surface` over the local box. Bits are read in their own
+// coordinates (`source.at`); the pattern is aligned to the surface's port and
+// `source.patternOrigin` is ignored. Marks the screen changed when it drew on it.
+void Draw(Platform& platform, const Surface& surface, Box local, const Source& source, Combine op);
+
+// One row of a shape, both ends included (x0 may be greater than x1).
+void DrawSpan(Platform& platform, const Surface& surface, int y, int x0, int x1, const Source& source,
+              Combine op);
+
+// The current port: the conveniences most callers want. Each does nothing for a
+// current port that is no longer live.
+void FillBox(Platform& platform, Box local, Combine op, const Pattern* pattern = nullptr);
+void DrawBits(Platform& platform, const BitmapView& bits, Box from, Point to, Combine op);
+
+// Copies `from`'s local box to `to` at `at`, clipped to the source's bounds and to
+// the destination's clip. False when either handle is not a live port.
+bool CopyPortBits(Platform& platform, std::uint16_t from, std::uint16_t to, Box box, Point at);
+
+// The pen state the drawing operations use (SetPattern, SetPatternMode): the
+// current pattern and the combine mode its pattern mode stands for.
+Pattern CurrentPattern(const Platform& platform);
+Combine PatternCombine(const Platform& platform);
+
+}  // namespace stylink::gfx

@@ -1,0 +1,42 @@
+#include "host/stylink/graphics/port_record.h"
+
+#include <cstring>
+
+#include "host/dos/bytes.h"
+#include "host/dos/machine.h"
+
+namespace stylink::port {
+
+std::uint8_t* Record(std::uint16_t handle) {
+    if (handle == 0) return nullptr;
+    dos::Arena& arena = dos::Current().Memory();
+    if (!arena.IsBlock(handle) || arena.BlockBytes(handle) < kRecordBytes) return nullptr;
+    std::uint8_t* record = arena.At(handle);
+    return (Flags(record) & (kFlagPort | kFlagWindow)) != 0 ? record : nullptr;
+}
+
+std::uint16_t Flags(const std::uint8_t* record) { return dos::Peek16(record, kFlags); }
+
+gfx::Box RectAt(const std::uint8_t* record, std::size_t offset) {
+    return {dos::PeekI16(record, offset), dos::PeekI16(record, offset + 2), dos::PeekI16(record, offset + 4),
+            dos::PeekI16(record, offset + 6)};
+}
+
+void PutRect(std::uint8_t* record, std::size_t offset, gfx::Box box) {
+    dos::Poke16(record, offset, static_cast<std::uint16_t>(box.x));
+    dos::Poke16(record, offset + 2, static_cast<std::uint16_t>(box.y));
+    dos::Poke16(record, offset + 4, static_cast<std::uint16_t>(box.width));
+    dos::Poke16(record, offset + 6, static_cast<std::uint16_t>(box.height));
+}
+
+void InitPortRecord(std::uint8_t* record, int width, int height, std::uint16_t pixels, std::uint16_t flags) {
+    std::memset(record, 0, kRecordBytes);
+    dos::Poke16(record, kWidth, static_cast<std::uint16_t>(width));
+    dos::Poke16(record, kHeight, static_cast<std::uint16_t>(height));
+    dos::Poke16(record, kPixels, pixels);
+    dos::Poke16(record, kFlags, flags);
+    PutRect(record, kRect, {0, 0, width, height});
+    PutRect(record, kBounds, {0, 0, width - 1, height - 1});
+}
+
+}  // namespace stylink::port

@@ -1,0 +1,156 @@
+// Ports resolved for drawing, and drawing into them through Blit.
+#include <algorithm>
+#include <cstring>
+
+#include "host/dos/arena.h"
+#include "host/dos/bytes.h"
+#include "host/dos/memory.h"
+#include "host/stylink/graphics/draw.h"
+#include "host/stylink/graphics/port_record.h"
+#include "host/stylink/platform.h"
+
+namespace stylink::gfx {
+
+namespace {
+
+// `boxes` less `cut`: each box that meets it leaves up to four pieces.
+void Subtract(std::vector<Box>& boxes, Box cut) {
+    std::vector<Box> out;
+    for (const Box& b : boxes) {
+        const Box c = Intersect(b, cut);
+        if (c.Empty()) {
+            out.push_back(b);
+            continue;
+        }
+        const Box pieces[] = {
+            {b.x, b.y, b.width, c.y - b.y},                        // above
+            {b.x, c.Bottom(), b.width, b.Bottom() - c.Bottom()},   // below
+            {b.x, c.y, c.x - b.x, c.height},                       // left
+            {c.Right(), c.y, b.Right() - c.Right(), c.height},     // right
+        };
+        for (const Box& p : pieces)
+            if (!p.Empty()) out.push_back(p);
+    }
+    boxes = std::move(out);
+}
+
+BitmapView ScreenMemory(const Platform& p) {
+    return {dos::FarPointer(p.graphics.screenPixels), display::kScreenBytesPerRow, display::kScreenWidth,
+            display::kScreenHeight};
+}
+
+// The pixel memory a port record names, when it lies inside far memory.
+std::optional<BitmapView> PortMemory(const std::uint8_t* record) {
+    const int width = dos::Peek16(record, port::kWidth);
+    const int height = dos::Peek16(record, port::kHeight);
+    const std::uint16_t segment = dos::Peek16(record, port::kPixels);
+    const int rowBytes = BitmapView::RowBytesFor(width);
+    const std::size_t start = std::size_t{segment} * dos::kParagraph;
+    if (segment == 0 || start + static_cast<std::size_t>(rowBytes) * height > dos::kArenaBytes) return std::nullopt;
+    return BitmapView{dos::FarPointer(segment), rowBytes, width, height};
+}
+
+}  // namespace
+
+std::optional<Surface> OpenSurface(Platform& p, std::uint16_t handle, Clipping clipping) {
+    const std::uint8_t* record = port::Record(handle);
+    if (record == nullptr) return std::nullopt;
+    const std::uint16_t flags = port::Flags(record);
+    Surface s;
+    Box inMemory;
+    if (flags & port::kFlagWindow) {
+        const Box rect = port::RectAt(record, port::kRect);
+        s.memory = ScreenMemory(p);
+        s.origin = {rect.x, rect.y};
+        s.bounds = {0, 0, std::max(rect.width, 0), std::max(rect.height, 0)};
+        s.onScreen = true;
+    } else {
+        const auto memory = PortMemory(record);
+        if (!memory) return std::nullopt;
+        s.memory = *memory;
+        s.bounds = memory->Bounds();
+        s.onScreen = dos::Peek16(record, port::kPixels) == p.graphics.screenPixels;
+    }
+    Box local = s.bounds;
+    if (clipping == Clipping::PortClip && (flags & port::kFlagClip))
+        local = Intersect(local, port::RectAt(record, port::kClip));
+    inMemory = Intersect(local.Moved(s.origin.x, s.origin.y), s.memory.Bounds());
+    if (!inMemory.Empty()) s.visible.push_back(inMemory);
+
+    if (flags & port::kFlagWindow) {
+        // A window is covered by the shown windows in front of it; a hidden one by
+        // every shown window.
+        for (std::uint16_t other : p.windows.frontToBack) {
+            if (other == handle) break;
+            if (const std::uint8_t* r = port::Record(other)) Subtract(s.visible, port::RectAt(r, port::kRect));
+        }
+    }
+    return s;
+}
+
+void Draw(Platform& p, const Surface& surface, Box local, const Source& source, Combine op) {
+    const Box box = local.Moved(surface.origin.x, surface.origin.y);
+    Source src = source;
+    src.patternOrigin = surface.origin;
+
+    // Pieces are drawn one after the other; a source in the same memory must not
+    // see what earlier pieces wrote, so it is read whole first.
+    std::vector<std::uint8_t> scratch;
+    BitmapView copy;
+    if (source.bits && surface.visible.size() > 1 && source.bits->bits == surface.memory.bits) {
+        const Box from = Intersect(Box{source.at.x, source.at.y, local.width, local.height}, source.bits->Bounds());
+        if (from.Empty()) return;
+        copy = {nullptr, BitmapView::RowBytesFor(from.width), from.width, from.height};
+        scratch.assign(static_cast<std::size_t>(copy.rowBytes) * copy.height, 0);
+        copy.bits = scratch.data();
+        Blit(copy, copy.Bounds(), copy.Bounds(), Source{source.bits, {from.x, from.y}}, Combine::Copy);
+        src.bits = &copy;
+        src.at = {source.at.x - from.x, source.at.y - from.y};
+    }
+
+    bool drew = false;
+    for (const Box& clip : surface.visible) {
+        if (Intersect(box, clip).Empty()) continue;
+        Blit(surface.memory, box, clip, src, op);
+        drew = true;
+    }
+    if (drew && surface.onScreen) p.display.ScreenChanged();
+}
+
+void DrawSpan(Platform& p, const Surface& surface, int y, int x0, int x1, const Source& source, Combine op) {
+    if (x1 < x0) std::swap(x0, x1);
+    Draw(p, surface, {x0, y, x1 - x0 + 1, 1}, source, op);
+}
+
+void FillBox(Platform& p, Box local, Combine op, const Pattern* pattern) {
+    if (const auto s = OpenSurface(p, p.graphics.currentPort)) Draw(p, *s, local, Source{nullptr, {}, pattern}, op);
+}
+
+void DrawBits(Platform& p, const BitmapView& bits, Box from, Point to, Combine op) {
+    const auto s = OpenSurface(p, p.graphics.currentPort);
+    if (!s) return;
+    const Box part = Intersect(from, bits.Bounds());
+    Draw(p, *s, {to.x + part.x - from.x, to.y + part.y - from.y, part.width, part.height},
+         Source{&bits, {part.x, part.y}}, op);
+}
+
+bool CopyPortBits(Platform& p, std::uint16_t from, std::uint16_t to, Box box, Point at) {
+    const auto source = OpenSurface(p, from, Clipping::Bounds);
+    const auto target = OpenSurface(p, to);
+    if (!source || !target) return false;
+    const Box part = Intersect(box, source->bounds);
+    if (part.Empty()) return true;
+    const Point dst{at.x + part.x - box.x, at.y + part.y - box.y};
+    Draw(p, *target, {dst.x, dst.y, part.width, part.height},
+         Source{&source->memory, {part.x + source->origin.x, part.y + source->origin.y}}, Combine::Copy);
+    return true;
+}
+
+Pattern CurrentPattern(const Platform& p) { return p.graphics.pattern; }
+
+Combine PatternCombine(const Platform& p) {
+    constexpr Combine kModes[] = {Combine::Copy, Combine::Clear, Combine::Xor, Combine::Or};
+    return kModes[p.graphics.patternMode & 3];
+}
+
+}  // namespace stylink::gfx
