@@ -1,0 +1,123 @@
+// Ports and bits: off-screen ports, the current port, clip rects and CopyBits.
+#include <cstring>
+
+#include "host/dos/bytes.h"
+#include "host/dos/memory.h"
+#include "host/stylink/errors.h"
+#include "host/stylink/graphics/draw.h"
+#include "host/stylink/graphics/ops.h"
+#include "host/stylink/graphics/port_record.h"
+#include "host/stylink/graphics/rect_arg.h"
+#include "host/stylink/optable.h"
+#include "host/stylink/platform.h"
+
+namespace stylink {
+
+namespace {
+
+constexpr std::uint32_t kRecordParagraphs = port::kRecordBytes / dos::kParagraph;
+
+// An off-screen port: record and white pixel memory in one block, the pixels four
+// paragraphs in, so that freeing the record (DisposePort, or FreeBlock of its
+// GetWindowInfo) frees both. Both kinds lay out rows along the width: the screen's
+// orientation is 0.
+std::uint16_t NewPort(Platform&, std::int16_t width, std::int16_t height, std::uint8_t kind, std::uint16_t* error) {
+    if (width <= 0 || height <= 0) {
+        *error = kErrInvalidData;
+        return 0;
+    }
+    const std::uint32_t pixelBytes = static_cast<std::uint32_t>(gfx::BitmapView::RowBytesFor(width)) * height;
+    const dos::Segment block = dos::AllocMemory(port::kRecordBytes + pixelBytes, error);
+    if (block == 0) return 0;
+    const auto pixels = static_cast<std::uint16_t>(block + kRecordParagraphs);
+    std::memset(dos::FarPointer(pixels), 0, pixelBytes);
+    std::uint8_t* record = dos::FarPointer(block);
+    port::InitPortRecord(record, width, height, pixels, port::kFlagPort | port::kFlagOwnPixels);
+    record[port::kKind] = kind;
+    return block;
+}
+
+// Releases a port record (and the pixels of a NewPort port). The screen and
+// windows are not the caller's to dispose of. The flags byte has no meaning here.
+void DisposePort(Platform& p, std::uint16_t handle, std::uint8_t, std::uint16_t* error) {
+    const std::uint8_t* record = port::Record(handle);
+    if (record == nullptr || handle == p.graphics.screenPort || (port::Flags(record) & port::kFlagWindow)) {
+        *error = kErrInvalidHandle;
+        return;
+    }
+    if (p.graphics.currentPort == handle) p.graphics.currentPort = p.graphics.screenPort;
+    dos::FreeMemory(handle, error);
+}
+
+void SetPort(Platform& p, std::uint16_t handle) {
+    if (port::Record(handle) != nullptr) p.graphics.currentPort = handle;
+}
+
+std::uint16_t GetPort(Platform& p) { return p.graphics.currentPort; }
+
+std::uint16_t GetScreenPort(Platform& p) { return p.graphics.screenPort; }
+
+// The Rect at offset 8: (0, 0, width, height) for a port, the place on the screen
+// for a window; all zero for a handle that is neither.
+void GetPortRect(Platform&, std::uint16_t handle, void* rect) {
+    const std::uint8_t* record = port::Record(handle);
+    gfx::WriteRect(rect, record ? port::RectAt(record, port::kRect) : gfx::Box{});
+}
+
+void GetPortSize(Platform& p, std::int16_t* width, std::int16_t* height) {
+    const auto s = gfx::OpenSurface(p, p.graphics.currentPort);
+    if (width) *width = static_cast<std::int16_t>(s ? s->bounds.width : 0);
+    if (height) *height = static_cast<std::int16_t>(s ? s->bounds.height : 0);
+}
+
+std::uint8_t* GetWindowInfo(Platform&, std::uint16_t handle) { return port::Record(handle); }
+
+// The clip of the current port, in its own coordinates. A null Rect clips to the
+// whole port again.
+void SetClipRect(Platform& p, const void* rect) {
+    std::uint8_t* record = port::Record(p.graphics.currentPort);
+    if (record == nullptr) return;
+    const auto box = gfx::ReadRect(rect);
+    std::uint16_t flags = port::Flags(record) & ~port::kFlagClip;
+    if (box) {
+        port::PutRect(record, port::kClip, *box);
+        flags |= port::kFlagClip;
+    }
+    dos::Poke16(record, port::kFlags, flags);
+}
+
+void GetClipRect(Platform& p, void* rect) {
+    const std::uint8_t* record = port::Record(p.graphics.currentPort);
+    const auto s = gfx::OpenSurface(p, p.graphics.currentPort);
+    if (record == nullptr || !s) return gfx::WriteRect(rect, {});
+    gfx::WriteRect(rect, (port::Flags(record) & port::kFlagClip) ? port::RectAt(record, port::kClip) : s->bounds);
+}
+
+void CopyBits(Platform& p, std::uint16_t from, std::uint16_t to, const void* rect, std::int16_t x, std::int16_t y) {
+    if (const auto box = gfx::ReadRect(rect)) gfx::CopyPortBits(p, from, to, *box, {x, y});
+}
+
+// Every change reaches the display as it is made (the backend presents at most
+// once a frame), so the bracket around a burst of drawing has nothing to do.
+void BeginDrawing(Platform&) {}
+void EndDrawing(Platform&) {}
+
+}  // namespace
+
+void RegisterPortOps(OpTable& t) {
+    t.Add(0x5c, NewPort);
+    t.Add(0x5d, DisposePort);
+    t.Add(0x5f, SetPort);
+    t.Add(0x61, GetPort);
+    t.Add(0x63, GetScreenPort);
+    t.Add(0x67, GetPortRect);
+    t.Add(0x6f, GetPortSize);
+    t.Add(0x66, GetWindowInfo);
+    t.Add(0x76, SetClipRect);
+    t.Add(0x77, GetClipRect);
+    t.Add(0x6c, CopyBits);
+    t.Add(0xa0, BeginDrawing);
+    t.Add(0x9f, EndDrawing);
+}
+
+}  // namespace stylink
