@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/stylink/resources/bitmap_codec.h"
 #include "host/stylink/resources/elf_image.h"
 #include "tools/resbuild/build.h"
 #include "tools/resbuild/compiler.h"
@@ -97,6 +98,37 @@ TEST(Resbuild, MenusTakeSeparatorsShortcutNamesAndKeyValues) {
                          2, 0, 0x41, 0, 'B', 0,                        //
                          3, 0, 0x10, 0x01, 'C', 0};
     EXPECT_EQ(*bytes, expected);
+}
+
+TEST(Resbuild, PlainAndRawPbmGiveTheSameBitmap) {
+    // 10 x 2: a black first pixel, a black last row.
+    const std::string plain = "P1\n# comment\n10 2\n1000000000\n11 1111 1111\n";
+    std::string raw = "P4\n10 2\n";
+    for (int b : {0x80, 0x00, 0xFF, 0xC0}) raw += static_cast<char>(b);
+    auto fromPlain = Compile("pbm", plain);
+    auto fromRaw = Compile("pbm", raw);
+    ASSERT_TRUE(fromPlain.ok()) << fromPlain.error().message;
+    ASSERT_TRUE(fromRaw.ok()) << fromRaw.error().message;
+    EXPECT_EQ(*fromPlain, *fromRaw);
+    auto picture = resfile::DecodeBitmap(*fromPlain);
+    ASSERT_TRUE(picture.ok());
+    EXPECT_TRUE(picture->Black(0, 0));
+    EXPECT_FALSE(picture->Black(1, 0));
+    EXPECT_TRUE(picture->Black(9, 1));
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"P2\n1 1\n1\n", "input.txt:1: not a PBM picture (P1 or P4)"},
+        {"P1\n0 3\n", "input.txt:2: width and height must be 1 to 65535"},
+        {"P1\n2 2\n10\n1\n", "input.txt:5: pixels cut short"},
+        {"P1\n2 1\n12\n", "input.txt:3: expected a pixel, 0 or 1"},
+        {"P1\n1 1\n1 1\n", "input.txt:3: more pixels than the picture has"},
+        {"P4\n16 2\nab", "input.txt:2: raw pixels cut short"},
+    };
+    for (const auto& [text, message] : bad) {
+        auto bytes = Compile("pbm", text);
+        ASSERT_FALSE(bytes.ok()) << text;
+        EXPECT_NE(bytes.error().message.find(message), std::string::npos) << bytes.error().message;
+    }
 }
 
 TEST(Resbuild, TheImageEndIgnoresWhatIsAppendedBehindIt) {
