@@ -1,0 +1,48 @@
+// A host directory as DOS sees it: every entry under a DOS name. Host names that
+// are 8.3 names in any case appear in upper case; the others, and names that
+// differ only in case from one already taken, get an alias (AliasName). Names are
+// given out in the byte order of the host names, 8.3 names first, so the same
+// directory contents always give the same aliases.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/result.h"
+
+namespace dos {
+
+inline constexpr std::uint8_t kAttrReadOnly = 0x01;
+inline constexpr std::uint8_t kAttrHidden = 0x02;  // host names starting with a dot
+inline constexpr std::uint8_t kAttrSystem = 0x04;
+inline constexpr std::uint8_t kAttrVolume = 0x08;
+inline constexpr std::uint8_t kAttrDirectory = 0x10;
+inline constexpr std::uint8_t kAttrArchive = 0x20;
+
+struct DirEntry {
+    std::string dosName;
+    std::string hostName;
+    std::uint8_t attributes = 0;
+    std::uint32_t size = 0;  // bytes; files above 4 GiB show 0xFFFFFFFF
+    std::uint16_t time = 0;  // DOS packed time and date of the last change
+    std::uint16_t date = 0;
+    // false for a name the file system keeps for a file not created yet (a long
+    // host name handed to the program, whose alias must open it once saved).
+    bool present = true;
+};
+
+// The DOS names of `hostNames`, in the same order.
+std::vector<std::string> AssignDosNames(std::span<const std::string> hostNames);
+
+// The files and directories of `hostDirectory` ("." and ".." left out; other kinds
+// of entry and dangling links too), sorted by host name. Fails with the DOS error
+// of the host's failure.
+Result<std::vector<DirEntry>> ListDirectory(const std::filesystem::path& hostDirectory);
+
+// The entry whose DOS name is `dosName` (upper case), or nullptr.
+const DirEntry* FindEntry(std::span<const DirEntry> entries, std::string_view dosName);
+
+}  // namespace dos

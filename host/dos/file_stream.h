@@ -1,0 +1,40 @@
+// The program's files: C streams opened on DOS paths, and the few file services
+// a careful save needs. Failures give DOS error numbers (errors.h).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+namespace dos {
+
+// fopen on the host file a DOS path names. Modes are fopen's; opening a missing
+// file for writing creates it under the name the path gives (in lower case, or as
+// the host name it was handed to the program with). Null with *error = 2 (no such
+// file), 3 (path not found, or no DOS name), 4 (too many open files) or 5
+// (access denied: a directory, or writing a read-only file).
+std::FILE* OpenStream(const char* dosPath, const char* mode, std::uint16_t* error);
+
+// The DOS error of the stream operation that just failed, from the host's errno;
+// 0 when the host gave no reason (a stream that merely ended).
+std::uint16_t StreamError();
+
+// Commit file (int 21h 68h): the stream's buffers written out and the file's data
+// on the disk. Returns the DOS error, 0 on success.
+std::uint16_t CommitStream(std::FILE* stream);
+
+// Create unique file (5Ah): a new empty file with a name of its own in the DOS
+// directory `directory` ("" is the current directory), opened "wb". Its full DOS
+// path goes into `path` (`pathSize` bytes, at least 80). Null with the DOS error.
+std::FILE* CreateUniqueStream(const char* directory, char* path, std::size_t pathSize, std::uint16_t* error);
+
+// Rename file (56h), except that an existing target is replaced, at once and
+// keeping its permissions, so that no moment has neither file. Both must be on
+// the same drive's host file system. Fails with 5 when the target is read-only
+// or a directory, 2, 3, 17.
+std::uint16_t RenameFile(const char* from, const char* to);
+
+// Delete file (41h): 2, 3, 5.
+std::uint16_t DeleteFile(const char* path);
+
+}  // namespace dos

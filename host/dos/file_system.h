@@ -1,0 +1,82 @@
+// The DOS file system over host directories: drive letters name host directories,
+// C:\STYLINK is mounted on the platform's data directory, and each drive has a
+// current directory, one drive being current. One file system is installed at a
+// time; the DOS services (paths.h, directories.h, find.h, file_stream.h) act on
+// it. Without one installed, the first service call installs one made from the
+// environment, for the rest of the process.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/dos/directory.h"
+#include "host/result.h"
+
+namespace dos {
+
+struct DriveMap {
+    std::map<char, std::filesystem::path> roots;  // 'C' -> "/"
+    std::filesystem::path dataDirectory;          // mounted as C:\STYLINK
+    std::filesystem::path workingDirectory;       // the first current directory
+};
+
+// "C=/,D=/home/ann": letters in any case, each a host directory. Fails on a
+// malformed item.
+Result<std::map<char, std::filesystem::path>> ParseDrives(std::string_view text);
+
+// STYLINK_DRIVES (default C=/; a C: is always there, as "/" when the list has
+// none), STYLINK_DATA or else the folder "stylink" beside the executable, and the
+// process's working directory.
+DriveMap DriveMapFromEnvironment();
+
+// A find first/next under way: what matched, and how far the caller has come.
+struct Search {
+    std::vector<DirEntry> matches;
+    std::size_t next = 0;
+};
+
+class FileSystem {
+public:
+    // The working directory, shown in DOS form, becomes the current directory of
+    // the drive that holds it, and that drive the current drive; when no drive holds
+    // it, C:\ is current.
+    explicit FileSystem(const DriveMap& map);
+    ~FileSystem();
+    FileSystem(const FileSystem&) = delete;
+    FileSystem& operator=(const FileSystem&) = delete;
+
+    struct Drive {
+        std::filesystem::path root;
+        std::vector<std::string> current;  // DOS names below the root
+    };
+    struct Mount {
+        int drive = 0;                      // 0 = A
+        std::vector<std::string> at;        // its DOS path below the drive's root
+        std::filesystem::path host;
+    };
+
+    std::array<std::optional<Drive>, 26> drives;
+    std::vector<Mount> mounts;
+    int currentDrive = 2;
+    // Host names handed to the program before they exist, by host directory.
+    std::map<std::filesystem::path, std::vector<std::string>> reserved;
+    // Find first/next: the searches under way, by the id kept in the caller's
+    // transfer area, and that area.
+    std::map<std::uint32_t, std::unique_ptr<Search>> searches;
+    std::uint32_t nextSearch = 1;
+    std::uint8_t* transferArea = nullptr;
+
+private:
+    FileSystem* previous_;
+};
+
+FileSystem& Files();
+
+}  // namespace dos

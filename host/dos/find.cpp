@@ -1,0 +1,87 @@
+#include "host/dos/find.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "host/dos/bytes.h"
+#include "host/dos/errors.h"
+#include "host/dos/file_system.h"
+#include "host/dos/paths.h"
+#include "host/dos/short_name.h"
+
+namespace dos {
+
+namespace {
+
+// DOS keeps no record of searches that a program abandons; this bounds how many
+// stay remembered.
+constexpr std::size_t kMaxSearches = 64;
+
+std::uint16_t Report(FileSystem& fs, std::uint32_t id) {
+    Search& s = *fs.searches.at(id);
+    std::uint8_t* area = fs.transferArea;
+    if (s.next >= s.matches.size()) {
+        fs.searches.erase(id);
+        Poke32(area, 0, 0);
+        return kErrNoMoreFiles;
+    }
+    const DirEntry& e = s.matches[s.next++];
+    Poke32(area, 0, id);
+    area[kFoundAttributes] = e.attributes;
+    Poke16(area, kFoundTime, e.time);
+    Poke16(area, kFoundDate, e.date);
+    Poke32(area, kFoundSize, e.size);
+    std::memset(area + kFoundName, 0, 13);
+    std::memcpy(area + kFoundName, e.dosName.data(), std::min<std::size_t>(e.dosName.size(), 12));
+    return 0;
+}
+
+}  // namespace
+
+void SetTransferArea(std::uint8_t* area) { Files().transferArea = area; }
+std::uint8_t* GetTransferArea() { return Files().transferArea; }
+
+std::uint16_t FindFirst(const char* pattern, std::uint16_t attributes) {
+    FileSystem& fs = Files();
+    if (fs.transferArea == nullptr) return kErrInvalidFunction;
+    std::string_view text = pattern;
+    const auto cut = text.find_last_of("\\/:");
+    const std::string_view names = cut == std::string_view::npos ? text : text.substr(cut + 1);
+    const std::string directory(cut == std::string_view::npos ? std::string_view(".") : text.substr(0, cut + 1));
+    if (names.empty()) return kErrNoMoreFiles;
+
+    auto where = ResolvePath(directory);
+    if (!where) return where.error().code;
+    auto listed = ListDosDirectory(where->path);
+    if (!listed) return kErrPathNotFound;
+
+    auto search = std::make_unique<Search>();
+    constexpr std::uint8_t kAsked = kAttrHidden | kAttrSystem | kAttrDirectory;
+    const auto wanted = [&](const DirEntry& e) {
+        return (e.attributes & kAsked & ~attributes) == 0 && MatchesPattern(e.dosName, names);
+    };
+    if (!where->path.names.empty() && (attributes & kAttrDirectory) != 0) {
+        for (const char* dots : {".", ".."}) {
+            const DirEntry e{.dosName = dots, .attributes = kAttrDirectory};
+            if (MatchesPattern(e.dosName, names)) search->matches.push_back(e);
+        }
+    }
+    for (const auto& e : listed.value())
+        if (wanted(e)) search->matches.push_back(e);
+    if (search->matches.empty()) return kErrNoMoreFiles;
+
+    while (fs.searches.size() >= kMaxSearches) fs.searches.erase(fs.searches.begin());
+    const std::uint32_t id = fs.nextSearch++;
+    fs.searches[id] = std::move(search);
+    return Report(fs, id);
+}
+
+std::uint16_t FindNext() {
+    FileSystem& fs = Files();
+    if (fs.transferArea == nullptr) return kErrInvalidFunction;
+    const std::uint32_t id = Peek32(fs.transferArea, 0);
+    if (!fs.searches.contains(id)) return kErrNoMoreFiles;
+    return Report(fs, id);
+}
+
+}  // namespace dos

@@ -1,0 +1,197 @@
+#include "host/dos/paths.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "host/dos/errors.h"
+#include "host/dos/file_system.h"
+#include "host/dos/short_name.h"
+
+namespace dos {
+
+namespace {
+
+Error NotFound(std::string_view what) { return Error{kErrPathNotFound, "path not found: " + std::string(what)}; }
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+const FileSystem::Mount* MountAt(const FileSystem& fs, int drive, std::span<const std::string> names) {
+    for (const auto& m : fs.mounts)
+        if (m.drive == drive && std::equal(m.at.begin(), m.at.end(), names.begin(), names.end())) return &m;
+    return nullptr;
+}
+
+Result<std::vector<DirEntry>> ListAt(const FileSystem& fs, const DosPath& dir, const std::filesystem::path& host) {
+    auto listed = ListDirectory(host);
+    if (!listed) return listed;
+    auto& entries = listed.value();
+    if (const auto it = fs.reserved.find(host); it != fs.reserved.end()) {
+        bool added = false;
+        for (const auto& name : it->second) {
+            const bool onDisk = std::any_of(entries.begin(), entries.end(), [&](const DirEntry& e) { return e.hostName == name; });
+            if (!onDisk) {
+                entries.push_back(DirEntry{.hostName = name, .present = false});
+                added = true;
+            }
+        }
+        if (added) {
+            std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.hostName < b.hostName; });
+            std::vector<std::string> hostNames;
+            for (const auto& e : entries) hostNames.push_back(e.hostName);
+            const auto dosNames = AssignDosNames(hostNames);
+            for (std::size_t i = 0; i < entries.size(); ++i) entries[i].dosName = dosNames[i];
+        }
+    }
+    for (const auto& m : fs.mounts) {
+        if (m.drive != dir.drive || m.at.size() != dir.names.size() + 1 ||
+            !std::equal(dir.names.begin(), dir.names.end(), m.at.begin()))
+            continue;
+        std::erase_if(entries, [&](const DirEntry& e) { return e.dosName == m.at.back(); });
+        entries.push_back(DirEntry{.dosName = m.at.back(), .hostName = m.host.filename().string(), .attributes = kAttrDirectory});
+    }
+    return listed;
+}
+
+// Walks `names` from the drive's root; the last name may be missing.
+Result<ResolvedPath> Walk(const FileSystem& fs, DosPath path) {
+    const auto& drive = fs.drives[path.drive];
+    struct stat st {};
+    ResolvedPath r{.path = path,
+                   .host = drive->root,
+                   .exists = stat(drive->root.c_str(), &st) == 0 && S_ISDIR(st.st_mode),
+                   .attributes = kAttrDirectory};
+    DosPath dir{path.drive, {}};
+    for (std::size_t i = 0; i < path.names.size(); ++i) {
+        if (!r.exists || (r.attributes & kAttrDirectory) == 0) return NotFound(DosPathText(dir));
+        const std::string& name = path.names[i];
+        dir.names.push_back(name);
+        if (const auto* m = MountAt(fs, path.drive, dir.names)) {
+            r.host = m->host;
+            r.exists = stat(m->host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+            r.attributes = kAttrDirectory;
+            continue;
+        }
+        DosPath parent{path.drive, {path.names.begin(), path.names.begin() + static_cast<std::ptrdiff_t>(i)}};
+        auto entries = ListAt(fs, parent, r.host);
+        if (!entries) return entries.error();
+        const DirEntry* e = FindEntry(entries.value(), name);
+        r.host /= e != nullptr ? e->hostName : LowerName(name);
+        r.exists = e != nullptr && e->present;
+        r.attributes = r.exists ? e->attributes : 0;
+    }
+    return r;
+}
+
+Result<std::filesystem::path> HostDirectory(const FileSystem& fs, const DosPath& dir) {
+    auto r = Walk(fs, dir);
+    if (!r) return r.error();
+    if (!r->exists || (r->attributes & kAttrDirectory) == 0) return NotFound(DosPathText(dir));
+    return r->host;
+}
+
+std::filesystem::path Normal(const std::filesystem::path& p) {
+    std::error_code ec;
+    auto n = std::filesystem::absolute(p, ec).lexically_normal();
+    if (n.has_relative_path() && !n.has_filename()) n = n.parent_path();
+    return n;
+}
+
+// How many names of `path` lie below `root`, or -1 when it is not inside it.
+int Depth(const std::filesystem::path& root, const std::filesystem::path& path) {
+    auto r = root.begin(), p = path.begin();
+    for (; r != root.end(); ++r, ++p) {
+        if (r->empty()) continue;  // the empty last element of a root like "/"
+        if (p == path.end() || *r != *p) return -1;
+    }
+    return static_cast<int>(std::distance(p, path.end()));
+}
+
+}  // namespace
+
+Result<ResolvedPath> ResolvePath(std::string_view text) {
+    const FileSystem& fs = Files();
+    DosPath path{fs.currentDrive, {}};
+    if (text.size() >= 2 && text[1] == ':') {
+        const char c = text[0];
+        const int drive = c >= 'a' && c <= 'z' ? c - 'a' : c - 'A';
+        if (drive < 0 || drive >= 26 || !fs.drives[drive]) return NotFound(text);
+        path.drive = drive;
+        text.remove_prefix(2);
+    }
+    if (text.empty() || !IsSeparator(text.front())) path.names = fs.drives[path.drive]->current;
+    while (!text.empty()) {
+        while (!text.empty() && IsSeparator(text.front())) text.remove_prefix(1);
+        std::size_t end = 0;
+        while (end < text.size() && !IsSeparator(text[end])) ++end;
+        const std::string_view name = text.substr(0, end);
+        text.remove_prefix(end);
+        if (name.empty() || name == ".") continue;
+        if (name == "..") {
+            if (path.names.empty()) return NotFound("..");
+            path.names.pop_back();
+            continue;
+        }
+        if (!IsShortName(name)) return NotFound(name);
+        path.names.push_back(UpperName(name));
+    }
+    return Walk(fs, path);
+}
+
+Result<std::vector<DirEntry>> ListDosDirectory(const DosPath& directory) {
+    const FileSystem& fs = Files();
+    if (directory.drive < 0 || directory.drive >= 26 || !fs.drives[directory.drive]) return NotFound("drive");
+    auto host = HostDirectory(fs, directory);
+    if (!host) return host.error();
+    auto entries = ListAt(fs, directory, host.value());
+    if (entries) std::erase_if(entries.value(), [](const DirEntry& e) { return !e.present; });
+    return entries;
+}
+
+std::string DosPathText(const DosPath& path) {
+    std::string text{static_cast<char>('A' + path.drive), ':'};
+    if (path.names.empty()) return text + '\\';
+    for (const auto& name : path.names) text += '\\' + name;
+    return text;
+}
+
+Result<std::string> DosPathOf(const std::filesystem::path& hostPath) {
+    FileSystem& fs = Files();
+    const auto host = Normal(hostPath);
+    DosPath best;
+    std::filesystem::path bestRoot;
+    int bestDepth = -1;
+    const auto consider = [&](int drive, std::span<const std::string> at, const std::filesystem::path& root) {
+        const int depth = Depth(root, host);
+        if (depth >= 0 && (bestDepth < 0 || depth < bestDepth)) {
+            bestDepth = depth;
+            best = DosPath{drive, {at.begin(), at.end()}};
+            bestRoot = root;
+        }
+    };
+    for (int d = 0; d < 26; ++d)
+        if (fs.drives[d]) consider(d, {}, fs.drives[d]->root);
+    for (const auto& m : fs.mounts) consider(m.drive, m.at, m.host);
+    if (bestDepth < 0) return Error{kErrPathNotFound, host.string() + " is on no drive"};
+
+    std::vector<std::string> below;
+    for (auto p = host; static_cast<int>(below.size()) < bestDepth; p = p.parent_path())
+        below.insert(below.begin(), p.filename().string());
+    std::filesystem::path dir = bestRoot;
+    for (std::size_t i = 0; i < below.size(); ++i) {
+        auto entries = ListAt(fs, best, dir);
+        if (!entries) return entries.error();
+        const auto& e = entries.value();
+        auto it = std::find_if(e.begin(), e.end(), [&](const DirEntry& x) { return x.hostName == below[i]; });
+        if (it == e.end()) {
+            if (i + 1 < below.size()) return Error{kErrPathNotFound, dir.string() + "/" + below[i] + " is missing"};
+            fs.reserved[dir].push_back(below[i]);
+            return DosPathOf(hostPath);
+        }
+        best.names.push_back(it->dosName);
+        dir /= it->hostName;
+    }
+    return DosPathText(best);
+}
+
+}  // namespace dos
