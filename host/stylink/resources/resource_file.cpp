@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "host/dos/errors.h"
 #include "host/dos/memory.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/resources/elf_image.h"
@@ -13,14 +14,8 @@ namespace stylink {
 
 namespace {
 
-constexpr std::uint16_t kErrPathNotFound = 3;
-constexpr std::uint16_t kErrAccessDenied = 5;
-
 Error CannotRead(const std::filesystem::path& file, int systemError) {
-    std::uint16_t code = kErrFileNotFound;
-    if (systemError == ENOTDIR) code = kErrPathNotFound;
-    if (systemError == EACCES || systemError == EISDIR) code = kErrAccessDenied;
-    return Error{code, file.string() + ": " + std::strerror(systemError)};
+    return Error{dos::ErrorFromErrno(systemError), file.string() + ": " + std::strerror(systemError)};
 }
 
 bool ReadAt(std::ifstream& in, std::uint64_t offset, std::span<std::uint8_t> into) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "host/dos/machine.h"
+#include "host/dos/paths.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/families.h"
 #include "host/stylink/platform.h"
@@ -12,18 +13,28 @@ namespace stylink {
 
 namespace {
 
-constexpr std::uint16_t kErrPathNotFound = 3;
-
 // The program passes its own file: "/proc/self/exe" from the host's start-up, a
-// host path. Any other path is a DOS path, which this platform does not map to
-// host files here.
+// host path. Any other path is a DOS path.
 void OpenResourceFile(Platform& p, const char* path, std::uint16_t* error) {
-    if (path == nullptr || path[0] != '/') {
-        p.resources = ResourceState{};
-        *error = path == nullptr ? kErrFileNotFound : kErrPathNotFound;
+    p.resources = ResourceState{};
+    if (path == nullptr) {
+        *error = kErrFileNotFound;
         return;
     }
-    const Status opened = OpenResourceFileAt(p.resources, path);
+    std::filesystem::path file = path;
+    if (path[0] != '/') {
+        auto resolved = dos::ResolvePath(path);
+        if (!resolved) {
+            *error = resolved.error().code;
+            return;
+        }
+        if (!resolved->exists) {
+            *error = kErrFileNotFound;
+            return;
+        }
+        file = resolved->host;
+    }
+    const Status opened = OpenResourceFileAt(p.resources, file);
     *error = opened ? kOk : opened.error().code;
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "host/dos/bytes.h"
+#include "host/dos/errors.h"
+#include "host/dos/file_system.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/resources/container.h"
 #include "host/stylink/resources/elf_image.h"
@@ -170,6 +172,27 @@ TEST(ResourceFile, PathsThatNameNoProgramFileFailWithTheirDosError) {
     u16 error = 0;
     OpenResourceFile(nullptr, &error);
     EXPECT_EQ(error, stylink::kErrFileNotFound);
+}
+
+TEST(ResourceFile, APathThatIsNotAHostPathIsADosPath) {
+    test::TempDir dir;
+    WriteFile(dir.path() / "program", MakeSmallProgram().file);
+    std::filesystem::create_directory(dir.path() / "sub");
+    dos::FileSystem files(dos::DriveMap{{{'C', dir.path()}}, dir.path() / "stylink", dir.path() / "sub"});
+    test::TestMachine m;
+    const std::pair<const char*, u16> cases[] = {
+        {"C:\\PROGRAM", 0},
+        {"..\\program", 0},
+        {"\\SUB\\..\\PROGRAM", 0},
+        {"C:\\MISSING", stylink::kErrFileNotFound},
+        {"C:\\NODIR\\PROGRAM", dos::kErrPathNotFound},
+        {"C:\\SUB", dos::kErrAccessDenied},
+    };
+    for (const auto& [path, code] : cases) {
+        u16 error = 0xFFFF;
+        OpenResourceFile(path, &error);
+        EXPECT_EQ(error, code) << path;
+    }
 }
 
 TEST(ResourceFile, ThePrinterStringsEndWithCancel) {
