@@ -1,0 +1,29 @@
+// Monochrome PCX files: the ZSoft header (version 5, RLE, one plane of one bit),
+// then each stored row of the Bitmap as one RLE line. In the file a 1 bit is black
+// and palette entry 0 white; a file whose palette entry 0 is black (byte 16 = 0)
+// has its bits inverted on reading, so black stays black. File bytes run left to
+// right, so file byte k is byte k XOR 1 of the Bitmap's word rows.
+#pragma once
+
+#include "src/image/bitmap.h"
+#include "src/platform/types.h"
+
+inline constexpr u16 kErrNotPcx = 9023;        // not a one-bit, one-plane PCX file, or shorter than its header
+inline constexpr u16 kErrShortWrite = 29;      // a write stopped short and the system gave no reason (DOS "write fault")
+inline constexpr u16 kErrShortRead = 30;       // a read failed and the system gave no reason (DOS "read fault")
+inline constexpr int kPcxHeaderBytes = 128;
+
+// A new Bitmap (orientation 0) with the picture, or null. The error code must be
+// 0 on entry. Each line of the file fills one row from its start: the rest of a
+// shorter row stays white, the bytes of a longer line beyond the row are skipped.
+// A file that ends early gives the picture as far as it goes, the rest white,
+// with the code 0. A read error gives the picture as far as decoded with the
+// system's error number. Failures: the system's number when the file cannot be
+// opened, 9023, 9012, or the platform's code for far memory.
+Bitmap* ReadPcx(const char* path, u16* error);
+
+// Writes the Bitmap's stored rows, padding rows included, to a new file beside
+// `path` and renames it over `path` only when every byte is written and on the
+// disk: a failed save leaves the old file as it was. Failures: the system's error
+// number, or 29 for a write that stopped short without one.
+void WritePcx(const char* path, const Bitmap* b, u16* error);
