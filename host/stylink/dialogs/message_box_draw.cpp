@@ -1,9 +1,61 @@
+// The message box on the screen, drawn with the platform's drawing routine and its
+// built-in font, over whatever windows are there (the box is modal and on top):
+// a white panel with a black frame and a shadow, the text, and the buttons, the
+// first (the one Enter chooses) with a double frame. A pressed button shows
+// inverted. Everything stays inside the laid-out box, whose screen rows the
+// caller saves and restores.
+#include <algorithm>
+
 #include "host/stylink/dialogs/message_box.h"
+#include "host/stylink/graphics/builtin_font.h"
+#include "host/stylink/graphics/draw.h"
+#include "host/stylink/graphics/shapes.h"
+#include "host/stylink/platform.h"
 
 namespace stylink {
 
-// The box is not drawn until the platform's drawing and fonts exist; it is answered
-// and reported all the same.
-void DrawMessageBox(Platform&, const MessageBoxLayout&, int) {}
+namespace {
+
+constexpr int kShadow = 2;
+constexpr int kButtonCorner = 3;
+
+gfx::Box BoxOf(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+void DrawButton(Platform& p, const gfx::Surface& s, gfx::Box b, std::string_view caption, bool isDefault,
+                bool pressed) {
+    constexpr gfx::Source kSolid{};
+    gfx::FillRounded(p, s, b, kButtonCorner, kSolid, gfx::Combine::Clear);
+    const gfx::Box inner{b.x + 1, b.y + 1, b.width - 2, b.height - 2};
+    gfx::DrawRing(p, s, 1, inner, kButtonCorner, kSolid, gfx::Combine::Or);
+    if (isDefault) {
+        const gfx::Box second{b.x + 2, b.y + 2, b.width - 4, b.height - 4};
+        gfx::DrawRing(p, s, 1, second, std::max(kButtonCorner - 1, 0), kSolid, gfx::Combine::Or);
+    }
+    const int cells = std::min<int>(static_cast<int>(caption.size()), (b.width - 8) / gfx::kBuiltinCellWidth);
+    const gfx::Point at{b.x + (b.width - cells * gfx::kBuiltinCellWidth) / 2,
+                        b.y + (b.height - gfx::kBuiltinCellHeight) / 2};
+    gfx::DrawBuiltinText(p, s, at, caption, cells);
+    if (pressed) gfx::FillRounded(p, s, inner, kButtonCorner - 1, kSolid, gfx::Combine::Xor);
+}
+
+}  // namespace
+
+void DrawMessageBox(Platform& p, const MessageBoxLayout& layout, int pressed) {
+    const auto screen = gfx::OpenSurface(p, p.graphics.screenPort, gfx::Clipping::Bounds);
+    if (!screen) return;
+    constexpr gfx::Source kSolid{};
+    const gfx::Box box = BoxOf(layout.box);
+    const gfx::Box panel{box.x, box.y, box.width - kShadow, box.height - kShadow};
+    gfx::Draw(p, *screen, {box.x + kShadow, panel.Bottom(), panel.width, kShadow}, kSolid, gfx::Combine::Or);
+    gfx::Draw(p, *screen, {panel.Right(), box.y + kShadow, kShadow, panel.height}, kSolid, gfx::Combine::Or);
+    gfx::Draw(p, *screen, panel, kSolid, gfx::Combine::Clear);
+    gfx::DrawRing(p, *screen, 1, {panel.x + 1, panel.y + 1, panel.width - 2, panel.height - 2}, 0, kSolid,
+                  gfx::Combine::Or);
+
+    const gfx::Box text = BoxOf(layout.text);
+    gfx::DrawBuiltinText(p, *screen, {text.x, text.y}, layout.message, text.width / gfx::kBuiltinCellWidth);
+    for (int i = 0; i < layout.buttonCount; ++i)
+        DrawButton(p, *screen, BoxOf(layout.buttons[i]), layout.captions[i], i == 0, pressed == i + 1);
+}
 
 }  // namespace stylink
