@@ -1,9 +1,29 @@
-// Windows, forms and the message box.
+// Windows, forms and the message box. A window handle is the segment of its
+// record, which GetWindowInfo (ports.h) returns: offset 8 its Rect on the screen,
+// 32 a far pointer to its title and 36 the title's length.
 #pragma once
 
 #include "src/platform/binding.h"
 
+// Opens form `formId` of the resource file as a new window, not shown yet.
+// Returns 0 with the error code set when the form is missing or damaged.
+inline u16 OpenForm(u16 formId, u16* error) { return static_cast<u16>(Call(0x27, formId, error)); }
+inline void CloseForm(u16 window) { Call(0x28, window); }
+// The front-most open window of form `formId`, or 0.
+inline u16 FindFormWindow(u16 formId) { return static_cast<u16>(Call(0xb3, formId)); }
+// ShowWindow(window, 1, 1) draws the window with its parts, brings it to the front
+// and makes it active.
+inline void ShowWindow(u16 window, u16 draw, u16 activate) { Call(0x29, window, draw, activate); }
+inline void HideWindow(u16 window) { Call(0x2a, window); }
+inline void EnableWindow(u16 window) { Call(0x2b, window); }
+// Front, active, and a type-5 event (17: the new active window, 19: the previous).
+inline void SelectWindow(u16 window) { Call(0x60, window); }
 inline u16 GetFormId(u16 window) { return static_cast<u16>(Call(0xd5, window)); }
+// The screen rectangle the window covers with its frame and title.
+inline void GetWindowRect(u16 window, Rect* rect) { Call(0xbe, window, rect); }
+// Between the current port's coordinates and the screen's.
+inline void LocalToScreen(i16* x, i16* y) { Call(0x71, x, y); }
+inline void ScreenToLocal(i16* x, i16* y) { Call(0x70, x, y); }
 
 // Returns the button chosen, 1 or 2. A second caption of length 0 gives one button.
 inline u16 MessageBox(void* unused1, const char* text, i16 textLength, const char* first, i16 firstLength,

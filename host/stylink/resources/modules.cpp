@@ -69,18 +69,9 @@ void* FindEntry(void* handle) {
 // Loads type-1 resource `id` as code; the word `type` receives the resource's
 // type, as LoadResource gives it.
 void* LoadModule(Platform& p, std::uint16_t id, std::uint16_t* type, std::uint16_t* error) {
-    const resfile::Entry* entry = resfile::FindEntry(p.resources.directory, id);
-    auto bytes = FindResource(p.resources, id);
-    if (!bytes) {
-        *error = bytes.error().code;
-        return nullptr;
-    }
-    if (type != nullptr) *type = entry->type;
-    if (entry->type != static_cast<std::uint16_t>(resfile::ResourceType::Module)) {
-        *error = kErrBadModule;
-        return nullptr;
-    }
-    auto loaded = LoadModuleImage(p, *bytes);
+    if (type != nullptr)
+        if (const resfile::Entry* entry = resfile::FindEntry(p.resources.directory, id)) *type = entry->type;
+    auto loaded = LoadModuleResource(p, id);
     *error = loaded ? kOk : loaded.error().code;
     return loaded ? *loaded : nullptr;
 }
@@ -124,6 +115,15 @@ Result<void*> LoadModuleImage(Platform& platform, std::span<const std::uint8_t> 
     }
     platform.modules.loaded.push_back(std::make_unique<LoadedModule>(handle, fd, entry));
     return entry;
+}
+
+Result<void*> LoadModuleResource(Platform& platform, std::uint16_t id) {
+    auto bytes = FindResource(platform.resources, id);
+    if (!bytes) return bytes.error();
+    const resfile::Entry* entry = resfile::FindEntry(platform.resources.directory, id);
+    if (entry->type != static_cast<std::uint16_t>(resfile::ResourceType::Module))
+        return Bad("resource " + std::to_string(id) + " is no code module");
+    return LoadModuleImage(platform, *bytes);
 }
 
 bool FreeModuleAt(Platform& platform, const void* entry) {

@@ -47,6 +47,10 @@ struct ModuleSet {
 // entry.
 Result<void*> LoadModuleImage(Platform& platform, std::span<const std::uint8_t> resource);
 
+// Loads resource `id` of the open resource file: fails with the resource file's
+// code, or kErrBadModule when the resource is no loadable module.
+Result<void*> LoadModuleResource(Platform& platform, std::uint16_t id);
+
 // Unloads the module whose entry point is `entry`; false when `entry` is none.
 bool FreeModuleAt(Platform& platform, const void* entry);
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "host/dos/bytes.h"
 #include "host/dos/memory.h"
 #include "host/stylink/platform.h"
+#include "host/stylink/windows/window_draw.h"
+#include "host/stylink/windows/window_record.h"
+#include "host/stylink/windows/windows.h"
 
 namespace stylink {
 
@@ -15,16 +17,40 @@ std::uint16_t WindowAt(const Platform& platform, int x, int y) {
 }
 
 Rect WindowRect(const Platform& platform, std::uint16_t window) {
-    const auto& order = platform.windows.frontToBack;
-    if (window == 0 || std::find(order.begin(), order.end(), window) == order.end()) return {};
-    const std::uint8_t* record = dos::FarPointer(window);
-    return {dos::PeekI16(record, 8), dos::PeekI16(record, 10), dos::PeekI16(record, 12),
-            dos::PeekI16(record, 14)};
+    if (FindWindow(platform, window) == nullptr) return {};
+    return window_record::ReadRect(dos::FarPointer(window), window_record::kRect);
 }
 
 Point ScreenToWindow(const Platform& platform, std::uint16_t window, Point screen) {
     const Rect r = WindowRect(platform, window);
     return {static_cast<std::int16_t>(screen.x - r.x), static_cast<std::int16_t>(screen.y - r.y)};
+}
+
+std::uint16_t FrontWindow(const Platform& platform) {
+    const auto& order = platform.windows.frontToBack;
+    return order.empty() ? 0 : order.front();
+}
+
+void BringToFront(Platform& platform, FormWindow& window) {
+    auto& order = platform.windows.frontToBack;
+    std::erase(order, window.handle);
+    order.insert(order.begin(), window.handle);
+    window.shown = true;
+}
+
+void Hide(Platform& platform, FormWindow& window) {
+    std::erase(platform.windows.frontToBack, window.handle);
+    window.shown = false;
+    if (platform.windows.active == window.handle) platform.windows.active = FrontWindow(platform);
+}
+
+Rect OuterRect(const Platform& platform, const FormWindow& window) {
+    Rect r = WindowRect(platform, window.handle);
+    if (!window.form.framed) return r;
+    const int title = window.form.hasTitle ? kTitleStripHeight : 0;
+    return {static_cast<std::int16_t>(r.x - kFrameWidth), static_cast<std::int16_t>(r.y - kFrameWidth - title),
+            static_cast<std::int16_t>(r.width + 2 * kFrameWidth),
+            static_cast<std::int16_t>(r.height + 2 * kFrameWidth + title)};
 }
 
 }  // namespace stylink

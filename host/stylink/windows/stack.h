@@ -21,10 +21,11 @@ struct Rect {
     bool Contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
 };
 
-// The front-most shown window containing the screen point, or 0.
+// The front-most shown window containing the screen point, or 0. Hidden windows
+// are never under the pen.
 std::uint16_t WindowAt(const Platform& platform, int x, int y);
-// The window's rectangle in screen coordinates (record offset 8); empty for 0 or a
-// handle that is no window.
+// The window's rectangle in screen coordinates (record offset 8), shown or not;
+// empty for 0 or a handle that is no open window.
 Rect WindowRect(const Platform& platform, std::uint16_t window);
 // Screen point to the coordinates of `window`; window 0 keeps screen coordinates.
 Point ScreenToWindow(const Platform& platform, std::uint16_t window, Point screen);

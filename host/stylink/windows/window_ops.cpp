@@ -1,10 +1,16 @@
-// Windows, forms and their parts; the message box.
+// Windows and forms: opening, showing, the order on the screen, coordinates; the
+// message box.
 #include <cstring>
 
+#include "host/dos/memory.h"
 #include "host/stylink/dialogs/message_box.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/families.h"
 #include "host/stylink/platform.h"
+#include "host/stylink/windows/parts.h"
+#include "host/stylink/windows/window_draw.h"
+#include "host/stylink/windows/window_record.h"
+#include "host/stylink/windows/windows.h"
 
 namespace stylink {
 
@@ -25,20 +31,109 @@ std::uint16_t MessageBox(Platform& p, void*, const char* text, std::int16_t text
                                                     Text(second, secondLength)));
 }
 
-// What the platform does with an event the program did not handle. Forms and their
-// controls are not built yet, so there is nothing to operate.
-void DefaultEvent(Platform&, std::uint8_t*, std::uint16_t* error) { *error = kOk; }
+// Every call opens a new window, also for a form that is open already.
+std::uint16_t OpenForm(Platform& p, std::uint16_t formId, std::uint16_t* error) {
+    auto window = OpenFormWindow(p, formId);
+    *error = window ? kOk : window.error().code;
+    return window ? *window : 0;
+}
+
+void CloseForm(Platform& p, std::uint16_t window) { CloseFormWindow(p, window); }
+
+// The front-most of the open windows of the form; hidden ones count.
+std::uint16_t FindFormWindow(Platform& p, std::uint16_t formId) {
+    for (std::uint16_t shown : p.windows.frontToBack)
+        if (FindWindow(p, shown)->formId == formId) return shown;
+    for (const auto& w : p.windows.open)
+        if (w->formId == formId) return w->handle;
+    return 0;
+}
+
+// With `draw` the window and its parts are drawn; with `activate` it comes to the
+// front and becomes the active window. The program always passes 1, 1.
+void ShowWindow(Platform& p, std::uint16_t window, std::uint16_t draw, std::uint16_t activate) {
+    FormWindow* w = FindWindow(p, window);
+    if (w == nullptr) return;
+    if (activate != 0 || !w->shown) BringToFront(p, *w);
+    if (activate != 0) p.windows.active = window;
+    if (draw != 0) DrawWindow(p, *w);
+}
+
+// Hiding leaves the screen as it is: whoever showed the window restores what lay
+// beneath. The front-most shown window becomes active if this one was.
+void HideWindow(Platform& p, std::uint16_t window) {
+    if (FormWindow* w = FindWindow(p, window)) Hide(p, *w);
+}
+
+// Windows are enabled from their opening; this only confirms it.
+void EnableWindow(Platform& p, std::uint16_t window) {
+    if (FormWindow* w = FindWindow(p, window)) w->enabled = true;
+}
+
+// Makes `window` active (and, when shown, the front-most) without drawing it, and
+// queues a type-5 event for it: offset 17 the new active window, 19 the previous.
+// Any handle may be made active, also a port that is no window (the screen port
+// while the menu bar is built); keys then go to no form.
+void SelectWindow(Platform& p, std::uint16_t window) {
+    const std::uint16_t previous = p.windows.active;
+    if (FormWindow* w = FindWindow(p, window); w != nullptr && w->shown) BringToFront(p, *w);
+    p.windows.active = window;
+    QueuedEvent e{.window = window};
+    dos::Poke16(e.record.data(), event::kType, kActivate);
+    dos::Poke16(e.record.data(), event::kWord17, window);
+    dos::Poke16(e.record.data(), event::kWord19, previous);
+    p.events.queue.push_back(e);
+}
 
 // The form a window was opened from; 0 for window 0 and for handles that are no
 // window of a form.
-std::uint16_t GetFormId(Platform&, std::uint16_t) { return 0; }
+std::uint16_t GetFormId(Platform& p, std::uint16_t window) {
+    const FormWindow* w = FindWindow(p, window);
+    return w != nullptr ? w->formId : 0;
+}
+
+// The screen rectangle the window covers, frame and title strip included; all 0
+// for a handle that is no window.
+void GetWindowRect(Platform& p, std::uint16_t window, std::uint8_t* rect) {
+    const FormWindow* w = FindWindow(p, window);
+    window_record::WriteRect(rect, 0, w != nullptr ? OuterRect(p, *w) : Rect{});
+}
+
+// The origin of the current port on the screen: a window's top-left corner; the
+// screen and off-screen ports have their own coordinates.
+Point PortOrigin(const Platform& p) {
+    const Rect r = WindowRect(p, p.graphics.currentPort);
+    return {r.x, r.y};
+}
+
+void LocalToScreen(Platform& p, std::int16_t* x, std::int16_t* y) {
+    const Point o = PortOrigin(p);
+    *x = static_cast<std::int16_t>(*x + o.x);
+    *y = static_cast<std::int16_t>(*y + o.y);
+}
+
+void ScreenToLocal(Platform& p, std::int16_t* x, std::int16_t* y) {
+    const Point o = PortOrigin(p);
+    *x = static_cast<std::int16_t>(*x - o.x);
+    *y = static_cast<std::int16_t>(*y - o.y);
+}
 
 }  // namespace
 
 void RegisterWindowOps(OpTable& t) {
     t.Add(0xaa, MessageBox);
-    t.Add(0x41, DefaultEvent);
+    t.Add(0x27, OpenForm);
+    t.Add(0x28, CloseForm);
+    t.Add(0xb3, FindFormWindow);
+    t.Add(0x29, ShowWindow);
+    t.Add(0x2a, HideWindow);
+    t.Add(0x2b, EnableWindow);
+    t.Add(0x60, SelectWindow);
     t.Add(0xd5, GetFormId);
+    t.Add(0xbe, GetWindowRect);
+    t.Add(0x71, LocalToScreen);
+    t.Add(0x70, ScreenToLocal);
+    RegisterPartOps(t);
 }
 
 }  // namespace stylink

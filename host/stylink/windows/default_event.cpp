@@ -1,0 +1,190 @@
+// DefaultEvent: what the platform does with an event the program left to it. It
+// operates the parts of the event's window: buttons track the pen and post
+// type 9 when released inside, a second tap soon after posts type 8 too; choices
+// become chosen; entry fields take the caret and the keys; lists select (type
+// 12), choose (type 10) and scroll; module controls get the event (message 3).
+#include <algorithm>
+
+#include "host/dos/bytes.h"
+#include "host/dos/memory.h"
+#include "host/stylink/controls/control_draw.h"
+#include "host/stylink/errors.h"
+#include "host/stylink/event_record.h"
+#include "host/stylink/events/input.h"
+#include "host/stylink/fields/field_draw.h"
+#include "host/stylink/lists/list_draw.h"
+#include "host/stylink/optable.h"
+#include "host/stylink/platform.h"
+#include "host/stylink/windows/parts.h"
+#include "host/stylink/windows/window_record.h"
+#include "host/stylink/windows/windows.h"
+
+namespace stylink {
+
+namespace {
+
+constexpr std::uint32_t kDoubleTapMs = 400;
+constexpr std::uint16_t kTab = 9;
+
+void Post(Platform& p, std::uint16_t window, EventType type, std::uint16_t id, std::uint16_t word21 = 0) {
+    QueuedEvent e{.window = window};
+    dos::Poke16(e.record.data(), event::kType, type);
+    dos::Poke16(e.record.data(), event::kWord17, id);
+    dos::Poke16(e.record.data(), event::kWord21, word21);
+    p.events.queue.push_back(e);
+}
+
+// True when this tap on `id` follows one on the same part soon enough to make a
+// double tap; a double tap is not the first of another.
+bool DoubleTap(Platform& p, const FormWindow& w, std::uint16_t id) {
+    LastTap& last = p.windows.lastTap;
+    const std::uint32_t now = p.display.NowMs();
+    const bool isDouble = last.valid && last.window == w.handle && last.id == id && now - last.timeMs <= kDoubleTapMs;
+    last = {w.handle, id, now, !isDouble};
+    return isDouble;
+}
+
+Rect ControlRect(const Control& c) { return window_record::ReadRect(dos::FarPointer(c.record), control_record::kRect); }
+
+// Follows the pen until it lifts, showing the control pressed while the pen is
+// on it. True when it lifted on the control.
+bool TrackPress(Platform& p, FormWindow& w, const Control& c) {
+    const Rect r = ControlRect(c);
+    bool pressed = false;
+    for (;;) {
+        const PenState& pen = p.events.pen;
+        const Point at = ScreenToWindow(p, w.handle, {pen.x, pen.y});
+        const bool inside = pen.down && r.Contains(at.x, at.y);
+        if (inside != pressed) {
+            InvertPressed(p, w, c);
+            pressed = inside;
+        }
+        if (!pen.down) return r.Contains(at.x, at.y);
+        if (!PumpInput(p, /*tracking=*/true)) p.display.Idle(1);
+    }
+}
+
+Control* ControlAt(FormWindow& w, int x, int y) {
+    for (auto it = w.controls.rbegin(); it != w.controls.rend(); ++it)
+        if (ControlRect(*it).Contains(x, y)) return &*it;
+    return nullptr;
+}
+
+void PressControl(Platform& p, FormWindow& w, Control& c, std::uint8_t* event, std::uint16_t* error) {
+    if (ModuleEvent(p, w, c, event, error)) return;
+    *error = kOk;
+    if (!TrackPress(p, w, c)) return;
+    Post(p, w.handle, kControlActivated, c.id);
+    if (DoubleTap(p, w, c.id)) Post(p, w.handle, kControlEvent, c.id, 1);
+}
+
+void Activate(Platform& p, FormWindow& w, std::size_t index) {
+    const std::size_t previous = w.activeField;
+    w.activeField = index;
+    if (previous < w.fields.size() && previous != index) DrawFieldPart(p, w, w.fields[previous]);
+}
+
+void PressField(Platform& p, FormWindow& w, Field& f, int x) {
+    Activate(p, w, static_cast<std::size_t>(&f - w.fields.data()));
+    if (DoubleTap(p, w, f.id))
+        SelectAll(f);
+    else
+        MoveCaret(f, CaretAt(p, w, f, x));
+    DrawFieldPart(p, w, f);
+}
+
+void PressList(Platform& p, FormWindow& w, List& l, int x, int y) {
+    w.keyList = static_cast<std::size_t>(&l - w.lists.data());
+    const std::size_t rows = VisibleRows(p, w, l);
+    const ListSpot spot = ListSpotAt(p, w, l, x, y);
+    const long page = std::max<long>(1, static_cast<long>(rows) - 1);
+    switch (spot.kind) {
+        case ListSpot::Kind::Outside: return;
+        case ListSpot::Kind::LineUp: ScrollBy(l, -1, rows); break;
+        case ListSpot::Kind::LineDown: ScrollBy(l, 1, rows); break;
+        case ListSpot::Kind::PageUp: ScrollBy(l, -page, rows); break;
+        case ListSpot::Kind::PageDown: ScrollBy(l, page, rows); break;
+        case ListSpot::Kind::Item:
+            // The item chosen is the one selected already: a tap on it, or the
+            // second tap of a double tap, chooses it.
+            DoubleTap(p, w, l.id);
+            if (spot.item == l.selected) {
+                Post(p, w.handle, kListChosen, l.id, 1);
+                return;
+            }
+            Select(l, spot.item, rows);
+            Post(p, w.handle, kListSelection, l.id);
+            break;
+    }
+    DrawListPart(p, w, l);
+}
+
+void PenDown(Platform& p, FormWindow& w, std::uint8_t* event, std::uint16_t* error) {
+    const int x = dos::PeekI16(event, event::kX);
+    const int y = dos::PeekI16(event, event::kY);
+    if (Control* c = ControlAt(w, x, y)) return PressControl(p, w, *c, event, error);
+    for (Field& f : w.fields)
+        if (f.rect.Contains(x, y)) return PressField(p, w, f, x);
+    for (List& l : w.lists)
+        if (l.rect.Contains(x, y)) return PressList(p, w, l, x, y);
+}
+
+void Key(Platform& p, FormWindow& w, const std::uint8_t* event) {
+    if (event[event::kState] != 0) return;
+    const std::uint16_t key = dos::Peek16(event, event::kKeyCode);
+    const bool nonCharacter = dos::Peek16(event, event::kWord17) != 0;
+    if (!nonCharacter && key == kTab && !w.fields.empty()) {
+        const std::size_t next = w.activeField < w.fields.size() ? (w.activeField + 1) % w.fields.size() : 0;
+        Activate(p, w, next);
+        SelectAll(w.fields[next]);
+        DrawFieldPart(p, w, w.fields[next]);
+        return;
+    }
+    if (w.activeField < w.fields.size() && FieldKey(w.fields[w.activeField], key, nonCharacter)) {
+        DrawFieldPart(p, w, w.fields[w.activeField]);
+        return;
+    }
+    if (w.keyList < w.lists.size()) {
+        List& l = w.lists[w.keyList];
+        if (ListKey(l, key, nonCharacter, VisibleRows(p, w, l))) {
+            DrawListPart(p, w, l);
+            Post(p, w.handle, kListSelection, l.id);
+        }
+    }
+}
+
+// A choice that was activated becomes the chosen one of its window's group.
+void Choose(Platform& p, FormWindow& w, std::uint16_t id) {
+    Control* chosen = ControlById(w, id);
+    if (chosen == nullptr || chosen->kind != ControlKind::Choice) return;
+    for (Control& c : w.controls) {
+        if (c.kind != ControlKind::Choice) continue;
+        std::uint8_t* r = dos::FarPointer(c.record);
+        const std::uint16_t value = &c == chosen ? 1 : 0;
+        if (dos::Peek16(r, control_record::kValue) == value) continue;
+        dos::Poke16(r, control_record::kValue, value);
+        DrawControlPart(p, w, c, kMessageUpdate);
+    }
+}
+
+void DefaultEvent(Platform& p, std::uint8_t* event, std::uint16_t* error) {
+    *error = kOk;
+    FormWindow* w = FindWindow(p, p.events.eventWindow);
+    if (w == nullptr || event == nullptr || !w->enabled) return;
+    switch (dos::Peek16(event, event::kType)) {
+        case kPenDown: PenDown(p, *w, event, error); break;
+        case kKey: Key(p, *w, event); break;
+        case kControlActivated: Choose(p, *w, dos::Peek16(event, event::kWord17)); break;
+        case kControlEvent:
+        case kScrollTracking:
+            if (Control* c = ControlById(*w, dos::Peek16(event, event::kWord17))) ModuleEvent(p, *w, *c, event, error);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void RegisterDefaultEvent(OpTable& t) { t.Add(0x41, DefaultEvent); }
+
+}  // namespace stylink
