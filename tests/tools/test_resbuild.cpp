@@ -131,6 +131,30 @@ TEST(Resbuild, PlainAndRawPbmGiveTheSameBitmap) {
     }
 }
 
+TEST(Resbuild, PicturesDrawBoxesFillsAndLines) {
+    auto bytes = Compile("picture", "size 6 5\nbox 0 0 4 3\nfill 5 0 1 2\nline 0 4 5 4\nline 5 2 4 3\n");
+    ASSERT_TRUE(bytes.ok()) << bytes.error().message;
+    auto picture = resfile::DecodeBitmap(*bytes);
+    ASSERT_TRUE(picture.ok());
+    const char* expected[] = {"####.#", "#..#.#", "####.#", "....#.", "######"};
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x) EXPECT_EQ(picture->Black(x, y), expected[y][x] == '#') << x << "," << y;
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"box 0 0 1 1\n", "input.txt:1: size W H comes first, once"},
+        {"size 4 4\nsize 4 4\n", "input.txt:2: size W H comes first, once"},
+        {"size 0 4\n", "input.txt:1: a size of 1 to 65535"},
+        {"size 4 4\ntext 1001 0 0 \"A\"\n", "input.txt:2: font 1001 is not built before this picture"},
+        {"size 4 4\ncircle 1 1 1\n", "input.txt:2: expected: size, text, glyph, box, fill or line"},
+        {"", "input.txt: no size"},
+    };
+    for (const auto& [text, message] : bad) {
+        auto failed = Compile("picture", text);
+        ASSERT_FALSE(failed.ok()) << text;
+        EXPECT_NE(failed.error().message.find(message), std::string::npos) << failed.error().message;
+    }
+}
+
 TEST(Resbuild, TheImageEndIgnoresWhatIsAppendedBehindIt) {
     const fs::path image = fs::path(VELUMARK_BINARY).parent_path() / "velumark_image";
     const Bytes linked = ReadFile(image);

@@ -117,6 +117,29 @@ TEST(BitmapCodec, ThePenSizePictureHasOneBarOfEachSizeUnderItsButton) {
     }
 }
 
+// The Help window (464 x 282, its picture at 1, 1) shows only the picture's top
+// left 462 x 280 pixels, and its OK button lies over (220, 243, 32, 20) of them.
+TEST(BitmapCodec, TheHelpPictureDrawsOnlyWhereTheHelpWindowShowsIt) {
+    stylink::ResourceState state;
+    ASSERT_TRUE(stylink::OpenResourceFileAt(state, VELUMARK_BINARY).ok());
+    auto resource = stylink::FindResource(state, 0x8001);
+    ASSERT_TRUE(resource.ok());
+    auto picture = resfile::DecodeBitmap(*resource);
+    ASSERT_TRUE(picture.ok()) << picture.error().message;
+    ASSERT_EQ(picture->width, 640);
+    ASSERT_EQ(picture->height, 400);
+    int shown = 0;
+    int hidden = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 640; ++x) {
+            if (!picture->Black(x, y)) continue;
+            const bool underButton = x >= 220 && x < 252 && y >= 243 && y < 263;
+            (x < 462 && y < 280 && !underButton ? shown : hidden)++;
+        }
+    EXPECT_EQ(hidden, 0);
+    EXPECT_GT(shown, 1000) << "it says something";
+}
+
 TEST(BitmapCodec, TheShippedBitmapsDecode) {
     stylink::ResourceState state;
     ASSERT_TRUE(stylink::OpenResourceFileAt(state, VELUMARK_BINARY).ok());

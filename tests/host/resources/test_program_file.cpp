@@ -83,4 +83,22 @@ TEST(ProgramFile, EveryManifestEntryResolvesToWhatItsCompilerBuilds) {
     }
 }
 
+// The program's 27 resources in directory order, with their types.
+TEST(ProgramFile, TheResourcesKeepTheirDirectoryOrderAndTypes) {
+    const std::pair<std::uint16_t, std::uint16_t> order[] = {
+        {0x8000, 2}, {1001, 2},   {1000, 2},   {0x8001, 5}, {0x800E, 6}, {0x8032, 6}, {0xE890, 6},
+        {0xE88E, 3}, {0x8002, 5}, {0x8003, 5}, {0x8004, 4}, {4000, 4},   {4001, 4},   {4002, 4},
+        {4003, 4},   {0x8005, 2}, {0x8006, 2}, {0x8007, 2}, {0x8008, 2}, {0x0BBE, 6}, {1008, 1},
+        {0x8009, 1}, {0x800A, 2}, {0x800B, 1}, {0x8035, 6}, {0x800C, 2}, {0x800D, 2},
+    };
+    const ProgramFile p = Built();
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < p.count; ++i) {
+        const std::uint16_t id = dos::Peek16(Entry(p, i), 0);
+        while (next < std::size(order) && order[next].first != id) ++next;
+        ASSERT_LT(next, std::size(order)) << "resource " << id << " is out of order or not one of the program's";
+        EXPECT_EQ(dos::Peek16(Entry(p, i), 2), order[next].second) << "resource " << id;
+    }
+}
+
 }  // namespace
