@@ -4,6 +4,7 @@
 // row), word-aligned copies (no shift; plain Copy rows move as bytes) and
 // unaligned copies whose inner words skip the bounds checks.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -22,10 +23,17 @@ Box Intersect(Box a, Box b) {
 
 namespace {
 
-inline std::uint16_t Load(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+// Words are little-endian in memory whatever the host; on a little-endian host
+// these are single moves.
+inline std::uint16_t Load(const std::uint8_t* p) {
+    std::uint16_t v;
+    std::memcpy(&v, p, 2);
+    if constexpr (std::endian::native == std::endian::big) v = static_cast<std::uint16_t>(v << 8 | v >> 8);
+    return v;
+}
 inline void Store(std::uint8_t* p, std::uint16_t v) {
-    p[0] = static_cast<std::uint8_t>(v);
-    p[1] = static_cast<std::uint8_t>(v >> 8);
+    if constexpr (std::endian::native == std::endian::big) v = static_cast<std::uint16_t>(v << 8 | v >> 8);
+    std::memcpy(p, &v, 2);
 }
 
 template <Combine Op>
@@ -134,6 +142,15 @@ template <Combine Op>
 void AlignedRows(const Job& j) {
     const Words w = WordsOf(j.box.x, j.box.Right());
     const int shift = j.delta.x >> 4;
+    const int rowBytes = 2 * (w.last - w.first + 1);
+    if (Op == Combine::Copy && j.pattern == nullptr && w.firstMask == 0xffff && w.lastMask == 0xffff &&
+        j.target->rowBytes == rowBytes && j.bits->rowBytes == rowBytes) {
+        // Whole rows of the same width: one block of memory.
+        std::memmove(j.target->bits + static_cast<std::ptrdiff_t>(j.box.y) * rowBytes,
+                     j.bits->bits + static_cast<std::ptrdiff_t>(j.box.y + j.delta.y) * rowBytes,
+                     static_cast<std::size_t>(rowBytes) * j.box.height);
+        return;
+    }
     for (int k = 0; k < j.box.height; ++k) {
         const int y = j.upward ? j.box.Bottom() - 1 - k : j.box.y + k;
         std::uint8_t* row = j.target->bits + static_cast<std::ptrdiff_t>(y) * j.target->rowBytes;
@@ -159,6 +176,35 @@ void AlignedRows(const Job& j) {
     }
 }
 
+// Destination words [first, last) from the funnel shift by s of source words
+// i + base and i + base + 1. Arguments by value: stores through byte pointers may
+// alias anything reached by reference.
+template <Combine Op>
+void ShiftedWordsForward(std::uint8_t* row, const std::uint8_t* src, int base, int first, int last, int s,
+                         std::uint16_t pat) {
+    if (first >= last) return;
+    std::uint32_t carry = Load(src + 2 * (first + base));
+    for (int i = first; i < last; ++i) {
+        const std::uint32_t next = Load(src + 2 * (i + base + 1));
+        const auto v = static_cast<std::uint16_t>(((carry << 16 | next) << s) >> 16);
+        if constexpr (Op == Combine::Copy)
+            Store(row + 2 * i, v & pat);
+        else
+            Put<Op>(row + 2 * i, v & pat, 0xffff);
+        carry = next;
+    }
+}
+
+// The same from the right, for a source left of the destination in the same row.
+template <Combine Op>
+void ShiftedWordsLeftward(std::uint8_t* row, const std::uint8_t* src, int base, int first, int last, int s,
+                          std::uint16_t pat) {
+    for (int i = last - 1; i >= first; --i) {
+        const std::uint32_t pair = std::uint32_t{Load(src + 2 * (i + base))} << 16 | Load(src + 2 * (i + base + 1));
+        Put<Op>(row + 2 * i, static_cast<std::uint16_t>((pair << s) >> 16) & pat, 0xffff);
+    }
+}
+
 // Any other alignment: each destination word is a funnel shift of two source
 // words. Only the edge words can reach outside the source row.
 template <Combine Op>
@@ -172,11 +218,6 @@ void ShiftedRows(const Job& j) {
         std::uint8_t* row = j.target->bits + static_cast<std::ptrdiff_t>(y) * j.target->rowBytes;
         const std::uint8_t* src = j.bits->bits + static_cast<std::ptrdiff_t>(y + j.delta.y) * j.bits->rowBytes;
         const std::uint16_t pat = PatternWord(j.pattern, j.patternOrigin, y);
-        const auto inner = [&](int i) {
-            const std::uint8_t* p = src + 2 * (i + base);
-            const std::uint32_t pair = std::uint32_t{Load(p)} << 16 | Load(p + 2);
-            Put<Op>(row + 2 * i, static_cast<std::uint16_t>((pair << s) >> 16) & pat, 0xffff);
-        };
         const std::uint16_t head = FetchChecked(src, words, 16 * w.first + j.delta.x) & pat;
         if (w.first == w.last) {
             Put<Op>(row + 2 * w.first, head, w.firstMask);
@@ -185,11 +226,11 @@ void ShiftedRows(const Job& j) {
         const std::uint16_t tail = FetchChecked(src, words, 16 * w.last + j.delta.x) & pat;
         if (j.leftward) {
             Put<Op>(row + 2 * w.last, tail, w.lastMask);
-            for (int i = w.last - 1; i > w.first; --i) inner(i);
+            ShiftedWordsLeftward<Op>(row, src, base, w.first + 1, w.last, s, pat);
             Put<Op>(row + 2 * w.first, head, w.firstMask);
         } else {
             Put<Op>(row + 2 * w.first, head, w.firstMask);
-            for (int i = w.first + 1; i < w.last; ++i) inner(i);
+            ShiftedWordsForward<Op>(row, src, base, w.first + 1, w.last, s, pat);
             Put<Op>(row + 2 * w.last, tail, w.lastMask);
         }
     }

@@ -82,7 +82,7 @@ struct Case {
 Case RandomCase(std::mt19937& rng) {
     auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     Case c;
-    const int width = in(1, 80), height = in(1, 12);
+    const int width = in(1, in(0, 3) == 0 ? 200 : 80), height = in(1, 12);
     c.target = {nullptr, BitmapView::RowBytesFor(width) + 2 * in(0, 1), width, height};
     c.memory.resize(static_cast<std::size_t>(c.target.rowBytes) * height + 64);
     for (auto& b : c.memory) b = static_cast<std::uint8_t>(rng());
@@ -90,7 +90,7 @@ Case RandomCase(std::mt19937& rng) {
 
     c.kind = static_cast<SourceKind>(in(0, 3));
     if (c.kind == SourceKind::Other) {
-        const int w = in(1, 80), h = in(1, 12);
+        const int w = in(1, 200), h = in(1, 12);
         c.source = {nullptr, BitmapView::RowBytesFor(w), w, h};
         c.other.resize(static_cast<std::size_t>(c.source.rowBytes) * h);
         for (auto& b : c.other) b = static_cast<std::uint8_t>(rng());
@@ -102,9 +102,9 @@ Case RandomCase(std::mt19937& rng) {
         c.source = {c.memory.data() + 2 * in(0, 3), BitmapView::RowBytesFor(w), w,
                     static_cast<int>((c.memory.size() - 8) / BitmapView::RowBytesFor(w))};
     }
-    c.box = {in(-20, width + 4), in(-4, height + 2), in(0, 90), in(0, 14)};
-    c.clip = in(0, 2) == 0 ? Box{-100, -100, 400, 400} : Box{in(-4, width), in(-4, height), in(0, 90), in(0, 14)};
-    c.at = {in(-20, 80), in(-4, 12)};
+    c.box = {in(-20, width + 4), in(-4, height + 2), in(0, width + 24), in(0, 14)};
+    c.clip = in(0, 2) == 0 ? Box{-100, -100, 400, 400} : Box{in(-4, width), in(-4, height), in(0, width + 10), in(0, 14)};
+    c.at = {in(-20, 200), in(-4, 12)};
     if (in(0, 2) == 0) c.at.x = c.box.x + 16 * in(-2, 2);  // word-aligned copies
     c.patterned = in(0, 1) == 1;
     for (auto& r : c.pattern.rows) r = static_cast<std::uint8_t>(rng());
@@ -142,6 +142,28 @@ TEST(Blit, EveryPathMatchesThePixelReference) {
                 << static_cast<int>(base.kind) << " op " << static_cast<int>(base.op) << " box " << base.box.x
                 << "," << base.box.y << " " << base.box.width << "x" << base.box.height << " at " << base.at.x
                 << "," << base.at.y;
+        }
+    }
+}
+
+TEST(Blit, WholeRowsOfTheSameWidthMoveAsOneBlock) {
+    // Word-wide views copied whole, within themselves and between two views.
+    std::mt19937 rng(5);
+    for (int dy : {-3, -1, 0, 2, 5}) {
+        for (bool same : {true, false}) {
+            std::vector<std::uint8_t> memory(8 * 10), other(8 * 10);
+            for (auto& b : memory) b = static_cast<std::uint8_t>(rng());
+            for (auto& b : other) b = static_cast<std::uint8_t>(rng());
+            std::vector<std::uint8_t> expectedMemory = memory;
+            const BitmapView target{memory.data(), 8, 64, 10};
+            const BitmapView source = same ? target : BitmapView{other.data(), 8, 64, 10};
+            const BitmapView expected{expectedMemory.data(), 8, 64, 10};
+            std::vector<std::uint8_t> before = same ? memory : other;
+            const BitmapView frozen{before.data(), 8, 64, 10};
+            const Box all{0, 0, 64, 10};
+            Reference(expected, all, all, Source{&source, {0, dy}}, Combine::Copy, &frozen);
+            Blit(target, all, all, Source{&source, {0, dy}}, Combine::Copy);
+            EXPECT_EQ(memory, expectedMemory) << dy << (same ? " same" : " other");
         }
     }
 }
