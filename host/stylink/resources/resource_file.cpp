@@ -14,6 +14,11 @@ namespace stylink {
 
 namespace {
 
+// Far beyond any container the builder writes (the resources must fit far memory
+// to be loaded), and small enough that a huge file behind a small image cannot
+// make the open exhaust host memory.
+constexpr std::uint64_t kMaxContainerBytes = 64u << 20;
+
 Error CannotRead(const std::filesystem::path& file, int systemError) {
     return Error{dos::ErrorFromErrno(systemError), file.string() + ": " + std::strerror(systemError)};
 }
@@ -39,6 +44,8 @@ Status OpenResourceFileAt(ResourceState& state, const std::filesystem::path& fil
         [&in](std::uint64_t offset, std::span<std::uint8_t> into) { return ReadAt(in, offset, into); }, fileBytes);
     if (!start) return start.error();
 
+    if (fileBytes - start.value() > kMaxContainerBytes)
+        return Error{kErrBadResourceFile, file.string() + ": far too much behind the program image"};
     std::vector<std::uint8_t> container(fileBytes - start.value());
     if (!ReadAt(in, start.value(), container)) return CannotRead(file, EIO);
     auto directory = resfile::ReadDirectory(container, start.value());

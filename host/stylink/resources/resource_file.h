@@ -17,7 +17,7 @@ namespace stylink {
 // end of its ELF image. On failure no resource file is open afterwards; the code
 // is a DOS error number when the file cannot be read (2 not found, 3 path not
 // found, 5 access denied) and kErrBadResourceFile when it is no program file with
-// a sound container.
+// a sound container (or with more than 64 MiB behind the image).
 Status OpenResourceFileAt(ResourceState& state, const std::filesystem::path& file);
 
 // The bytes of resource `id`, owned by `state` and valid until the next open.

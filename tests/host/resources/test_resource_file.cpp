@@ -164,6 +164,16 @@ TEST(ResourceFile, DamagedProgramFilesDoNotOpen) {
     }
 }
 
+TEST(ResourceFile, AHugeFileBehindTheImageIsRefusedWithoutReadingIt) {
+    test::TestMachine m;
+    test::TempDir dir;
+    const auto path = dir.path() / "program";
+    const SmallProgram p = MakeSmallProgram();
+    WriteFile(path, p.file);
+    std::filesystem::resize_file(path, p.file.size() + (100u << 20));  // sparse
+    EXPECT_EQ(Open(path), stylink::kErrBadResourceFile);
+}
+
 TEST(ResourceFile, PathsThatNameNoProgramFileFailWithTheirDosError) {
     test::TestMachine m;
     test::TempDir dir;
