@@ -7,6 +7,7 @@
 
 #include "host/display/display.h"
 #include "host/dos/machine.h"
+#include "host/dos/paths.h"
 #include "host/dos/process.h"
 #include "host/stylink/platform.h"
 #include "src/shell/shell.h"
@@ -23,7 +24,18 @@ bool EnvIs(const char* name, std::string_view value) {
 int main(int argc, char** argv) {
     dos::Machine machine;
     char program[] = "/proc/self/exe";
-    char* args[] = {program, argc > 1 ? argv[1] : nullptr, nullptr};
+    // The picture reaches the program as a DOS path on the drives the host's
+    // directories are mapped to.
+    std::string picture;
+    if (argc > 1) {
+        auto dosPath = dos::DosPathOfArgument(argv[1]);
+        if (!dosPath) {
+            std::fprintf(stderr, "velumark: %s: %s\n", argv[1], dosPath.error().message.c_str());
+            return 2;
+        }
+        picture = std::move(dosPath.value());
+    }
+    char* args[] = {program, argc > 1 ? picture.data() : nullptr, nullptr};
     const int programArgc = argc > 1 ? 2 : 1;
 
     if (EnvIs("STYLINK_PLATFORM", "off")) dos::Exit(VelumarkMain(programArgc, args));

@@ -194,4 +194,12 @@ Result<std::string> DosPathOf(const std::filesystem::path& hostPath) {
     return DosPathText(best);
 }
 
+Result<std::string> DosPathOfArgument(std::string_view argument) {
+    const bool drive = argument.size() >= 2 && argument[1] == ':' &&
+                       ((argument[0] >= 'A' && argument[0] <= 'Z') || (argument[0] >= 'a' && argument[0] <= 'z'));
+    std::error_code ec;
+    if (drive && !std::filesystem::exists(std::filesystem::path(argument), ec)) return std::string(argument);
+    return DosPathOf(std::filesystem::path(argument));
+}
+
 }  // namespace dos

@@ -48,4 +48,9 @@ std::string DosPathText(const DosPath& path);
 // when no drive holds the path or a directory on the way is missing.
 Result<std::string> DosPathOf(const std::filesystem::path& hostPath);
 
+// A command-line argument as the program's DOS path: a host path in DOS form, or,
+// when it starts with a drive letter and a colon and no host file has that name,
+// the DOS path it already is.
+Result<std::string> DosPathOfArgument(std::string_view argument);
+
 }  // namespace dos

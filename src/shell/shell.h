@@ -5,6 +5,8 @@
 #include "src/platform/types.h"
 
 inline constexpr int kNameBufferSize = 80;
+// Argument 1 does not fit `fileName` with its terminator.
+inline constexpr u16 kErrNameTooLong = 9024;
 
 struct ShellState {
     char fileName[kNameBufferSize] = "NONAME.PCX";  // the current picture's file name

@@ -1,9 +1,14 @@
 // Start-up, the main loop and shutdown.
 #include <cstdio>
+#include <cstring>
 
 #include "host/dos/bytes.h"
+#include "host/dos/errors.h"
 #include "host/dos/process.h"
+#include "src/image/bitmap.h"
+#include "src/image/pcx.h"
 #include "src/platform/events.h"
+#include "src/platform/ports.h"
 #include "src/platform/resources.h"
 #include "src/platform/start.h"
 #include "src/shell/shell.h"
@@ -38,6 +43,30 @@ int VelumarkMain(int argc, char** argv) {
     SetStartupMode(0);
     OpenResourceFile(argc > 0 ? argv[0] : "", &error);
     ReportError(static_cast<i16>(error), "Opening Resources");
+
+    Bitmap* canvas = nullptr;
+    // A failure to read argument 1 that the blank canvas of step 8 must not hide:
+    // the program would run under the file's name, and a Save would replace a file
+    // that is there but could not be read. Only a file that is not there yet is
+    // quietly a new picture.
+    u16 loadError = 0;
+    if (argc > 1 && argv[1] != nullptr) {
+        if (std::strlen(argv[1]) >= sizeof shell.fileName) {
+            // Cut to fit, the name would be another file's, which a Save would overwrite.
+            loadError = kErrNameTooLong;
+        } else {
+            std::strcpy(shell.fileName, argv[1]);
+            const bool reads = error == 0;
+            canvas = ReadPcx(shell.fileName, &error);
+            if (error == 0) OrientBitmap(&canvas, static_cast<u8>(GetScreenOrientation()), &error);
+            if (reads && canvas == nullptr && error != dos::kErrFileNotFound) loadError = error;
+        }
+    }
+    if (canvas == nullptr) {
+        canvas = BitmapCreate(640, 400, 0, &error);
+        if (error == 0) error = loadError;
+    }
+    ReportError(static_cast<i16>(error), "Loading Canvas");
 
     u8 quit = 0;
     u8 event[kEventRecordSize];

@@ -31,7 +31,9 @@ TEST(Startup, ExitInTheStartupReportEndsWithTheCodesLowByte) {
     EXPECT_EQ(r.status, std::stoi(m[1]) & 0xFF);
 }
 
-TEST(Startup, ContinueAfterAFailedStageEndsInTheMainLoopReport) {
+// CONTINUE keeps the code: the stages that test it are skipped, until the canvas
+// stage, which does not test it, stores a new status and the program runs on.
+TEST(Startup, ContinueAfterAFailedStageGoesOnUntilAStageStoresANewStatus) {
     test::TempDir dir;
     const auto copy = dir.path() / "velumark";
     std::filesystem::copy_file(VELUMARK_BINARY, copy);
@@ -41,8 +43,10 @@ TEST(Startup, ContinueAfterAFailedStageEndsInTheMainLoopReport) {
     std::string script;
     for (int i = 0; i < 12; ++i) script += "key Enter\n";
     const auto r = test::RunVelumark({.script = script, .binary = copy});
-    EXPECT_NE(r.err.find(": In Main Loop\" [CONTINUE|EXIT] -> 1"), std::string::npos) << r.err;
-    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(": Opening Resources\" [CONTINUE|EXIT] -> 1"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Loading Canvas"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("In Main Loop"), std::string::npos) << r.err;
+    EXPECT_EQ(r.status, 124) << "the loop ran until the script ended";
 }
 
 }  // namespace
