@@ -24,7 +24,7 @@ extern "C" __attribute__((visibility("default"))) u8 ControlEntry(u16 message, u
         return 1;
     }
     if (message == kMessageEvent && dos::Peek16(event, 0) == kPenDown) {
-        if (Initialise() != 0) return 0;
+        AttachToPlatform();
         u8 posted[kEventRecordSize] = {};
         dos::Poke16(posted, 0, kControlActivated);
         dos::Poke16(posted, 17, dos::Peek16(control, 8));
