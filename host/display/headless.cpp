@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/display/box_log.h"
 #include "host/dos/process.h"
 
 namespace display {
@@ -54,13 +55,6 @@ void HeadlessDisplay::WriteShot(const std::string& path, int line) {
         std::fprintf(stderr, "stylink: input script line %d: cannot write %s\n", line, path.c_str());
         dos::Exit(2);
     }
-}
-
-void HeadlessDisplay::BoxAnswered(std::string_view text, std::string_view first, std::string_view second,
-                                  int button) {
-    std::fprintf(stderr, "stylink: box \"%.*s\" [%.*s%s%.*s] -> %d\n", static_cast<int>(text.size()), text.data(),
-                 static_cast<int>(first.size()), first.data(), second.empty() ? "" : "|",
-                 static_cast<int>(second.size()), second.data(), button);
 }
 
 std::unique_ptr<Display> OpenHeadless(std::string& why) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/display/box_log.h"
 #include "host/display/display.h"
 #include "host/display/script.h"
 
@@ -27,7 +28,9 @@ public:
     std::uint32_t NowMs() override { return clockMs_; }
     std::uint8_t ShiftFlags() override { return shift_ ? 0x02 : 0x00; }
     void SetPointer(const Pointer&) override {}
-    void BoxAnswered(std::string_view text, std::string_view first, std::string_view second, int button) override;
+    void BoxAnswered(std::string_view text, std::string_view first, std::string_view second, int button) override {
+        LogBoxAnswer(text, first, second, button);
+    }
 
 private:
     void WriteShot(const std::string& path, int line);

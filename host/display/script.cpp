@@ -3,11 +3,17 @@
 #include <charconv>
 #include <cstdlib>
 #include <map>
-#include <sstream>
+#include <algorithm>
+
+#include "host/display/cp1252.h"
 
 namespace display {
 
 namespace {
+
+// More moves than pixels on the screen's diagonal gain nothing; the bound keeps a
+// mistyped N from filling memory.
+constexpr int kMaxDragMoves = 1000;
 
 constexpr char kLetterScanCodes[] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
                                      0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
@@ -44,22 +50,15 @@ std::optional<int> Number(std::string_view word) {
     return value;
 }
 
-// UTF-8 text to Windows-1252 codes; code points above 0xFF have no key.
+// UTF-8 text as Windows-1252 codes, or nothing when a character has no code.
 std::optional<std::vector<std::uint16_t>> Codes(std::string_view text) {
+    const auto points = DecodeUtf8(text);
+    if (!points) return std::nullopt;
     std::vector<std::uint16_t> codes;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            codes.push_back(c);
-            ++i;
-        } else if ((c & 0xE0) == 0xC0 && i + 1 < text.size()) {
-            const unsigned code = ((c & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
-            if (code > 0xFF) return std::nullopt;
-            codes.push_back(static_cast<std::uint16_t>(code));
-            i += 2;
-        } else {
-            return std::nullopt;
-        }
+    for (char32_t point : *points) {
+        const auto code = Windows1252FromCodePoint(point);
+        if (!code) return std::nullopt;
+        codes.push_back(*code);
     }
     return codes;
 }
@@ -105,7 +104,8 @@ public:
             int n = std::max(1, (std::max(std::abs(dx), std::abs(dy)) + 3) / 4);
             if (words_.size() == 6) {
                 auto given = Number(words_[5]);
-                if (!given || *given < 1) return std::string("drag: N must be a whole number of at least 1");
+                if (!given || *given < 1 || *given > kMaxDragMoves)
+                    return "drag: N must be a whole number from 1 to " + std::to_string(kMaxDragMoves);
                 n = *given;
             }
             Pen(InputKind::PenDown, points_[0], points_[1]);
@@ -185,7 +185,9 @@ std::optional<Input> KeyByName(std::string_view name) {
     }
     if (name.size() == 5 && name.starts_with("Alt-") && name[4] >= 'A' && name[4] <= 'Z')
         return Scan(static_cast<std::uint16_t>(kLetterScanCodes[name[4] - 'A']));
-    if (auto codes = Codes(name); codes && codes->size() == 1 && (*codes)[0] > 32) return Character((*codes)[0]);
+    // A single printable character names itself; space and the controls have names.
+    if (auto codes = Codes(name); codes && codes->size() == 1 && (*codes)[0] > 32 && (*codes)[0] != 127)
+        return Character((*codes)[0]);
     return std::nullopt;
 }
 

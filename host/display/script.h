@@ -34,8 +34,9 @@ struct ScriptError {
 };
 
 // Parses a whole script. A pen line becomes its inputs in order (a drag: down, the
-// moves, up); `type` one key input per character. `penX`/`penY` is where the pen
-// starts, for `up` and `move`'s bookkeeping.
+// moves, up); `type` one key input per character. An `up` carries no point: the
+// backend lifts the tip where the pen is. A line that does not parse gives its
+// 1-based number and what is wrong with it.
 std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(std::string_view text);
 
 // The key input a `key` argument names, or nothing.

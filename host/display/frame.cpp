@@ -1,0 +1,40 @@
+#include "host/display/frame.h"
+
+namespace display {
+
+namespace {
+
+constexpr int kPointerSize = 16;
+
+}  // namespace
+
+void ComposeFrame(std::span<const std::uint8_t> screen, const PointerAt* at, std::span<std::uint32_t> out) {
+    for (int y = 0; y < kScreenHeight; ++y) {
+        const std::uint8_t* row = screen.data() + static_cast<std::size_t>(y) * kScreenBytesPerRow;
+        std::uint32_t* pixel = out.data() + static_cast<std::size_t>(y) * kScreenWidth;
+        for (int word = 0; word < kScreenBytesPerRow / 2; ++word) {
+            // Little-endian words with the leftmost pixel in bit 15.
+            const unsigned bits = row[2 * word] | (row[2 * word + 1] << 8);
+            for (int bit = 15; bit >= 0; --bit) *pixel++ = (bits >> bit) & 1 ? kFrameBlack : kFrameWhite;
+        }
+    }
+    if (at == nullptr) return;
+    const Pointer& p = at->pointer;
+    for (int row = 0; row < kPointerSize; ++row) {
+        const int y = at->y - p.hotY + row;
+        if (y < 0 || y >= kScreenHeight) continue;
+        for (int column = 0; column < kPointerSize; ++column) {
+            const int x = at->x - p.hotX + column;
+            if (x < 0 || x >= kScreenWidth) continue;
+            const bool masked = (p.mask[row] >> (15 - column)) & 1;
+            const bool inked = (p.image[row] >> (15 - column)) & 1;
+            std::uint32_t& pixel = out[static_cast<std::size_t>(y) * kScreenWidth + x];
+            if (masked)
+                pixel = inked ? kFrameBlack : kFrameWhite;
+            else if (inked)
+                pixel = pixel == kFrameBlack ? kFrameWhite : kFrameBlack;
+        }
+    }
+}
+
+}  // namespace display

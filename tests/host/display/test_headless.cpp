@@ -1,0 +1,167 @@
+// The headless backend as a user of scripts meets it: through the real program, and
+// its clock, Shift state and screenshots through the platform.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "host/dos/memory.h"
+#include "src/platform/events.h"
+#include "src/platform/start.h"
+#include "tests/support/machine.h"
+#include "tests/support/pbm.h"
+#include "tests/support/run.h"
+
+namespace {
+
+std::string Slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+void TakeInput() {
+    u8 event[kEventRecordSize];
+    u16 error = 1;
+    GetEvent(event, &error);
+    ASSERT_EQ(error, 0);
+}
+
+// A copy of the program whose resource container is cut short: it always meets a
+// failure at start-up, so there is always a box to answer.
+class FailingProgram {
+public:
+    FailingProgram() : path_(dir_.path() / "velumark") {
+        std::filesystem::copy_file(VELUMARK_BINARY, path_);
+        std::filesystem::resize_file(path_, std::filesystem::file_size(path_) - 1);
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    test::TempDir dir_;
+    std::filesystem::path path_;
+};
+
+struct Box {
+    std::string text;
+    int button;
+};
+
+std::vector<Box> BoxesIn(const std::string& err) {
+    static const std::regex line(R"re(stylink: box "([^"]*)" \[[^|\]]+(\|[^\]]+)?\] -> (\d))re");
+    std::vector<Box> boxes;
+    for (std::sregex_iterator it(err.begin(), err.end(), line), end; it != end; ++it)
+        boxes.push_back({(*it)[1], std::stoi((*it)[3])});
+    return boxes;
+}
+
+TEST(Headless, AUsedUpScriptEndsTheRunWith124) {
+    for (const char* script : {"", "wait 10\n# only a comment after\n"}) {
+        const auto r = test::RunVelumark({.script = script});
+        EXPECT_EQ(r.status, 124) << script;
+        EXPECT_NE(r.err.find("stylink: input script ended\n"), std::string::npos) << r.err;
+    }
+}
+
+TEST(Headless, ABadScriptLineEndsTheRunNamingTheLine) {
+    const auto r = test::RunVelumark({.script = "wait 5\n\ntap 700 5\nkey Enter\n"});
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.status, 124);
+    EXPECT_NE(r.err.find("velumark: input script line 3: "), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("stylink: box"), std::string::npos) << "the program must not have run: " << r.err;
+}
+
+TEST(Headless, AScriptThatCannotBeReadEndsTheRun) {
+    const auto r = test::RunVelumark({.env = {{"STYLINK_INPUT", "/nonexistent/script.txt"}}});
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.err.find("velumark: cannot read the input script /nonexistent/script.txt"), std::string::npos)
+        << r.err;
+}
+
+TEST(Headless, EnterAnswersTheFirstButtonAndEscTheSecond) {
+    FailingProgram program;
+    const struct {
+        const char* key;
+        int button;
+    } cases[] = {{"Enter", 1}, {"Esc", 2}};
+    for (const auto& c : cases) {
+        const auto r = test::RunVelumark({.script = std::string("key ") + c.key + "\n", .binary = program.path()});
+        const auto boxes = BoxesIn(r.err);
+        ASSERT_FALSE(boxes.empty()) << r.err;
+        EXPECT_EQ(boxes[0].button, c.button) << r.err;
+        // The second button of an error report is EXIT: the run ends with the
+        // code's low byte and no further box.
+        std::smatch code;
+        if (c.button == 2 && std::regex_search(boxes[0].text, code, std::regex(R"(^Error (\d+):)"))) {
+            EXPECT_EQ(boxes.size(), 1u) << r.err;
+            EXPECT_EQ(r.status, std::stoi(code[1]) & 0xFF) << r.err;
+        }
+    }
+}
+
+TEST(Headless, ShotsArePbmPicturesAndRepeatable) {
+    const std::string script = "shot first.pbm\nkey Enter\nwait 100\nshot second.pbm\nkey Enter\n";
+    std::string shots[2][2];
+    for (auto& run : shots) {
+        test::TempDir dir;
+        test::RunVelumark({.script = script, .cwd = dir.path()});
+        const char* names[] = {"first.pbm", "second.pbm"};
+        for (int i = 0; i < 2; ++i) {
+            const auto picture = test::ReadPbm(dir.path() / names[i]);
+            ASSERT_TRUE(picture) << names[i];
+            EXPECT_EQ(picture->width, 640);
+            EXPECT_EQ(picture->height, 400);
+            run[i] = Slurp(dir.path() / names[i]);
+            EXPECT_EQ(run[i].substr(0, 11), "P4\n640 400\n");
+            EXPECT_EQ(run[i].size(), 11u + 80 * 400);
+        }
+    }
+    EXPECT_EQ(shots[0][0], shots[1][0]);
+    EXPECT_EQ(shots[0][1], shots[1][1]);
+}
+
+TEST(Headless, AShotThatCannotBeWrittenEndsTheRunNamingTheLine) {
+    const auto r = test::RunVelumark({.script = "wait 1\nshot /nonexistent/dir/x.pbm\n"});
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.status, 124);
+    EXPECT_NE(r.err.find("input script line 2: cannot write /nonexistent/dir/x.pbm"), std::string::npos) << r.err;
+}
+
+// Screen words keep the leftmost pixel in bit 15 of a little-endian word; a shot
+// has it in the top bit of the row's first byte.
+TEST(Headless, AShotHoldsTheScreenPixelForPixel) {
+    test::TempDir dir;
+    const auto path = dir.path() / "screen.pbm";
+    test::TestMachine m("shot " + path.string() + "\n");
+    std::uint8_t* screen = dos::FarPointer(m.platform().graphics.screenPixels);
+    const struct {
+        int x, y;
+    } black[] = {{0, 0}, {15, 0}, {16, 0}, {639, 0}, {7, 1}, {8, 1}, {320, 200}, {0, 399}, {639, 399}};
+    for (const auto& p : black) screen[p.y * 80 + (p.x / 16) * 2 + (p.x % 16 < 8 ? 1 : 0)] |= 0x80 >> (p.x % 8);
+    TakeInput();
+    const auto picture = test::ReadPbm(path);
+    ASSERT_TRUE(picture);
+    for (const auto& p : black) EXPECT_TRUE(picture->Black(p.x, p.y)) << p.x << "," << p.y;
+    EXPECT_EQ(picture->CountBlack(0, 0, 640, 400), static_cast<int>(std::size(black)));
+}
+
+TEST(Headless, TheClockAndShiftMoveOnlyWhenTheScriptSays) {
+    test::TestMachine m("wait 250\nshift down\nwait 50\nshift up\n");
+    const struct {
+        u32 nowMs;
+        std::uint8_t shift;
+    } after[] = {{250, 0}, {250, 0x02}, {300, 0x02}, {300, 0}};
+    EXPECT_EQ(GetTickCount(), 0u);
+    for (const auto& want : after) {
+        TakeInput();
+        EXPECT_EQ(GetTickCount(), want.nowMs);
+        EXPECT_EQ(GetTickCount(), want.nowMs) << "reading the clock does not move it";
+        EXPECT_EQ(m.display().ShiftFlags(), want.shift);
+    }
+}
+
+}  // namespace
