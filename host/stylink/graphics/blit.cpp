@@ -36,6 +36,19 @@ inline void Store(std::uint8_t* p, std::uint16_t v) {
     std::memcpy(p, &v, 2);
 }
 
+// Four words as the host reads them, and turned so that the leftmost word is
+// the top lane (and back: the turn is its own inverse).
+inline std::uint64_t Load64(const std::uint8_t* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+inline void Store64(std::uint8_t* p, std::uint64_t v) { std::memcpy(p, &v, 8); }
+inline std::uint64_t PixelOrder(std::uint64_t v) {
+    v = v << 32 | v >> 32;
+    return (v & 0xffff0000ffff0000ull) >> 16 | (v & 0x0000ffff0000ffffull) << 16;
+}
+
 template <Combine Op>
 inline void Put(std::uint8_t* p, std::uint16_t s, std::uint16_t mask) {
     const std::uint16_t d = Load(p);
@@ -182,9 +195,28 @@ void AlignedRows(const Job& j) {
 template <Combine Op>
 void ShiftedWordsForward(std::uint8_t* row, const std::uint8_t* src, int base, int first, int last, int s,
                          std::uint16_t pat) {
-    if (first >= last) return;
-    std::uint32_t carry = Load(src + 2 * (first + base));
-    for (int i = first; i < last; ++i) {
+    int i = first;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Four words at a time: in pixel order (leftmost word in the top lane) one
+        // 64-bit shift does what four funnel shifts do.
+        const std::uint64_t pat4 = pat * 0x0001000100010001ull;
+        for (; i + 4 <= last; i += 4) {
+            const std::uint64_t next = Load(src + 2 * (i + base + 4));
+            const std::uint64_t v = PixelOrder((PixelOrder(Load64(src + 2 * (i + base))) << s) | (next >> (16 - s))) & pat4;
+            std::uint8_t* out = row + 2 * i;
+            if constexpr (Op == Combine::Copy)
+                Store64(out, v);
+            else if constexpr (Op == Combine::Or)
+                Store64(out, Load64(out) | v);
+            else if constexpr (Op == Combine::Clear)
+                Store64(out, Load64(out) & ~v);
+            else
+                Store64(out, Load64(out) ^ v);
+        }
+    }
+    if (i >= last) return;
+    std::uint32_t carry = Load(src + 2 * (i + base));
+    for (; i < last; ++i) {
         const std::uint32_t next = Load(src + 2 * (i + base + 1));
         const auto v = static_cast<std::uint16_t>(((carry << 16 | next) << s) >> 16);
         if constexpr (Op == Combine::Copy)
