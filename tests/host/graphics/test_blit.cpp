@@ -128,9 +128,10 @@ TEST(Blit, EveryPathMatchesThePixelReference) {
             }
             std::vector<std::uint8_t> before = expected.kind == SourceKind::Other ? expected.other : expected.memory;
             BitmapView frozen = expected.source;
-            frozen.bits = before.data() + (expected.kind == SourceKind::Other
-                                               ? 0
-                                               : expected.source.bits - expected.memory.data());
+            if (expected.kind == SourceKind::Other)
+                frozen.bits = before.data();
+            else if (expected.kind != SourceKind::None)
+                frozen.bits = before.data() + (expected.source.bits - expected.memory.data());
             const auto source = [](const Case& c) {
                 return Source{c.kind == SourceKind::None ? nullptr : &c.source, c.at,
                               c.patterned ? &c.pattern : nullptr, c.patternOrigin};
