@@ -114,12 +114,14 @@ TEST(FormResources, CanvasWindowToolButtonsWellsPenSizesAndScrollBars) {
     ASSERT_EQ(form->controls.size(), 33u);
     for (std::size_t i = 0; i < 33; ++i) EXPECT_EQ(form->controls[i].id, 0x800F + i) << "in id order";
 
-    const std::string captions = "@ABCDEFGHJIK  NOP";  // 0x800F to 0x801F; 0x801B, 0x801C none
+    // 0x800F to 0x801F. 0x801B has no caption; the fill tool 0x801C shows the
+    // fill glyph. Neither has a module.
+    const std::string captions = "@ABCDEFGHJIK LNOP";
     for (std::size_t i = 0; i < 17; ++i) {
         const auto& c = form->controls[i];
-        const bool plain = captions[i] == ' ';
-        EXPECT_EQ(StringOf(*form, bytes, c.caption), plain ? "" : std::string(1, captions[i])) << std::hex << c.id;
-        EXPECT_EQ(c.module, plain ? 0 : 0x800B) << std::hex << c.id;
+        const bool platformButton = c.id == 0x801B || c.id == 0x801C;
+        EXPECT_EQ(StringOf(*form, bytes, c.caption), c.id == 0x801B ? "" : std::string(1, captions[i])) << std::hex << c.id;
+        EXPECT_EQ(c.module, platformButton ? 0 : 0x800B) << std::hex << c.id;
         EXPECT_EQ(c.style, 0x0608);
         EXPECT_EQ(c.captionFont, 0x8000);
         EXPECT_EQ(c.rect.width, 16);

@@ -170,7 +170,13 @@ TEST(Windows, CanvasControlsWithoutAModuleAreThePlatformsButtons) {
     for (u16 id : {0x801B, 0x801C}) {
         const u8* record = GetControlRecord(w, GetControlHandle(w, id));
         ASSERT_NE(record, nullptr);
-        EXPECT_EQ(dos::PeekFar(record, 25), nullptr) << "no caption";
+        if (id == 0x801B) {
+            EXPECT_EQ(dos::PeekFar(record, 25), nullptr) << "no caption";
+        } else {
+            const auto* caption = static_cast<const char*>(dos::PeekFar(record, 25));
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(std::string(caption, dos::Peek16(record, 29)), "L") << "the fill glyph of font 0x8000";
+        }
         bool found = false;
         for (const auto& c : (*window)->controls)
             if (c.id == id) found = c.kind == stylink::ControlKind::PushButton && c.entry == nullptr;
