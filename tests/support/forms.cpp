@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "host/dos/bytes.h"
+#include "host/stylink/resources/elf_image.h"
+#include "host/stylink/resources/modules.h"
 #include "tools/resbuild/compiler.h"
 
 namespace test {
 
-Bytes CompileForm(std::string_view file) {
+namespace {
+
+Bytes Compile(const std::filesystem::path& path) {
     const resbuild::Compiler compile = resbuild::FindCompiler("form");
     if (compile == nullptr) {
         ADD_FAILURE() << "no form compiler";
@@ -14,14 +22,56 @@ Bytes CompileForm(std::string_view file) {
     }
     resbuild::Input input;
     input.type = resfile::ResourceType::Form;
-    const auto root = std::filesystem::path(VELUMARK_TEST_DATA).parent_path().parent_path();
-    input.path = root / "src/resources/forms" / file;
+    input.path = path;
     auto bytes = compile(input);
     if (!bytes) {
         ADD_FAILURE() << bytes.error().message;
         return {};
     }
     return std::move(*bytes);
+}
+
+}  // namespace
+
+Bytes CompileForm(std::string_view file) {
+    const auto root = std::filesystem::path(VELUMARK_TEST_DATA).parent_path().parent_path();
+    return Compile(root / "src/resources/forms" / file);
+}
+
+Bytes CompileFormText(const std::filesystem::path& dir, std::string_view text) {
+    const auto path = dir / "form.txt";
+    std::ofstream(path) << text;
+    return Compile(path);
+}
+
+Bytes ModuleResource(const Bytes& image) {
+    Bytes r(stylink::kModuleHeaderBytes + image.size(), 0);
+    r[0] = 'M';
+    r[1] = 'Z';
+    dos::Poke16(r.data(), 6, stylink::kModuleHeaderBytes);
+    dos::Poke16(r.data(), 8, static_cast<std::uint16_t>(image.size()));
+    dos::Poke16(r.data(), 10, static_cast<std::uint16_t>(image.size()));
+    std::copy(image.begin(), image.end(), r.begin() + stylink::kModuleHeaderBytes);
+    return r;
+}
+
+std::filesystem::path WriteProgramFile(const std::filesystem::path& dir, std::span<const resfile::Resource> resources) {
+    Bytes program = ReadBytes(VELUMARK_BINARY);
+    auto end = resfile::ElfImageEnd(resfile::ReadFromBytes(program), program.size());
+    EXPECT_TRUE(end);
+    if (end) program.resize(*end);
+    auto container = resfile::WriteContainer(resources, static_cast<std::uint32_t>(program.size()));
+    EXPECT_TRUE(container);
+    if (container) program.insert(program.end(), container->begin(), container->end());
+    const auto path = dir / "program";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(program.data()), static_cast<std::streamsize>(program.size()));
+    return path;
+}
+
+Bytes ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 }  // namespace test

@@ -1,10 +1,15 @@
-// The shipped forms compiled from their text inputs, for tests of the platform's
-// side of forms.
+// Forms and program files for tests of the platform's side of forms: the shipped
+// forms compiled from their text inputs, and program files holding resources a
+// test chooses.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <span>
 #include <string_view>
 #include <vector>
+
+#include "host/stylink/resources/container.h"
 
 namespace test {
 
@@ -13,5 +18,16 @@ using Bytes = std::vector<std::uint8_t>;
 // Compiles src/resources/forms/`file` with the builder's "form" kind; empty (and
 // a test failure) when it does not compile.
 Bytes CompileForm(std::string_view file);
+// Compiles form text written here, through a file in `dir`.
+Bytes CompileFormText(const std::filesystem::path& dir, std::string_view text);
+
+// The type-1 resource of a module image: the 16-byte header, then the image.
+Bytes ModuleResource(const Bytes& image);
+
+// Writes `dir`/program: the velumark image with a container of `resources`
+// behind it, to be opened with OpenResourceFile.
+std::filesystem::path WriteProgramFile(const std::filesystem::path& dir, std::span<const resfile::Resource> resources);
+
+Bytes ReadBytes(const std::filesystem::path& file);
 
 }  // namespace test

@@ -2,8 +2,6 @@
 // memory, called, and released with FreeBlock.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "host/dos/bytes.h"
@@ -13,33 +11,17 @@
 #include "src/platform/memory.h"
 #include "src/platform/modules.h"
 #include "src/platform/resources.h"
+#include "tests/support/forms.h"
 #include "tests/support/machine.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using test::Bytes;
 using ControlEntry = u8 (*)(u16 message, u8* control, u8* event, u16* error);
-
-Bytes ReadFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// The module header the resource builder writes in front of an image.
-Bytes ModuleResource(const Bytes& image) {
-    Bytes r(stylink::kModuleHeaderBytes + image.size(), 0);
-    r[0] = 'M';
-    r[1] = 'Z';
-    dos::Poke16(r.data(), 6, stylink::kModuleHeaderBytes);
-    dos::Poke16(r.data(), 8, static_cast<std::uint16_t>(image.size()));
-    dos::Poke16(r.data(), 10, static_cast<std::uint16_t>(image.size()));
-    std::copy(image.begin(), image.end(), r.begin() + stylink::kModuleHeaderBytes);
-    return r;
-}
 
 TEST(Modules, AGoodModuleLoadsAnswersAndIsReleasedByFreeBlock) {
     test::TestMachine m;
-    const Bytes resource = ModuleResource(ReadFile(VELUMARK_PROBE_MODULE));
+    const Bytes resource = test::ModuleResource(test::ReadBytes(VELUMARK_PROBE_MODULE));
     for (int round = 0; round < 2; ++round) {
         auto entry = stylink::LoadModuleImage(m.platform(), resource);
         ASSERT_TRUE(entry) << entry.error().message;
@@ -70,7 +52,7 @@ TEST(Modules, AGoodModuleLoadsAnswersAndIsReleasedByFreeBlock) {
 
 TEST(Modules, TwoCopiesOfOneModuleAreIndependent) {
     test::TestMachine m;
-    const Bytes resource = ModuleResource(ReadFile(VELUMARK_PROBE_MODULE));
+    const Bytes resource = test::ModuleResource(test::ReadBytes(VELUMARK_PROBE_MODULE));
     auto first = stylink::LoadModuleImage(m.platform(), resource);
     auto second = stylink::LoadModuleImage(m.platform(), resource);
     ASSERT_TRUE(first && second);
@@ -87,7 +69,7 @@ TEST(Modules, TwoCopiesOfOneModuleAreIndependent) {
 
 TEST(Modules, ResourcesThatAreNoLoadableModuleFail) {
     test::TestMachine m;
-    const Bytes good = ModuleResource(ReadFile(VELUMARK_PROBE_MODULE));
+    const Bytes good = test::ModuleResource(test::ReadBytes(VELUMARK_PROBE_MODULE));
     Bytes notMz = good;
     notMz[0] = 'X';
     Bytes cut(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
@@ -107,7 +89,7 @@ TEST(Modules, ResourcesThatAreNoLoadableModuleFail) {
         {"size word disagrees", sizeMismatch},
         {"relocations", relocations},
         {"no ELF image", notElf},
-        {"no entry", ModuleResource(ReadFile(VELUMARK_BLANK_MODULE))},
+        {"no entry", test::ModuleResource(test::ReadBytes(VELUMARK_BLANK_MODULE))},
         {"header only", Bytes(good.begin(), good.begin() + stylink::kModuleHeaderBytes)},
         {"empty", {}},
     };

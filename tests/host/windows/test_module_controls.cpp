@@ -1,76 +1,37 @@
 // Controls whose form names a code module: the platform loads the module when the
 // form opens, has it draw the control and hands it the control's events
-// (message 3), and releases it when the form closes.
+// (message 3), and releases it when the form closes. And forms that are damaged
+// inside a sound resource file.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "host/dos/bytes.h"
+#include "host/stylink/errors.h"
 #include "host/stylink/platform.h"
-#include "host/stylink/resources/container.h"
-#include "host/stylink/resources/elf_image.h"
-#include "host/stylink/resources/modules.h"
+#include "host/stylink/windows/form_layout.h"
 #include "src/platform/controls.h"
 #include "src/platform/events.h"
 #include "src/platform/resources.h"
 #include "src/platform/windows.h"
+#include "tests/support/forms.h"
 #include "tests/support/machine.h"
 #include "tests/support/run.h"
-#include "tools/resbuild/compiler.h"
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 constexpr u16 kForm = 0x7000;
 constexpr u16 kModule = 0x7001;
 
-Bytes ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// A program file: the velumark image with a container holding one form whose
-// control 0x7002 is drawn by the probe module, and a platform button 0x7003.
-std::filesystem::path WriteProgramFile(const test::TempDir& dir) {
-    const auto formText = dir.path() / "form.txt";
-    std::ofstream(formText) << "window 100 100 200 100 style 0x0029\n"
-                               "control 0x7002 10 10 40 20 style 1 module 0x7001\n"
-                               "control 0x7003 60 10 40 20 style 1 caption \"Plain\"\n";
-    resbuild::Input input;
-    input.type = resfile::ResourceType::Form;
-    input.path = formText;
-    auto form = resbuild::FindCompiler("form")(input);
-    EXPECT_TRUE(form);
-
-    const Bytes image = ReadFile(VELUMARK_PROBE_MODULE);
-    Bytes module(stylink::kModuleHeaderBytes, 0);
-    module[0] = 'M';
-    module[1] = 'Z';
-    dos::Poke16(module.data(), 6, stylink::kModuleHeaderBytes);
-    dos::Poke16(module.data(), 8, static_cast<std::uint16_t>(image.size()));
-    dos::Poke16(module.data(), 10, static_cast<std::uint16_t>(image.size()));
-    module.insert(module.end(), image.begin(), image.end());
-
-    Bytes program = ReadFile(VELUMARK_BINARY);
-    auto end = resfile::ElfImageEnd(resfile::ReadFromBytes(program), program.size());
-    EXPECT_TRUE(end);
-    program.resize(*end);
-    const resfile::Resource resources[] = {{kForm, resfile::ResourceType::Form, *form},
-                                           {kModule, resfile::ResourceType::Module, module}};
-    auto container = resfile::WriteContainer(resources, static_cast<std::uint32_t>(program.size()));
-    EXPECT_TRUE(container);
-    program.insert(program.end(), container->begin(), container->end());
-    const auto path = dir.path() / "program";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(program.data()),
-                                                static_cast<std::streamsize>(program.size()));
-    return path;
-}
-
 TEST(ModuleControls, TheModuleDrawsItsControlAndTakesItsEvents) {
     test::TempDir dir;
-    const auto program = WriteProgramFile(dir);
+    const test::Bytes form = test::CompileFormText(dir.path(),
+                                                   "window 100 100 200 100 style 0x0029\n"
+                                                   "control 0x7002 10 10 40 20 style 1 module 0x7001\n"
+                                                   "control 0x7003 60 10 40 20 style 1 caption \"Plain\"\n");
+    const resfile::Resource resources[] = {
+        {kForm, resfile::ResourceType::Form, form},
+        {kModule, resfile::ResourceType::Module, test::ModuleResource(test::ReadBytes(VELUMARK_PROBE_MODULE))}};
+    const auto program = test::WriteProgramFile(dir.path(), resources);
+
     // The window at (100, 100): the module's control at (10, 10, 40, 20).
     test::TestMachine m("tap 120 115\n");
     u16 error = 0;
@@ -97,6 +58,29 @@ TEST(ModuleControls, TheModuleDrawsItsControlAndTakesItsEvents) {
 
     CloseForm(w);
     EXPECT_TRUE(m.platform().modules.loaded.empty()) << "released with the form";
+}
+
+TEST(ModuleControls, ADamagedFormInTheResourceFileIsAnErrorCode) {
+    namespace h = stylink::form::header;
+    test::TempDir dir;
+    const test::Bytes good = test::CompileForm("select_file.txt");
+    test::Bytes counts = good;
+    dos::Poke16(counts.data(), h::kListCount, 0x4000);
+    test::Bytes pointer = good;
+    dos::Poke16(pointer.data(), h::kControls, 0xFFF0);
+    const resfile::Resource resources[] = {{0x7010, resfile::ResourceType::Form, counts},
+                                           {0x7011, resfile::ResourceType::Form, pointer},
+                                           {0x7012, resfile::ResourceType::Form, {good.begin(), good.begin() + 79}}};
+    const auto program = test::WriteProgramFile(dir.path(), resources);
+    test::TestMachine m;
+    u16 error = 0;
+    OpenResourceFile(program.c_str(), &error);
+    ASSERT_EQ(error, 0);
+    for (u16 id : {0x7010, 0x7011, 0x7012}) {
+        EXPECT_EQ(OpenForm(id, &error), 0);
+        EXPECT_EQ(error, stylink::kErrBadForm) << std::hex << id;
+    }
+    EXPECT_TRUE(m.platform().windows.open.empty());
 }
 
 }  // namespace
