@@ -16,7 +16,8 @@ inline u16 FindFormWindow(u16 formId) { return static_cast<u16>(Call(0xb3, formI
 inline void ShowWindow(u16 window, u16 draw, u16 activate) { Call(0x29, window, draw, activate); }
 inline void HideWindow(u16 window) { Call(0x2a, window); }
 inline void EnableWindow(u16 window) { Call(0x2b, window); }
-// Front, active, and a type-5 event (17: the new active window, 19: the previous).
+// Front, active, and a type-5 event (17: the window, 19: the one active before).
+// A hidden window gets the event and becomes active when it is shown.
 inline void SelectWindow(u16 window) { Call(0x60, window); }
 inline u16 GetFormId(u16 window) { return static_cast<u16>(Call(0xd5, window)); }
 // The screen rectangle the window covers with its frame and title.

@@ -70,14 +70,17 @@ void EnableWindow(Platform& p, std::uint16_t window) {
     if (FormWindow* w = FindWindow(p, window)) w->enabled = true;
 }
 
-// Makes `window` active (and, when shown, the front-most) without drawing it, and
-// queues a type-5 event for it: offset 17 the new active window, 19 the previous.
-// Any handle may be made active, also a port that is no window (the screen port
-// while the menu bar is built); keys then go to no form.
+// Makes `window` the active and front-most window and queues a type-5 event for
+// it: offset 17 the window, 19 the one active before. Nothing is drawn. A hidden
+// window only gets the event, so that keys never go to a window that is not on
+// the screen: showing it makes it active. Any other handle may be made active,
+// also a port that is no window (the screen port while the menu bar is built);
+// keys then go to no form.
 void SelectWindow(Platform& p, std::uint16_t window) {
     const std::uint16_t previous = p.windows.active;
-    if (FormWindow* w = FindWindow(p, window); w != nullptr && w->shown) BringToFront(p, *w);
-    p.windows.active = window;
+    FormWindow* w = FindWindow(p, window);
+    if (w == nullptr || w->shown) p.windows.active = window;
+    if (w != nullptr && w->shown) BringToFront(p, *w);
     QueuedEvent e{.window = window};
     dos::Poke16(e.record.data(), event::kType, kActivate);
     dos::Poke16(e.record.data(), event::kWord17, window);

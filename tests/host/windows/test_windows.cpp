@@ -133,13 +133,21 @@ TEST(Windows, ShowHideAndSelectKeepTheActiveWindowAndTheOrder) {
     u16 error = 0;
     u8 event[kEventRecordSize];
     SelectWindow(help);
-    EXPECT_EQ(p.windows.active, help);
+    EXPECT_EQ(p.windows.active, canvas) << "keys never go to a hidden window";
     GetEvent(event, &error);
     EXPECT_EQ(dos::Peek16(event, 0), 5);
     EXPECT_EQ(dos::Peek16(event, 17), help);
     EXPECT_EQ(dos::Peek16(event, 19), canvas);
     EXPECT_EQ(GetEventWindow(), help);
     EXPECT_EQ(stylink::WindowAt(p, 100, 100), canvas) << "selecting does not show";
+    ShowWindow(help, 1, 1);
+    EXPECT_EQ(p.windows.active, help);
+    ShowWindow(canvas, 1, 1);
+    SelectWindow(help);
+    EXPECT_EQ(p.windows.active, help) << "a shown window becomes active";
+    EXPECT_EQ(stylink::WindowAt(p, 100, 100), help) << "and comes to the front";
+    GetEvent(event, &error);
+    EXPECT_EQ(dos::Peek16(event, 19), canvas);
 
     CloseForm(help);
     EXPECT_EQ(FindFormWindow(0x8032), 0);
