@@ -22,6 +22,7 @@ constexpr std::uint16_t kDefaultStyle = 2;
 constexpr std::uint16_t kWellStyle = 0;
 constexpr int kButtonCorner = 3;
 constexpr std::uint16_t kSystemFont = 1001;
+constexpr std::uint8_t kHiddenState = 0xFF;
 
 // The module runs inside this call: it draws on the current port, so the window
 // is made current for it and the program's port comes back afterwards.
@@ -93,12 +94,14 @@ void DrawControlPart(Platform& p, FormWindow& w, Control& c, std::uint16_t messa
         return;
     }
     const auto s = parts::WindowSurface(p, w);
-    if (!s) return;
+    if (!s || ControlHidden(c)) return;
     if (c.kind == ControlKind::Choice)
         DrawChoice(p, w, *s, c);
     else
         DrawButton(p, *s, c);
 }
+
+bool ControlHidden(const Control& c) { return dos::FarPointer(c.record)[cr::kState] == kHiddenState; }
 
 bool ModuleEvent(Platform& p, FormWindow& w, Control& c, std::uint8_t* event, std::uint16_t* error) {
     return c.kind == ControlKind::Module && CallModule(p, w, c, kMessageEvent, event, error) != 0;

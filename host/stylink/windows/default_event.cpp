@@ -66,7 +66,7 @@ bool TrackPress(Platform& p, FormWindow& w, const Control& c) {
 
 Control* ControlAt(FormWindow& w, int x, int y) {
     for (auto it = w.controls.rbegin(); it != w.controls.rend(); ++it)
-        if (ControlRect(*it).Contains(x, y)) return &*it;
+        if (ControlRect(*it).Contains(x, y) && (it->kind == ControlKind::Module || !ControlHidden(*it))) return &*it;
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/dos/bytes.h"
+#include "host/dos/memory.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/platform.h"
 #include "src/platform/controls.h"
@@ -222,6 +223,23 @@ TEST(DefaultEvent, TheStripScrollsAListLongerThanItsBox) {
         m.Step(2);
         EXPECT_EQ(model.top, expected);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DefaultEvent, AHiddenControlIsNeitherDrawnNorPressed) {
+    Machine m("tap 375 240\n");
+    u16 error = 0;
+    const u16 w = OpenForm(0x8035, &error);
+    u8* ok = GetControlRecord(w, GetControlHandle(w, 0x8033));
+    ok[23] = 0xFF;
+    ShowWindow(w, 1, 1);
+    const u8* screen = dos::FarPointer(m.platform().graphics.screenPixels);
+    for (int y = 230; y < 250; ++y)
+        for (int x = 366 / 8; x < 398 / 8; ++x) EXPECT_EQ(screen[y * 80 + x], 0) << "nothing drawn at " << x * 8 << "," << y;
+    EXPECT_FALSE(Has(m.Step(), 9, 0x8033));
 }
 
 }  // namespace
