@@ -38,6 +38,18 @@ struct Pointer {
     std::array<std::uint16_t, 16> mask{};
     int hotX = 0;
     int hotY = 0;
+    friend bool operator==(const Pointer&, const Pointer&) = default;
+};
+
+// The text caret: a bar one pixel wide and `height` high with its top at (x, y),
+// inverting what it lies on. Like the pointer it is drawn over what is presented,
+// never into screen memory, so no picture can ever keep it.
+struct Caret {
+    bool shown = false;
+    int x = 0;
+    int y = 0;
+    int height = 0;
+    friend bool operator==(const Caret&, const Caret&) = default;
 };
 
 class Display {
@@ -57,6 +69,9 @@ public:
     // The BIOS keyboard shift flags (bit 0 right Shift, bit 1 left Shift, ...).
     virtual std::uint8_t ShiftFlags() = 0;
     virtual void SetPointer(const Pointer& pointer) = 0;
+    // Shows, moves or hides the caret; a backend with a window may let it blink.
+    // Without a window there is nothing to draw it on.
+    virtual void SetCaret(const Caret&) {}
     // A message box was answered with button `button` (1 or 2).
     virtual void BoxAnswered(std::string_view text, std::string_view first, std::string_view second,
                              int button) = 0;

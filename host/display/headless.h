@@ -27,7 +27,11 @@ public:
     void Idle(int) override {}
     std::uint32_t NowMs() override { return clockMs_; }
     std::uint8_t ShiftFlags() override { return shift_ ? 0x02 : 0x00; }
-    void SetPointer(const Pointer&) override {}
+    void SetPointer(const Pointer& pointer) override { pointer_ = pointer; }
+    void SetCaret(const Caret& caret) override { caret_ = caret; }
+    // What the platform last asked to show; screenshots never hold either.
+    const Pointer& pointer() const { return pointer_; }
+    const Caret& caret() const { return caret_; }
     void BoxAnswered(std::string_view text, std::string_view first, std::string_view second, int button) override {
         LogBoxAnswer(text, first, second, button);
     }
@@ -43,6 +47,8 @@ private:
     bool shift_ = false;
     std::int16_t penX_ = 0;
     std::int16_t penY_ = 0;
+    Pointer pointer_;
+    Caret caret_;
 };
 
 // Reads and parses the script STYLINK_INPUT names (none: an empty script).

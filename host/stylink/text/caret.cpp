@@ -1,0 +1,55 @@
+// The caret and its operations: SetCaretPosition, GetCaretPosition, ShowCaret,
+// IsCaretVisible, SetCaretHeight.
+#include "host/stylink/text/caret.h"
+
+#include <algorithm>
+
+#include "host/dos/bytes.h"
+#include "host/stylink/optable.h"
+#include "host/stylink/platform.h"
+#include "host/stylink/text/ops.h"
+
+namespace stylink {
+
+namespace {
+
+void Present(Platform& p) { p.display.SetCaret(p.text.caret); }
+
+void SetCaretPositionOp(Platform& p, std::int16_t x, std::int16_t y) { MoveCaret(p, x, y); }
+
+void GetCaretPositionOp(Platform& p, std::int16_t* x, std::int16_t* y) {
+    if (x) dos::Poke16(x, 0, static_cast<std::uint16_t>(p.text.caret.x));
+    if (y) dos::Poke16(y, 0, static_cast<std::uint16_t>(p.text.caret.y));
+}
+
+void ShowCaretOp(Platform& p, std::uint8_t shown) { ShowCaret(p, shown != 0); }
+std::uint16_t IsCaretVisible(Platform& p) { return p.text.caret.shown ? 1 : 0; }
+void SetCaretHeightOp(Platform& p, std::int16_t height) { SetCaretHeight(p, height); }
+
+}  // namespace
+
+void ShowCaret(Platform& p, bool shown) {
+    p.text.caret.shown = shown;
+    Present(p);
+}
+
+void MoveCaret(Platform& p, int x, int y) {
+    p.text.caret.x = x;
+    p.text.caret.y = y;
+    Present(p);
+}
+
+void SetCaretHeight(Platform& p, int height) {
+    p.text.caret.height = std::max(height, 0);
+    Present(p);
+}
+
+void RegisterCaretOps(OpTable& t) {
+    t.Add(0x0d, SetCaretPositionOp);
+    t.Add(0x0e, GetCaretPositionOp);
+    t.Add(0x0f, ShowCaretOp);
+    t.Add(0x10, IsCaretVisible);
+    t.Add(0x11, SetCaretHeightOp);
+}
+
+}  // namespace stylink
