@@ -36,18 +36,13 @@ inline void Store(std::uint8_t* p, std::uint16_t v) {
     std::memcpy(p, &v, 2);
 }
 
-// Four words as the host reads them, and turned so that the leftmost word is
-// the top lane (and back: the turn is its own inverse).
+// Four words as the host reads them.
 inline std::uint64_t Load64(const std::uint8_t* p) {
     std::uint64_t v;
     std::memcpy(&v, p, 8);
     return v;
 }
 inline void Store64(std::uint8_t* p, std::uint64_t v) { std::memcpy(p, &v, 8); }
-inline std::uint64_t PixelOrder(std::uint64_t v) {
-    v = v << 32 | v >> 32;
-    return (v & 0xffff0000ffff0000ull) >> 16 | (v & 0x0000ffff0000ffffull) << 16;
-}
 
 template <Combine Op>
 inline void Put(std::uint8_t* p, std::uint16_t s, std::uint16_t mask) {
@@ -197,12 +192,16 @@ void ShiftedWordsForward(std::uint8_t* row, const std::uint8_t* src, int base, i
                          std::uint16_t pat) {
     int i = first;
     if constexpr (std::endian::native == std::endian::little) {
-        // Four words at a time: in pixel order (leftmost word in the top lane) one
-        // 64-bit shift does what four funnel shifts do.
+        // Four words at a time, each 16-bit lane shifted on its own: the lane's word
+        // moved left by s, filled from the top of the word to its right (the next
+        // lane up, or the word after these four).
         const std::uint64_t pat4 = pat * 0x0001000100010001ull;
+        const std::uint64_t keepLeft = (0xffffull << s & 0xffff) * 0x0001000100010001ull;
+        const std::uint64_t keepRight = (0xffffull >> (16 - s)) * 0x0001000100010001ull;
         for (; i + 4 <= last; i += 4) {
-            const std::uint64_t next = Load(src + 2 * (i + base + 4));
-            const std::uint64_t v = PixelOrder((PixelOrder(Load64(src + 2 * (i + base))) << s) | (next >> (16 - s))) & pat4;
+            const std::uint64_t words = Load64(src + 2 * (i + base));
+            const std::uint64_t right = words >> 16 | std::uint64_t{Load(src + 2 * (i + base + 4))} << 48;
+            const std::uint64_t v = ((words << s & keepLeft) | (right >> (16 - s) & keepRight)) & pat4;
             std::uint8_t* out = row + 2 * i;
             if constexpr (Op == Combine::Copy)
                 Store64(out, v);
