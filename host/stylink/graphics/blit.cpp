@@ -1,8 +1,9 @@
 // Blit: one pass over the destination's words, row by row. The general path reads
 // every source word through a bounds-checked funnel shift, for any alignment,
 // pattern and mode. Tried first: solid and pattern fills (a constant word per
-// row), word-aligned copies (no shift; plain Copy rows move as bytes) and
-// unaligned copies whose inner words skip the bounds checks.
+// row), word-aligned copies (no shift; plain Copy rows move as bytes, whole
+// screens as one block) and unaligned copies whose inner words skip the bounds
+// checks and go four at a time.
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -151,7 +152,7 @@ void AlignedRows(const Job& j) {
     const Words w = WordsOf(j.box.x, j.box.Right());
     const int shift = j.delta.x >> 4;
     const int rowBytes = 2 * (w.last - w.first + 1);
-    if (Op == Combine::Copy && j.pattern == nullptr && w.firstMask == 0xffff && w.lastMask == 0xffff &&
+    if (Op == Combine::Copy && j.pattern == nullptr && shift == 0 && w.firstMask == 0xffff && w.lastMask == 0xffff &&
         j.target->rowBytes == rowBytes && j.bits->rowBytes == rowBytes) {
         // Whole rows of the same width: one block of memory.
         std::memmove(j.target->bits + static_cast<std::ptrdiff_t>(j.box.y) * rowBytes,
