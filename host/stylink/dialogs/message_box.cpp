@@ -11,16 +11,14 @@ namespace stylink {
 
 namespace {
 
-constexpr int kCharWidth = 8;  // the built-in font's cell
-constexpr int kLineHeight = 12;
 constexpr int kMargin = 16;
 constexpr int kButtonHeight = 20;
 constexpr int kButtonGap = 16;
 constexpr std::uint16_t kEnter = 13;
 constexpr std::uint16_t kEsc = 27;
 
-int ButtonWidth(std::string_view caption) {
-    return std::max<int>(64, static_cast<int>(caption.size()) * kCharWidth + 16);
+int ButtonWidth(const BoxFont& font, std::string_view caption) {
+    return std::max<int>(64, font.Width(caption) + 16);
 }
 
 // Saves and restores the screen rows under the box; the box is drawn straight into
@@ -51,28 +49,30 @@ int ButtonAt(const MessageBoxLayout& layout, int x, int y) {
 
 }  // namespace
 
-MessageBoxLayout LayOutMessageBox(Platform&, std::string_view message, std::string_view first,
+MessageBoxLayout LayOutMessageBox(Platform& p, std::string_view message, std::string_view first,
                                   std::string_view second) {
     MessageBoxLayout l;
+    l.font = BoxFont(p);
+    const int lineHeight = l.font.Height();
     l.message = message;
     l.captions[0] = first;
     l.captions[1] = second;
     l.buttonCount = second.empty() ? 1 : 2;
 
-    const int textWidth = static_cast<int>(message.size()) * kCharWidth;
-    int buttonsWidth = ButtonWidth(first);
-    if (l.buttonCount == 2) buttonsWidth += kButtonGap + ButtonWidth(second);
+    const int textWidth = l.font.Width(message);
+    int buttonsWidth = ButtonWidth(l.font, first);
+    if (l.buttonCount == 2) buttonsWidth += kButtonGap + ButtonWidth(l.font, second);
     const int width = std::min(display::kScreenWidth - 8, std::max(textWidth, buttonsWidth) + 2 * kMargin);
-    const int height = kMargin + kLineHeight + kMargin + kButtonHeight + kMargin;
+    const int height = kMargin + lineHeight + kMargin + kButtonHeight + kMargin;
     const auto s16 = [](int v) { return static_cast<std::int16_t>(v); };
     l.box = {s16((display::kScreenWidth - width) / 2), s16((display::kScreenHeight - height) / 2), s16(width),
              s16(height)};
     l.text = {s16(l.box.x + (width - std::min(textWidth, width - 2 * kMargin)) / 2), s16(l.box.y + kMargin),
-              s16(std::min(textWidth, width - 2 * kMargin)), s16(kLineHeight)};
+              s16(std::min(textWidth, width - 2 * kMargin)), s16(lineHeight)};
     int x = l.box.x + (width - buttonsWidth) / 2;
-    const int y = l.box.y + kMargin + kLineHeight + kMargin;
+    const int y = l.box.y + kMargin + lineHeight + kMargin;
     for (int i = 0; i < l.buttonCount; ++i) {
-        const int w = ButtonWidth(l.captions[i]);
+        const int w = ButtonWidth(l.font, l.captions[i]);
         l.buttons[i] = {s16(x), s16(y), s16(w), s16(kButtonHeight)};
         x += w + kButtonGap;
     }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "host/stylink/dialogs/box_font.h"
 #include "host/stylink/windows/stack.h"
 
 namespace stylink {
@@ -17,6 +18,7 @@ struct MessageBoxLayout {
     int buttonCount = 1;
     std::string_view message;
     std::string_view captions[2];
+    BoxFont font;  // what the texts are measured and drawn in
 };
 
 MessageBoxLayout LayOutMessageBox(Platform& platform, std::string_view message, std::string_view first,

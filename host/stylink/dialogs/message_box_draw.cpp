@@ -1,5 +1,5 @@
-// The message box on the screen, drawn with the platform's drawing routine and its
-// built-in font, over whatever windows are there (the box is modal and on top):
+// The message box on the screen, drawn with the platform's drawing routine in the
+// layout's font (box_font.h), over whatever windows are there (the box is modal and on top):
 // a white panel with a black frame and a shadow, the text, and the buttons, the
 // first (the one Enter chooses) with a double frame. A pressed button shows
 // inverted. Everything stays inside the laid-out box, whose screen rows the
@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "host/stylink/dialogs/message_box.h"
-#include "host/stylink/graphics/builtin_font.h"
 #include "host/stylink/graphics/draw.h"
 #include "host/stylink/graphics/shapes.h"
 #include "host/stylink/platform.h"
@@ -21,8 +20,8 @@ constexpr int kButtonCorner = 3;
 
 gfx::Box BoxOf(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
-void DrawButton(Platform& p, const gfx::Surface& s, gfx::Box b, std::string_view caption, bool isDefault,
-                bool pressed) {
+void DrawButton(Platform& p, const gfx::Surface& s, const BoxFont& font, gfx::Box b, std::string_view caption,
+                bool isDefault, bool pressed) {
     constexpr gfx::Source kSolid{};
     gfx::FillRounded(p, s, b, kButtonCorner, kSolid, gfx::Combine::Clear);
     const gfx::Box inner{b.x + 1, b.y + 1, b.width - 2, b.height - 2};
@@ -31,10 +30,9 @@ void DrawButton(Platform& p, const gfx::Surface& s, gfx::Box b, std::string_view
         const gfx::Box second{b.x + 2, b.y + 2, b.width - 4, b.height - 4};
         gfx::DrawRing(p, s, 1, second, std::max(kButtonCorner - 1, 0), kSolid, gfx::Combine::Or);
     }
-    const int cells = std::min<int>(static_cast<int>(caption.size()), (b.width - 8) / gfx::kBuiltinCellWidth);
-    const gfx::Point at{b.x + (b.width - cells * gfx::kBuiltinCellWidth) / 2,
-                        b.y + (b.height - gfx::kBuiltinCellHeight) / 2};
-    gfx::DrawBuiltinText(p, s, at, caption, cells);
+    const std::string_view shown = font.Fit(caption, b.width - 8);
+    const gfx::Point at{b.x + (b.width - font.Width(shown)) / 2, b.y + (b.height - font.Height()) / 2};
+    font.Draw(p, s, at, shown, b.width - 8);
     if (pressed) gfx::FillRounded(p, s, inner, kButtonCorner - 1, kSolid, gfx::Combine::Xor);
 }
 
@@ -53,9 +51,9 @@ void DrawMessageBox(Platform& p, const MessageBoxLayout& layout, int pressed) {
                   gfx::Combine::Or);
 
     const gfx::Box text = BoxOf(layout.text);
-    gfx::DrawBuiltinText(p, *screen, {text.x, text.y}, layout.message, text.width / gfx::kBuiltinCellWidth);
+    layout.font.Draw(p, *screen, {text.x, text.y}, layout.message, text.width);
     for (int i = 0; i < layout.buttonCount; ++i)
-        DrawButton(p, *screen, BoxOf(layout.buttons[i]), layout.captions[i], i == 0, pressed == i + 1);
+        DrawButton(p, *screen, layout.font, BoxOf(layout.buttons[i]), layout.captions[i], i == 0, pressed == i + 1);
 }
 
 }  // namespace stylink
