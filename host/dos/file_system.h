@@ -4,6 +4,11 @@
 // time; the DOS services (paths.h, directories.h, find.h, file_stream.h) act on
 // it. Without one installed, the first service call installs one made from the
 // environment, for the rest of the process.
+//
+// No service ever calls the critical-error handler: a disk error (a drive whose
+// host directory is gone) fails the call with its DOS error number. Vector 24h is
+// an ordinary entry of the vector table (vectors.h), which a program may save,
+// replace and restore.
 #pragma once
 
 #include <array>
