@@ -16,7 +16,9 @@ int DrawTextIn(Platform& platform, const gfx::Surface& surface, const Font& font
     if (style == TextStyle::Disabled) gfx::Draw(platform, surface, cells, {}, gfx::Combine::Clear);
     for (const std::uint8_t code : text) {
         const gfx::Box glyph = font.GlyphBox(code);
-        gfx::Source source{&font.strip(), {glyph.x, 0}};
+        gfx::Source source;
+        source.bits = &font.strip();
+        source.at = {glyph.x, 0};
         gfx::Combine op = gfx::Combine::Or;
         if (style == TextStyle::Cells) op = gfx::Combine::Copy;
         if (style == TextStyle::Title) op = gfx::Combine::Clear;
