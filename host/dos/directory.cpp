@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <ctime>
 #include <numeric>
+#include <set>
 
 #include "host/dos/errors.h"
 #include "host/dos/short_name.h"
@@ -39,21 +40,15 @@ std::vector<std::string> AssignDosNames(std::span<const std::string> hostNames) 
     }
     for (std::size_t i : order) {
         if (!names[i].empty()) continue;
-        names[i] = FreeDosName(hostNames[i], taken);
-        taken.insert(names[i]);
+        for (int n = 1;; ++n) {
+            std::string alias = AliasName(hostNames[i], n);
+            if (taken.insert(alias).second) {
+                names[i] = std::move(alias);
+                break;
+            }
+        }
     }
     return names;
-}
-
-std::string FreeDosName(std::string_view hostName, const std::set<std::string>& taken) {
-    if (IsShortName(hostName)) {
-        std::string upper = UpperName(hostName);
-        if (!taken.contains(upper)) return upper;
-    }
-    for (int n = 1;; ++n) {
-        std::string alias = AliasName(hostName, n);
-        if (!taken.contains(alias)) return alias;
-    }
 }
 
 Result<std::vector<DirEntry>> ListDirectory(const std::filesystem::path& hostDirectory) {

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,10 +36,6 @@ struct DirEntry {
 
 // The DOS names of `hostNames`, in the same order.
 std::vector<std::string> AssignDosNames(std::span<const std::string> hostNames);
-
-// The DOS name a host name gets beside the DOS names already `taken`: its own in
-// upper case when it is an 8.3 name that is free, else the first free alias.
-std::string FreeDosName(std::string_view hostName, const std::set<std::string>& taken);
 
 // The files and directories of `hostDirectory` ("." and ".." left out; other kinds
 // of entry and dangling links too), sorted by host name. Fails with the DOS error

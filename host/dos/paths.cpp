@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <set>
 
 #include "host/dos/errors.h"
 #include "host/dos/file_system.h"
@@ -28,15 +27,20 @@ Result<std::vector<DirEntry>> ListAt(const FileSystem& fs, const DosPath& dir, c
     if (!listed) return listed;
     auto& entries = listed.value();
     if (const auto it = fs.reserved.find(host); it != fs.reserved.end()) {
-        // Names kept for files not created yet come after the files that are there,
-        // so that those keep the names a plain listing gives them.
-        std::set<std::string> taken;
-        for (const auto& e : entries) taken.insert(e.dosName);
+        bool added = false;
         for (const auto& name : it->second) {
             const bool onDisk = std::any_of(entries.begin(), entries.end(), [&](const DirEntry& e) { return e.hostName == name; });
-            if (onDisk) continue;
-            entries.push_back(DirEntry{.dosName = FreeDosName(name, taken), .hostName = name, .present = false});
-            taken.insert(entries.back().dosName);
+            if (!onDisk) {
+                entries.push_back(DirEntry{.hostName = name, .present = false});
+                added = true;
+            }
+        }
+        if (added) {
+            std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.hostName < b.hostName; });
+            std::vector<std::string> hostNames;
+            for (const auto& e : entries) hostNames.push_back(e.hostName);
+            const auto dosNames = AssignDosNames(hostNames);
+            for (std::size_t i = 0; i < entries.size(); ++i) entries[i].dosName = dosNames[i];
         }
     }
     for (const auto& m : fs.mounts) {

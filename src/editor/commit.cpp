@@ -1,5 +1,38 @@
 #include "src/editor/commit.h"
 
 #include "src/editor/editor.h"
+#include "src/image/bitmap.h"
 
-bool IsModified() { return editor.modified; }
+void CommitView() {
+    CopyPortToBitmap(editor.window, editor.canvas, &editor.viewRect, editor.canvasRect.x, editor.canvasRect.y);
+    editor.modified = 1;
+    editor.pending = 0;
+}
+
+void CommitRect(const Rect* rect, u16 port) {
+    CopyPortToBitmap(port, editor.canvas, rect, static_cast<i16>(editor.canvasRect.x + rect->x - editor.viewRect.x),
+                     static_cast<i16>(editor.canvasRect.y + rect->y - editor.viewRect.y));
+    editor.modified = 1;
+    editor.pending = 0;
+}
+
+void RefreshView() {
+    CopyBitmapToPort(editor.canvas, editor.window, &editor.canvasRect, editor.viewRect.x, editor.viewRect.y);
+}
+
+void RefreshRect(const Rect* rect, u16 port) {
+    Rect source = *rect;
+    WindowToCanvas(&source.x, &source.y);
+    CopyBitmapToPort(editor.canvas, port, &source, rect->x, rect->y);
+}
+
+void Undo() { RefreshView(); }
+
+u8* CommitAndGetCanvas() {
+    if (editor.pending) CommitView();
+    return editor.canvas;
+}
+
+bool IsModified() { return editor.modified || editor.pending; }
+
+void ClearModified() { editor.modified = 0; }

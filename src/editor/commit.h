@@ -1,7 +1,18 @@
-// Pending changes, commit and undo.
+// Pending changes, commit and undo. The tools draw only into the window; the
+// canvas holds the picture as it was before the last action. A commit copies the
+// view into the canvas; Undo copies the canvas back over the view.
 #pragma once
 
 #include "src/platform/types.h"
 
-// Whether the picture has changes that were not saved.
+void CommitView();
+// Copies rect (window coordinates) of port into the canvas where it shows.
+void CommitRect(const Rect* rect, u16 port);
+void RefreshView();
+// Copies the canvas under rect (window coordinates) into port at rect's corner.
+void RefreshRect(const Rect* rect, u16 port);
+void Undo();
+u8* CommitAndGetCanvas();
+// Whether the picture has changes that were not saved: committed or pending.
 bool IsModified();
+void ClearModified();

@@ -26,5 +26,9 @@ void ReportError(i16 code, const char* label);
 // 1 = go ahead, 0 = the user cancelled. Asks only when there are unsaved changes.
 u16 ConfirmDiscard();
 
+// Draws the title strip "name: file" at the top of the screen; a null file stands
+// for "(no file)". Fails only when its off-screen port cannot be made.
+void DrawTitleBar(const char* name, const char* file, u16* error);
+
 // Carries out the menu command of a type-7 event; returns 1 for Exit.
 u8 DispatchMenuCommand(const u8* event);

@@ -5,12 +5,16 @@
 #include "host/dos/bytes.h"
 #include "host/dos/errors.h"
 #include "host/dos/process.h"
+#include "src/editor/create.h"
+#include "src/editor/events.h"
 #include "src/image/bitmap.h"
 #include "src/image/pcx.h"
 #include "src/platform/events.h"
 #include "src/platform/ports.h"
 #include "src/platform/resources.h"
 #include "src/platform/start.h"
+#include "src/platform/text.h"
+#include "src/platform/windows.h"
 #include "src/shell/shell.h"
 
 ShellState shell;
@@ -18,11 +22,18 @@ ShellState shell;
 namespace {
 
 constexpr u16 kMenuCommandEvent = 7;
+constexpr u16 kSystemFont = 1001;
+constexpr u16 kCanvasWindowForm = 0x800e;
 
-// One pass of the loop: the event goes to the first taker. Returns the quit request.
+// One pass of the loop: the event goes to the first taker, by the form of the
+// window it belongs to. Returns the quit request.
 u8 RouteEvent(u8* event, u16* error) {
     u8 quit = 0;
-    const u8 handled = 0;
+    u8 handled = 0;
+    switch (GetFormId(GetEventWindow())) {
+        case kCanvasWindowForm: handled = EditorHandleEvent(event, &quit, error); break;
+        default: break;
+    }
     if (!handled && dos::Peek16(event, 0) == kMenuCommandEvent) quit = DispatchMenuCommand(event);
     if (!handled) DefaultEvent(event, error);
     return quit;
@@ -43,6 +54,12 @@ int VelumarkMain(int argc, char** argv) {
     SetStartupMode(0);
     OpenResourceFile(argc > 0 ? argv[0] : "", &error);
     ReportError(static_cast<i16>(error), "Opening Resources");
+
+    if (error == 0) {
+        u16 unused;
+        shell.systemFont = LoadResource(kSystemFont, &unused, &error);
+        if (error == 0) SetFont(shell.systemFont);
+    }
 
     Bitmap* canvas = nullptr;
     // A failure to read argument 1 that the blank canvas of step 8 must not hide:
@@ -67,6 +84,10 @@ int VelumarkMain(int argc, char** argv) {
         if (error == 0) error = loadError;
     }
     ReportError(static_cast<i16>(error), "Loading Canvas");
+
+    DrawTitleBar("Velumark", shell.fileName, &error);
+    if (error == 0) EditorCreate(canvas, &error);
+    ReportError(static_cast<i16>(error), "Initializing canvas editor");
 
     u8 quit = 0;
     u8 event[kEventRecordSize];

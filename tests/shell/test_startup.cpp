@@ -32,7 +32,8 @@ TEST(Startup, ExitInTheStartupReportEndsWithTheCodesLowByte) {
 }
 
 // CONTINUE keeps the code: the stages that test it are skipped, until the canvas
-// stage, which does not test it, stores a new status and the program runs on.
+// stage, which does not test it, stores a new status; the editor stage then runs
+// and reports its own failure (no resources: no form), and the loop is not entered.
 TEST(Startup, ContinueAfterAFailedStageGoesOnUntilAStageStoresANewStatus) {
     test::TempDir dir;
     const auto copy = dir.path() / "velumark";
@@ -43,10 +44,14 @@ TEST(Startup, ContinueAfterAFailedStageGoesOnUntilAStageStoresANewStatus) {
     std::string script;
     for (int i = 0; i < 12; ++i) script += "key Enter\n";
     const auto r = test::RunVelumark({.script = script, .binary = copy});
-    EXPECT_NE(r.err.find(": Opening Resources\" [CONTINUE|EXIT] -> 1"), std::string::npos) << r.err;
+    std::smatch opening, editor;
+    ASSERT_TRUE(std::regex_search(r.err, opening, std::regex(R"(box "Error (\d+): Opening Resources" \[CONTINUE\|EXIT\] -> 1)")))
+        << r.err;
     EXPECT_EQ(r.err.find("Loading Canvas"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("In Main Loop"), std::string::npos) << r.err;
-    EXPECT_EQ(r.status, 124) << "the loop ran until the script ended";
+    ASSERT_TRUE(std::regex_search(r.err, editor, std::regex(R"(box "Error (\d+): Initializing canvas editor")"))) << r.err;
+    EXPECT_NE(editor[1], opening[1]) << "the editor stage stored a status of its own";
+    EXPECT_NE(r.err.find(": In Main Loop\" [CONTINUE|EXIT] -> 1"), std::string::npos) << r.err;
+    EXPECT_EQ(r.status, 1);
 }
 
 }  // namespace

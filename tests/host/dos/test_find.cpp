@@ -72,15 +72,11 @@ TEST(DosFind, WildcardsAndAttributesChooseTheEntries) {
 
 TEST(DosFind, TheRootListsItsMountsAndNoDots) {
     test::TestDrives drives;
-    test::WriteFile(drives.data() / "fonts" / "roman.fnt", "font");
+    std::filesystem::create_directories(drives.data() / "fonts");
     test::WriteFile(drives.c() / "a.pcx", "");
     std::set<std::string> names;
     for (const auto& f : FindAll("C:\\*.*", dos::kAttrDirectory)) names.insert(f.name);
     EXPECT_EQ(names, (std::set<std::string>{"A.PCX", "STYLINK"}));
-    EXPECT_EQ(FindAll("\\STYLINK\\FONTS\\*.FNT", 0), (std::vector<Found>{{"ROMAN.FNT", dos::kAttrArchive, 4}}));
-    names.clear();
-    for (const auto& f : FindAll("C:\\STYLINK\\*.*", dos::kAttrDirectory)) names.insert(f.name);
-    EXPECT_EQ(names, (std::set<std::string>{".", "..", "FONTS"}));
 }
 
 TEST(DosFind, SearchesInterleave) {

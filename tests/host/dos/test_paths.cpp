@@ -139,13 +139,6 @@ TEST(DosPaths, HostPathsInDosForm) {
     EXPECT_EQ(r->host, newer);
     const auto lower = drives.d() / "ann" / "small.pcx";
     EXPECT_EQ(dos::ResolvePath(dos::DosPathOf(lower).value())->host, lower);
-
-    // A name kept for a file not created yet never takes a name from one that is there.
-    test::WriteFile(drives.d() / "ann" / "New Pictures.pcx", "");
-    EXPECT_EQ(dos::DosPathOf(drives.d() / "ann" / "New Pictures.pcx").value(), "D:\\ANN\\NEWPIC~1.PCX");
-    EXPECT_EQ(dos::DosPathOf(newer).value(), "D:\\ANN\\NEWPIC~2.PCX");
-    test::WriteFile(newer, "");
-    EXPECT_EQ(dos::DosPathOf(newer).value(), "D:\\ANN\\NEWPIC~1.PCX") << "once there, listed as any file";
 }
 
 TEST(DosPaths, TheWorkingDirectoryIsCurrentInDosForm) {

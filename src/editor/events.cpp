@@ -1,0 +1,145 @@
+#include "src/editor/events.h"
+
+#include "host/dos/bytes.h"
+#include "src/editor/commit.h"
+#include "src/editor/controls.h"
+#include "src/editor/editor.h"
+#include "src/editor/view.h"
+#include "src/platform/drawing.h"
+#include "src/platform/events.h"
+#include "src/platform/patterns.h"
+#include "src/platform/rects.h"
+#include "src/platform/text.h"
+
+namespace {
+
+constexpr u16 kPenMoved = 0, kPenDown = 1, kPenUp = 2, kKey = 4, kControlEvent = 8, kControlActivated = 9,
+              kScrollTracking = 15;
+constexpr u16 kEraserButton = 0x8010, kSelectionButton = 0x8012, kUndoButton = 0x801d,
+              kPatternModeButton = 0x801f, kFirstWell = 0x8020, kLastWell = 0x8027, kFirstSize = 0x8028,
+              kLastSize = 0x802d;
+
+struct ToolChoice {
+    u16 control;
+    u16 tool;
+    u16 pointer;
+};
+constexpr ToolChoice kTools[] = {
+    {0x800f, 0, 1},  {0x8010, 1, 2},  {0x8011, 3, 3}, {0x8012, 2, 3}, {0x8013, 11, 4},
+    {0x8014, 9, 3},  {0x8015, 8, 3},  {0x8016, 10, 3}, {0x8017, 4, 3}, {0x8018, 6, 3},
+    {0x8019, 5, 3},  {0x801a, 7, 3},  {0x801c, 12, 3},
+};
+
+const ToolChoice* FindTool(u16 control) {
+    for (const ToolChoice& t : kTools)
+        if (t.control == control) return &t;
+    return nullptr;
+}
+
+u8 ControlActivated(u16 id) {
+    if (FindTool(id) != nullptr) {
+        SelectTool(id);
+        return 1;
+    }
+    if (id == kUndoButton) {
+        Undo();
+        return 1;
+    }
+    if (id == kPatternModeButton) {
+        editor.patternMode = editor.patternMode == 0 ? 3 : 0;
+        SetPatternMode(editor.patternMode);
+        SetButtonState(GetEventWindow(), kPatternModeButton, editor.patternMode == 3 ? 1 : 0);
+        return 1;
+    }
+    if (id >= kFirstWell && id <= kLastWell) {
+        TogglePatternMark(GetEventWindow(), static_cast<u16>(kFirstWell + editor.currentPattern));
+        editor.currentPattern = static_cast<u16>(id - kFirstWell);
+        SetPattern(editor.patternTable + 8 * editor.currentPattern);
+        TogglePatternMark(GetEventWindow(), id);
+        return 1;
+    }
+    if (id >= kFirstSize && id <= kLastSize) {
+        const i16 size = static_cast<i16>(id - (kFirstSize - 1));
+        if (GetPenSize() == size) return 1;
+        // The platform's default handling then shows the new choice.
+        SetPenSize(size);
+        return 0;
+    }
+    return 0;
+}
+
+u8 ControlEvent(const u8* event) {
+    if (dos::Peek16(event, 21) == 0) return 0;
+    const u16 id = dos::Peek16(event, 17);
+    if (id == kEraserButton) {
+        Rect view = editor.viewRect;
+        EraseRect(&view, 0);
+        editor.pending = 1;  // so that Undo brings the picture back
+        return 1;
+    }
+    return id == kSelectionButton ? 1 : 0;
+}
+
+bool IsScrollBar(u16 id) { return id == kVerticalBar || id == kHorizontalBar; }
+
+// A bar reports its previous and its new value; it never sets its own. The view
+// moves by the change and the bars take the origin the view ended at, so the thumb
+// follows and the bar's next step starts from where the view is.
+void ScrollBarChanged(const u8* event) {
+    const i16 change = static_cast<i16>(dos::PeekI16(event, 25) - dos::PeekI16(event, 21));
+    const u16 id = dos::Peek16(event, 17);
+    if (editor.pending) CommitView();
+    if (id == kVerticalBar)
+        ScrollView(0, change);
+    else
+        ScrollView(change, 0);
+    UpdateScrollBars(1);
+}
+
+}  // namespace
+
+void SelectTool(u16 controlId) {
+    SetButtonState(GetEventWindow(), editor.toolButton, 0);
+    editor.toolButton = controlId;
+    SetButtonState(GetEventWindow(), controlId, 1);
+    editor.toolPointer = 3;
+    if (const ToolChoice* t = FindTool(controlId)) {
+        editor.tool = t->tool;
+        editor.toolPointer = t->pointer;
+    }
+}
+
+void UpdatePointerShape(const u8* event) {
+    const i16 x = dos::PeekI16(event, 9), y = dos::PeekI16(event, 11);
+    const u16 index = PointInRect(x, y, &editor.viewRect) ? editor.toolPointer : 0;
+    if (index == editor.shownPointer) return;
+    editor.shownPointer = index;
+    SetPointerShape(editor.pointerShapes[index]);
+}
+
+u8 EditorHandleEvent(u8* event, u8* exitFlag, u16* /*error*/) {
+    *exitFlag = 0;
+    const i16 x = dos::PeekI16(event, 9), y = dos::PeekI16(event, 11);
+    const bool inside = PointInRect(x, y, &editor.penArea) != 0;
+    switch (dos::Peek16(event, 0)) {
+        case kPenMoved:
+        case kPenUp:
+            UpdatePointerShape(event);
+            if (inside) ShowPosition(x, y);
+            return 0;
+        case kPenDown: return 0;
+        case kKey: return 0;
+        case kControlEvent: return ControlEvent(event);
+        case kControlActivated:
+            // The lift that ends a drag of the thumb can carry its last move.
+            if (IsScrollBar(dos::Peek16(event, 17))) {
+                if (dos::Peek16(event, 25) != dos::Peek16(event, 21)) ScrollBarChanged(event);
+                return 0;
+            }
+            return ControlActivated(dos::Peek16(event, 17));
+        case kScrollTracking:
+            if (IsScrollBar(dos::Peek16(event, 17))) ScrollBarChanged(event);
+            return 0;
+        default: return 0;
+    }
+}

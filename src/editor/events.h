@@ -1,0 +1,14 @@
+// The canvas window's events: tools on pen-down, the palette, scrolling, the
+// pointer shape and the position read-out.
+#pragma once
+
+#include "src/platform/types.h"
+
+// Returns 1 when the event was consumed. Sets *exitFlag to 0.
+u8 EditorHandleEvent(u8* event, u8* exitFlag, u16* error);
+void SelectTool(u16 controlId);
+void UpdatePointerShape(const u8* event);
+// Draws "x,y:dx,dy" of the canvas point under (x, y), window coordinates.
+void ShowPosition(i16 x, i16 y);
+void SetAnchor(i16 x, i16 y);
+void ClearAnchor();

@@ -1,0 +1,186 @@
+#include "src/editor/view.h"
+
+#include "host/dos/bytes.h"
+#include "src/editor/controls.h"
+#include "src/editor/editor.h"
+#include "src/image/bitmap.h"
+#include "src/platform/controls.h"
+#include "src/platform/drawing.h"
+#include "src/platform/memory.h"
+#include "src/platform/patterns.h"
+#include "src/platform/ports.h"
+#include "src/platform/rects.h"
+
+namespace {
+
+// A bar takes a 16-pixel strip of the area and is 14 pixels thick.
+constexpr i16 kBarStrip = 16;
+constexpr i16 kBarThickness = 14;
+constexpr i16 kPageStep = 20;
+
+const u8 grayPattern[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+
+void SetBarRect(u8* bar, const Rect& r) {
+    dos::Poke16(bar, 0, static_cast<u16>(r.x));
+    dos::Poke16(bar, 2, static_cast<u16>(r.y));
+    dos::Poke16(bar, 4, static_cast<u16>(r.width));
+    dos::Poke16(bar, 6, static_cast<u16>(r.height));
+}
+
+void ShowBar(u8* bar) {
+    bar[kBarState] = 0;
+    bar[kBarEnabled] = 1;
+}
+
+void SetBarRange(u8* bar, i16 maximum) {
+    dos::Poke16(bar, kBarMaximum, static_cast<u16>(maximum));
+    dos::Poke16(bar, kBarValue, 0);
+    dos::Poke16(bar, kBarPageStep, kPageStep);
+    dos::Poke16(bar, kBarReserved, 0);
+}
+
+}  // namespace
+
+void PlaceScrollBars(Rect* r, i16 width, i16 height) {
+    u8* vertical = GetControl(editor.window, kVerticalBar);
+    u8* horizontal = GetControl(editor.window, kHorizontalBar);
+    i32 w = width, h = height;
+    if (editor.fatBits) {
+        w *= 8;
+        h *= 8;
+        r->width = static_cast<i16>(r->width & ~7);
+        r->height = static_cast<i16>(r->height & ~7);
+    }
+    // Compared unsigned: a negative extent never fits.
+    bool fitsW = static_cast<u32>(r->width) >= static_cast<u32>(w);
+    bool fitsH = static_cast<u32>(r->height) >= static_cast<u32>(h);
+    if (fitsW && !fitsH && r->width - w < kBarStrip) fitsW = false;
+    if (fitsH && !fitsW && r->height - h < kBarStrip) fitsH = false;
+
+    Rect bar{};
+    if (fitsH) {
+        vertical[kBarState] = kBarHidden;
+        r->height = static_cast<i16>(h);
+    } else {
+        ShowBar(vertical);
+        bar = *r;
+        if (fitsW) {
+            bar.x = static_cast<i16>(r->x + w + 1);
+            if (w < r->width) r->width = static_cast<i16>(w);
+        } else {
+            r->width = static_cast<i16>(r->width - kBarStrip);
+            bar.x = static_cast<i16>(r->x + r->width + 1);
+            bar.height = static_cast<i16>(bar.height - kBarStrip);
+        }
+        bar.width = kBarThickness;
+        SetBarRect(vertical, bar);
+    }
+    if (fitsW) {
+        horizontal[kBarState] = kBarHidden;
+        r->width = static_cast<i16>(w);
+    } else {
+        ShowBar(horizontal);
+        bar = *r;
+        if (fitsH) {
+            bar.y = static_cast<i16>(r->y + h + 1);
+            if (h < r->height) r->height = static_cast<i16>(h);
+        } else {
+            r->height = static_cast<i16>(r->height - kBarStrip);
+            bar.y = static_cast<i16>(r->y + r->height + 1);
+        }
+        bar.height = kBarThickness;
+        SetBarRect(horizontal, bar);
+    }
+    const int scale = editor.fatBits ? 8 : 1;
+    if (!fitsH) SetBarRange(vertical, static_cast<i16>((h - r->height) / scale));
+    if (!fitsW) SetBarRange(horizontal, static_cast<i16>((w - r->width) / scale));
+}
+
+void LayoutView(Rect area, i16 width, i16 height) {
+    Rect savedClip;
+    GetClipRect(&savedClip);
+    InsetRect(&editor.areaRect, -1);
+    SetClipRect(&editor.areaRect);
+    SetPattern(grayPattern);
+    SetPatternMode(0);
+
+    Rect r = area;
+    PlaceScrollBars(&r, width, height);
+    editor.viewRect = r;
+
+    if (editor.lastAreaCorner.x != 0) {
+        // Everything of the framed area right of and below the view turns gray.
+        const i16 right = static_cast<i16>(r.x + r.width), bottom = static_cast<i16>(r.y + r.height);
+        const Point16 last = editor.lastAreaCorner;
+        const Rect& grown = editor.areaRect;
+        if (right < last.x) {
+            Rect strip{right, grown.y, static_cast<i16>(last.x - right + 1), grown.height};
+            FillRect(&strip, 0);
+        }
+        if (bottom < last.y) {
+            Rect strip{grown.x, bottom, static_cast<i16>(right - grown.x + 1), static_cast<i16>(last.y - bottom + 1)};
+            FillRect(&strip, 0);
+        }
+    }
+    SetPatternMode(editor.patternMode);
+    SetPattern(editor.patternTable + 8 * editor.currentPattern);
+    editor.lastAreaCorner = {static_cast<i16>(area.x + area.width), static_cast<i16>(area.y + area.height)};
+    UpdateScrollBars(0);
+    DrawFrame(1, &editor.viewRect, 0);
+    InsetRect(&editor.areaRect, 1);
+    SetClipRect(&savedClip);
+}
+
+void UpdateScrollBars(u8 redraw) {
+    Rect savedClip;
+    GetClipRect(&savedClip);
+    SetClipRect(&editor.areaRect);
+    u8* vertical = GetControl(editor.window, kVerticalBar);
+    u8* horizontal = GetControl(editor.window, kHorizontalBar);
+    SetControlValue(vertical, editor.canvasRect.y);
+    SetControlValue(horizontal, editor.canvasRect.x);
+    DrawControl(vertical, redraw);
+    DrawControl(horizontal, redraw);
+    SetClipRect(&savedClip);
+}
+
+void HideScrollBars() {
+    GetControl(editor.window, kVerticalBar)[kBarState] = kBarHidden;
+    GetControl(editor.window, kHorizontalBar)[kBarState] = kBarHidden;
+}
+
+void InstallCanvas(u8* bitmap, i16 originX, i16 originY, u16* error) {
+    *error = 0;
+    Rect savedClip;
+    GetClipRect(&savedClip);
+    SetClipRect(&editor.areaRect);
+    const i16 width = static_cast<i16>(BitmapWidth(bitmap)), height = static_cast<i16>(BitmapHeight(bitmap));
+    LayoutView(editor.areaRect, width, height);
+    editor.penArea = editor.viewRect;
+    SetClipRect(&editor.viewRect);
+
+    editor.canvasRect = {originX, originY, editor.viewRect.width, editor.viewRect.height};
+    const Rect bounds{0, 0, width, height};
+    ConfineRect(&editor.canvasRect, &bounds);
+    CopyBitmapToPort(bitmap, editor.window, &editor.canvasRect, editor.viewRect.x, editor.viewRect.y);
+    SetClipRect(&savedClip);
+
+    if (editor.canvas != nullptr && editor.canvas != bitmap) {
+        FreeBlock(editor.canvas, error);
+        editor.modified = 0;
+        editor.pending = 0;
+    }
+    editor.canvas = bitmap;
+}
+
+void ScrollView(i16 deltaX, i16 deltaY) {
+    Rect r = editor.canvasRect;
+    OffsetRect(&r, deltaX, deltaY);
+    if (r.x <= 0) r.x = 0;
+    if (r.y <= 0) r.y = 0;
+    const i16 width = static_cast<i16>(BitmapWidth(editor.canvas)), height = static_cast<i16>(BitmapHeight(editor.canvas));
+    if (width < r.x + r.width) r.x = static_cast<i16>(width - r.width);
+    if (height < r.y + r.height) r.y = static_cast<i16>(height - r.height);
+    editor.canvasRect = r;
+    CopyBitmapToPort(editor.canvas, editor.window, &r, editor.viewRect.x, editor.viewRect.y);
+}

@@ -1,0 +1,31 @@
+// The view onto the canvas: layout, the scroll bars, installing a canvas and
+// scrolling it.
+#pragma once
+
+#include "src/platform/types.h"
+
+// Scroll-bar control ids and the fields of their control records the editor writes.
+inline constexpr u16 kVerticalBar = 0x802e;
+inline constexpr u16 kHorizontalBar = 0x802f;
+inline constexpr int kBarMaximum = 0x12;
+inline constexpr int kBarValue = 0x14;
+inline constexpr int kBarEnabled = 0x16;
+inline constexpr int kBarState = 0x17;
+inline constexpr int kBarPageStep = 0x23;
+inline constexpr int kBarReserved = 0x25;
+inline constexpr u8 kBarHidden = 0xff;
+
+// Makes bitmap the edited canvas, shown with canvas point (originX, originY) at the
+// view's top-left, moved inside the canvas if needed. A different bitmap releases
+// the previous one and clears `modified` and `pending`.
+void InstallCanvas(u8* bitmap, i16 originX, i16 originY, u16* error);
+// Sets `viewRect`, the scroll bars and the gray surround for a canvas of the size
+// given, inside a copy of `areaRect`.
+void LayoutView(Rect area, i16 width, i16 height);
+// r is the area on entry and the view on return.
+void PlaceScrollBars(Rect* r, i16 width, i16 height);
+void UpdateScrollBars(u8 redraw);
+void HideScrollBars();
+// Moves the canvas origin by (deltaX, deltaY) canvas pixels, kept inside the
+// canvas, and repaints the view. Neither the bars nor the magnified picture follow.
+void ScrollView(i16 deltaX, i16 deltaY);

@@ -1,0 +1,88 @@
+// The view's layout for canvases of different sizes, and scrolling it.
+#include <gtest/gtest.h>
+
+#include "host/dos/bytes.h"
+#include "src/editor/controls.h"
+#include "src/editor/editor.h"
+#include "src/editor/view.h"
+#include "src/image/bitmap.h"
+#include "src/platform/drawing.h"
+#include "src/platform/ports.h"
+#include "tests/support/editor.h"
+
+namespace {
+
+bool Hidden(u16 bar) { return GetControl(editor.window, bar)[kBarState] == kBarHidden; }
+
+TEST(View, ACanvasThatFitsHasNoBarsAndGrayAroundIt) {
+    test::EditorMachine m("", 100, 100);
+    EXPECT_TRUE(Hidden(kVerticalBar));
+    EXPECT_TRUE(Hidden(kHorizontalBar));
+    EXPECT_EQ(editor.viewRect.x, 64);
+    EXPECT_EQ(editor.viewRect.y, 46);
+    EXPECT_EQ(editor.viewRect.width, 100);
+    EXPECT_EQ(editor.viewRect.height, 100);
+    SetPort(editor.window);
+    // Gray (alternate pixels) right of and below the view's frame, inside the area.
+    int black = 0;
+    for (int x = 200; x < 208; ++x) black += GetPixel(static_cast<i16>(x), 100);
+    EXPECT_EQ(black, 4);
+    black = 0;
+    for (int y = 200; y < 208; ++y) black += GetPixel(100, static_cast<i16>(y));
+    EXPECT_EQ(black, 4);
+}
+
+TEST(View, ANarrowMarginLeavesNoRoomForTheVerticalBar) {
+    // 567 - 560 < 16: the width no longer fits, and both bars show.
+    test::EditorMachine m("", 560, 400);
+    EXPECT_FALSE(Hidden(kVerticalBar));
+    EXPECT_FALSE(Hidden(kHorizontalBar));
+    EXPECT_EQ(editor.viewRect.width, 551);
+    EXPECT_EQ(dos::PeekI16(GetControl(editor.window, kHorizontalBar), kBarMaximum), 560 - 551);
+}
+
+TEST(View, ATallCanvasThatFitsInWidthGetsOnlyTheVerticalBar) {
+    test::EditorMachine m("", 300, 600);
+    EXPECT_FALSE(Hidden(kVerticalBar));
+    EXPECT_TRUE(Hidden(kHorizontalBar));
+    EXPECT_EQ(editor.viewRect.width, 300);
+    EXPECT_EQ(editor.viewRect.height, 305);
+    const u8* bar = GetControl(editor.window, kVerticalBar);
+    EXPECT_EQ(dos::PeekI16(bar, 0), 64 + 300 + 1);
+    EXPECT_EQ(dos::PeekI16(bar, 6), 305);
+    EXPECT_EQ(dos::PeekI16(bar, kBarMaximum), 600 - 305);
+}
+
+TEST(View, OriginsAreKeptInsideTheCanvas) {
+    test::EditorMachine m;
+    const struct {
+        i16 dx, dy;
+        i16 x, y;
+    } steps[] = {{30, 40, 30, 40}, {5000, 5000, 89, 111}, {-20, -1, 69, 110}, {-5000, -5000, 0, 0}};
+    for (const auto& s : steps) {
+        ScrollView(s.dx, s.dy);
+        EXPECT_EQ(editor.canvasRect.x, s.x);
+        EXPECT_EQ(editor.canvasRect.y, s.y);
+    }
+    u16 error = 0;
+    InstallCanvas(editor.canvas, 1000, 1000, &error);
+    EXPECT_EQ(editor.canvasRect.x, 89);
+    EXPECT_EQ(editor.canvasRect.y, 111);
+}
+
+TEST(View, ScrollingShowsTheCanvasFromTheNewOrigin) {
+    test::EditorMachine m;
+    // A black pixel at canvas (89, 100) shows at the view's corner once the view
+    // has scrolled there.
+    u8* data = BitmapData(editor.canvas);
+    const std::size_t at = 100u * BitmapRowBytes(editor.canvas) + (89 / 16) * 2;
+    dos::Poke16(data, at, static_cast<u16>(dos::Peek16(data, at) | (0x8000 >> (89 % 16))));
+    ScrollView(100, 200);
+    EXPECT_EQ(editor.canvasRect.y, 111) << "kept inside: 400 - 289";
+    ScrollView(0, -11);
+    SetPort(editor.window);
+    EXPECT_EQ(GetPixel(editor.viewRect.x, editor.viewRect.y), 1);
+    EXPECT_EQ(GetPixel(static_cast<i16>(editor.viewRect.x + 1), editor.viewRect.y), 0);
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+// The canvas editor brought up as start-up brings it up, inside a test machine
+// that has the built program file open as its resource file.
+#pragma once
+
+#include <string_view>
+
+#include "tests/support/machine.h"
+
+namespace test {
+
+class EditorMachine : public TestMachine {
+public:
+    // A blank canvas of the given size; `script` answers what the test will ask.
+    explicit EditorMachine(std::string_view script = "", int canvasWidth = 640, int canvasHeight = 400);
+};
+
+}  // namespace test
