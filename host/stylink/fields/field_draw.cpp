@@ -17,11 +17,13 @@ int WidthBetween(Platform& p, std::uint16_t font, const Field& f, std::size_t fr
     return parts::TextWidth(p, font, std::string_view(f.text).substr(from, to - from));
 }
 
-// Keeps the caret inside the box: the first shown character moves as little as
-// needed.
+// Keeps the caret inside the box, the first shown character moving as little as
+// needed, and shows no less text than fits (after a deletion, say).
 void ScrollToCaret(Platform& p, std::uint16_t font, Field& f) {
+    const int room = f.rect.width - 1;
     if (f.scroll > f.caret) f.scroll = f.caret;
-    while (f.scroll < f.caret && WidthBetween(p, font, f, f.scroll, f.caret) > f.rect.width - 1) ++f.scroll;
+    while (f.scroll < f.caret && WidthBetween(p, font, f, f.scroll, f.caret) > room) ++f.scroll;
+    while (f.scroll > 0 && WidthBetween(p, font, f, f.scroll - 1, f.text.size()) <= room) --f.scroll;
 }
 
 }  // namespace

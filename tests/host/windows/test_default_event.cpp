@@ -243,3 +243,27 @@ TEST(DefaultEvent, AHiddenControlIsNeitherDrawnNorPressed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DefaultEvent, ADoubleTapSelectsAFieldWholeAndLongTextScrollsToTheCaret) {
+    // Width field at (81, 33, 72, 12) of the dialog at (206, 121).
+    Machine m("tap 300 160\ntype 123456789012345\nwait 1000\ntap 300 160\ntap 300 160\ntype 9\n");
+    const u16 w = m.Show(0x8035);
+    u8* width = GetFieldRecord(w, GetFieldHandle(w, 0x8036));
+    const auto& field = m.platform().windows.open.back()->fields[0];
+    m.Step(2);
+    m.Step(15);
+    EXPECT_GT(field.scroll, 0u) << "the first characters scrolled out of the box";
+    EXPECT_EQ(field.caret, 15u);
+    m.Step(2);
+    m.Step(2);
+    EXPECT_EQ(field.SelectionStart(), 0u) << "the second tap selects the whole text";
+    EXPECT_EQ(field.SelectionEnd(), 15u);
+    m.Step();
+    u16 error = 0;
+    EXPECT_EQ(GetFieldValue(width, &error), 9) << "typing replaces the selection";
+    EXPECT_EQ(field.scroll, 0u);
+}
+
+}  // namespace
