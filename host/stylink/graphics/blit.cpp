@@ -185,34 +185,47 @@ void AlignedRows(const Job& j) {
     }
 }
 
+// Four destination words from g on, each 16-bit lane shifted on its own: the
+// lane's source word moved left by s, filled from the top of the word to its
+// right (the next lane up, or the word after these four). Little-endian hosts
+// only: the lanes must lie in memory order.
+struct Lanes {
+    std::uint64_t keepLeft, keepRight, pattern;
+    Lanes(int s, std::uint16_t pat)
+        : keepLeft((0xffffull << s & 0xffff) * 0x0001000100010001ull),
+          keepRight((0xffffull >> (16 - s)) * 0x0001000100010001ull),
+          pattern(pat * 0x0001000100010001ull) {}
+};
+
+template <Combine Op>
+inline void ShiftFour(std::uint8_t* row, const std::uint8_t* src, int base, int g, int s, const Lanes& l) {
+    const std::uint64_t words = Load64(src + 2 * (g + base));
+    const std::uint64_t right = words >> 16 | std::uint64_t{Load(src + 2 * (g + base + 4))} << 48;
+    const std::uint64_t v = ((words << s & l.keepLeft) | (right >> (16 - s) & l.keepRight)) & l.pattern;
+    std::uint8_t* out = row + 2 * g;
+    if constexpr (Op == Combine::Copy)
+        Store64(out, v);
+    else if constexpr (Op == Combine::Or)
+        Store64(out, Load64(out) | v);
+    else if constexpr (Op == Combine::Clear)
+        Store64(out, Load64(out) & ~v);
+    else
+        Store64(out, Load64(out) ^ v);
+}
+
+inline constexpr bool kLanesInMemoryOrder = std::endian::native == std::endian::little;
+
 // Destination words [first, last) from the funnel shift by s of source words
-// i + base and i + base + 1. Arguments by value: stores through byte pointers may
-// alias anything reached by reference.
+// i + base and i + base + 1, left to right (a source right of the destination in
+// the same row stays ahead of the writes). Arguments by value: stores through
+// byte pointers may alias anything reached by reference.
 template <Combine Op>
 void ShiftedWordsForward(std::uint8_t* row, const std::uint8_t* src, int base, int first, int last, int s,
                          std::uint16_t pat) {
     int i = first;
-    if constexpr (std::endian::native == std::endian::little) {
-        // Four words at a time, each 16-bit lane shifted on its own: the lane's word
-        // moved left by s, filled from the top of the word to its right (the next
-        // lane up, or the word after these four).
-        const std::uint64_t pat4 = pat * 0x0001000100010001ull;
-        const std::uint64_t keepLeft = (0xffffull << s & 0xffff) * 0x0001000100010001ull;
-        const std::uint64_t keepRight = (0xffffull >> (16 - s)) * 0x0001000100010001ull;
-        for (; i + 4 <= last; i += 4) {
-            const std::uint64_t words = Load64(src + 2 * (i + base));
-            const std::uint64_t right = words >> 16 | std::uint64_t{Load(src + 2 * (i + base + 4))} << 48;
-            const std::uint64_t v = ((words << s & keepLeft) | (right >> (16 - s) & keepRight)) & pat4;
-            std::uint8_t* out = row + 2 * i;
-            if constexpr (Op == Combine::Copy)
-                Store64(out, v);
-            else if constexpr (Op == Combine::Or)
-                Store64(out, Load64(out) | v);
-            else if constexpr (Op == Combine::Clear)
-                Store64(out, Load64(out) & ~v);
-            else
-                Store64(out, Load64(out) ^ v);
-        }
+    if constexpr (kLanesInMemoryOrder) {
+        const Lanes lanes(s, pat);
+        for (; i + 4 <= last; i += 4) ShiftFour<Op>(row, src, base, i, s, lanes);
     }
     if (i >= last) return;
     std::uint32_t carry = Load(src + 2 * (i + base));
@@ -231,7 +244,12 @@ void ShiftedWordsForward(std::uint8_t* row, const std::uint8_t* src, int base, i
 template <Combine Op>
 void ShiftedWordsLeftward(std::uint8_t* row, const std::uint8_t* src, int base, int first, int last, int s,
                           std::uint16_t pat) {
-    for (int i = last - 1; i >= first; --i) {
+    int i = last;
+    if constexpr (kLanesInMemoryOrder) {
+        const Lanes lanes(s, pat);
+        for (; i - 4 >= first; i -= 4) ShiftFour<Op>(row, src, base, i - 4, s, lanes);
+    }
+    for (--i; i >= first; --i) {
         const std::uint32_t pair = std::uint32_t{Load(src + 2 * (i + base))} << 16 | Load(src + 2 * (i + base + 1));
         Put<Op>(row + 2 * i, static_cast<std::uint16_t>((pair << s) >> 16) & pat, 0xffff);
     }

@@ -106,6 +106,7 @@ Case RandomCase(std::mt19937& rng) {
     c.clip = in(0, 2) == 0 ? Box{-100, -100, 400, 400} : Box{in(-4, width), in(-4, height), in(0, width + 10), in(0, 14)};
     c.at = {in(-20, 200), in(-4, 12)};
     if (in(0, 2) == 0) c.at.x = c.box.x + 16 * in(-2, 2);  // word-aligned copies
+    if (c.kind == SourceKind::Same && in(0, 1) == 0) c.at.y = c.box.y;  // along the same rows
     c.patterned = in(0, 1) == 1;
     for (auto& r : c.pattern.rows) r = static_cast<std::uint8_t>(rng());
     c.patternOrigin = {in(-9, 9), in(-9, 9)};
