@@ -1,5 +1,7 @@
 #include "host/display/frame.h"
 
+#include <algorithm>
+
 namespace display {
 
 namespace {
@@ -34,6 +36,14 @@ void ComposeFrame(std::span<const std::uint8_t> screen, const PointerAt* at, std
             else if (inked)
                 pixel = pixel == kFrameBlack ? kFrameWhite : kFrameBlack;
         }
+    }
+}
+
+void DrawCaret(const Caret& caret, std::span<std::uint32_t> out) {
+    if (!caret.shown || caret.x < 0 || caret.x >= kScreenWidth) return;
+    for (int y = std::max(caret.y, 0); y < std::min(caret.y + caret.height, kScreenHeight); ++y) {
+        std::uint32_t& pixel = out[static_cast<std::size_t>(y) * kScreenWidth + caret.x];
+        pixel = pixel == kFrameBlack ? kFrameWhite : kFrameBlack;
     }
 }
 

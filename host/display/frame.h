@@ -1,5 +1,5 @@
-// The picture a window shows: the screen memory with the pointer drawn over it.
-// The pointer never touches screen memory; it exists only in this picture.
+// The picture a window shows: the screen memory with the pointer and the caret
+// drawn over it. Neither touches screen memory; they exist only in this picture.
 #pragma once
 
 #include <cstdint>
@@ -23,5 +23,9 @@ struct PointerAt {
 // `screen` (kScreenHeight rows of kScreenBytesPerRow bytes), then draws the pointer
 // when one is given; the parts of it off the screen are cut away.
 void ComposeFrame(std::span<const std::uint8_t> screen, const PointerAt* pointer, std::span<std::uint32_t> out);
+
+// Inverts the caret's pixels in a composed frame when it is shown; the parts off
+// the screen are cut away.
+void DrawCaret(const Caret& caret, std::span<std::uint32_t> out);
 
 }  // namespace display

@@ -103,6 +103,12 @@ public:
         stale_ = true;
     }
 
+    // A steady bar: a blinking one would wake an idle program twice a second.
+    void SetCaret(const Caret& caret) override {
+        caret_ = caret;
+        stale_ = true;
+    }
+
     void BoxAnswered(std::string_view text, std::string_view first, std::string_view second, int button) override {
         LogBoxAnswer(text, first, second, button);
     }
@@ -122,6 +128,7 @@ private:
         shown_.assign(screen_.begin(), screen_.end());
         const PointerAt at{pointer_, pointerX_, pointerY_};
         ComposeFrame(screen_, pointerInside_ ? &at : nullptr, frame_);
+        DrawCaret(caret_, frame_);
         SDL_UpdateTexture(session_->texture, nullptr, frame_.data(), kScreenWidth * sizeof(std::uint32_t));
         SDL_RenderClear(session_->renderer);
         SDL_RenderCopy(session_->renderer, session_->texture, nullptr, nullptr);
@@ -192,6 +199,7 @@ private:
     std::vector<std::uint32_t> frame_;
     std::deque<Input> pending_;        // one SDL event can give several inputs (text)
     Pointer pointer_ = Arrow();
+    Caret caret_;
     int pointerX_ = 0;
     int pointerY_ = 0;
     bool pointerInside_ = false;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "host/display/frame.h"
 #include "host/dos/memory.h"
 #include "host/stylink/text/pointer.h"
 #include "src/platform/text.h"
@@ -36,6 +37,31 @@ TEST(Caret, ItsStateReachesTheDisplayAndNeverTheScreen) {
     EXPECT_EQ(IsCaretVisible(), 0);
     EXPECT_EQ(m.display().caret(), (display::Caret{false, -5, 395, 12}));
     EXPECT_EQ(Screen(m), before);
+}
+
+TEST(Caret, TheWindowsPictureShowsItInverted) {
+    std::vector<std::uint8_t> screen(display::kScreenBytesPerRow * display::kScreenHeight);
+    screen[10 * display::kScreenBytesPerRow + 1] = 0x80;  // (0, 10) black
+    std::vector<std::uint32_t> frame(display::kScreenWidth * display::kScreenHeight);
+    const std::vector<std::uint8_t> before = screen;
+    const struct {
+        display::Caret caret;
+        int blackInColumn0;
+    } cases[] = {
+        {{true, 0, 8, 5}, 4},    // rows 8..12 inverted: the black (0, 10) turns white
+        {{false, 0, 8, 5}, 1},   // hidden: nothing
+        {{true, 0, 398, 9}, 3},  // cut at the bottom edge
+        {{true, 0, 8, 0}, 1},    // no height
+    };
+    for (const auto& c : cases) {
+        display::ComposeFrame(screen, nullptr, frame);
+        display::DrawCaret(c.caret, frame);
+        int black = 0;
+        for (int y = 0; y < display::kScreenHeight; ++y) black += frame[y * display::kScreenWidth] == display::kFrameBlack;
+        EXPECT_EQ(black, c.blackInColumn0) << c.caret.y;
+    }
+    display::DrawCaret({true, 700, 8, 5}, frame);  // off the screen
+    EXPECT_EQ(screen, before);
 }
 
 TEST(Pointer, CursorResourcesBecomeThePointer) {
