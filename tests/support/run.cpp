@@ -22,7 +22,9 @@ std::string Slurp(const std::filesystem::path& p) {
 }  // namespace
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velumark-XXXXXX").string();
+    // "vm" and six characters: an 8.3 name, so that DOS paths into it need no
+    // aliases, whatever else the temporary directory holds.
+    std::string pattern = (std::filesystem::temp_directory_path() / "vmXXXXXX").string();
     path_ = mkdtemp(pattern.data());
 }
 
