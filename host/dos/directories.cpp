@@ -1,6 +1,9 @@
 #include "host/dos/directories.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "host/dos/directory.h"
@@ -45,6 +48,21 @@ std::uint16_t GetFileAttributes(const char* path, std::uint16_t* attributes) {
     if (!r) return r.error().code;
     if (!r->exists) return kErrFileNotFound;
     *attributes = r->attributes;
+    return 0;
+}
+
+std::uint16_t SetFileAttributes(const char* path, std::uint16_t attributes) {
+    auto r = ResolvePath(path);
+    if (!r) return r.error().code;
+    if (!r->exists) return kErrFileNotFound;
+    if ((r->attributes & kAttrDirectory) != 0 || (attributes & (kAttrVolume | kAttrDirectory)) != 0)
+        return kErrAccessDenied;
+    struct stat st {};
+    if (stat(r->host.c_str(), &st) != 0) return ErrorFromErrno(errno);
+    // Clearing read-only gives the owner back the write permission; nobody else's.
+    const mode_t mode = (attributes & kAttrReadOnly) != 0 ? st.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH)
+                                                          : st.st_mode | S_IWUSR;
+    if (chmod(r->host.c_str(), mode & 07777) != 0) return ErrorFromErrno(errno);
     return 0;
 }
 

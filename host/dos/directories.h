@@ -31,4 +31,9 @@ std::uint16_t ChangeDirectory(const char* path);
 // its host directory can be reached. Fails with 2 (no such file) or 3.
 std::uint16_t GetFileAttributes(const char* path, std::uint16_t* attributes);
 
+// Set file attributes (4301h) of a file: only the read-only bit has a host
+// meaning (the owner's write permission); the others are accepted and kept by
+// nothing. Fails with 2, 3, or 5 for a directory or a volume or directory bit.
+std::uint16_t SetFileAttributes(const char* path, std::uint16_t attributes);
+
 }  // namespace dos

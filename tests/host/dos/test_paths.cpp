@@ -115,6 +115,27 @@ TEST(DosPaths, StylinkIsMountedOnTheDataDirectory) {
     EXPECT_EQ(Current(), "") << "the mount's parent is C:'s root";
 }
 
+TEST(DosPaths, TheReadOnlyAttributeIsTheOwnersWritePermission) {
+    test::TestDrives drives;
+    test::WriteFile(drives.c() / "a.pcx", "a");
+    std::filesystem::create_directories(drives.c() / "dir");
+    std::uint16_t attributes = 0;
+    ASSERT_EQ(dos::GetFileAttributes("A.PCX", &attributes), 0);
+    EXPECT_EQ(attributes, dos::kAttrArchive);
+    EXPECT_EQ(dos::SetFileAttributes("A.PCX", dos::kAttrReadOnly | dos::kAttrArchive), 0);
+    ASSERT_EQ(dos::GetFileAttributes("A.PCX", &attributes), 0);
+    EXPECT_EQ(attributes, dos::kAttrArchive | dos::kAttrReadOnly);
+    EXPECT_EQ(dos::SetFileAttributes("A.PCX", dos::kAttrArchive), 0);
+    ASSERT_EQ(dos::GetFileAttributes("A.PCX", &attributes), 0);
+    EXPECT_EQ(attributes, dos::kAttrArchive);
+    EXPECT_EQ(dos::SetFileAttributes("DIR", 0), dos::kErrAccessDenied);
+    EXPECT_EQ(dos::SetFileAttributes("A.PCX", dos::kAttrDirectory), dos::kErrAccessDenied);
+    EXPECT_EQ(dos::SetFileAttributes("B.PCX", 0), dos::kErrFileNotFound);
+    EXPECT_EQ(dos::GetFileAttributes("B.PCX", &attributes), dos::kErrFileNotFound);
+    EXPECT_EQ(dos::GetFileAttributes("C:\\", &attributes), 0) << "a drive's root can be reached";
+    EXPECT_EQ(attributes, dos::kAttrDirectory);
+}
+
 TEST(DosPaths, HostPathsInDosForm) {
     test::TestDrives drives;
     test::WriteFile(drives.c() / "pics" / "my long picture.pcx", "long");
