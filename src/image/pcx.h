@@ -5,12 +5,17 @@
 // right, so file byte k is byte k XOR 1 of the Bitmap's word rows.
 #pragma once
 
+#include "host/dos/errors.h"
 #include "src/image/bitmap.h"
 #include "src/platform/types.h"
 
-inline constexpr u16 kErrNotPcx = 9023;        // not a one-bit, one-plane PCX file, or shorter than its header
-inline constexpr u16 kErrShortWrite = 29;      // a write stopped short and the system gave no reason (DOS "write fault")
-inline constexpr u16 kErrShortRead = 30;       // a read failed and the system gave no reason (DOS "read fault")
+// Not a one-bit, one-plane PCX file: also a file shorter than its header, and a
+// header that gives no bytes per line.
+inline constexpr u16 kErrNotPcx = 9023;
+// A write that stopped short, or a read that failed, without the system giving
+// a reason: DOS's write fault and read fault.
+inline constexpr u16 kErrShortWrite = dos::kErrWriteFault;
+inline constexpr u16 kErrShortRead = dos::kErrReadFault;
 inline constexpr int kPcxHeaderBytes = 128;
 
 // A new Bitmap (orientation 0) with the picture, or null. The error code must be
