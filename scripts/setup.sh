@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libgtest-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev libfreetype-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool libx11-dev
   netpbm imagemagick python3-pil freetype2-demos
 )
 
