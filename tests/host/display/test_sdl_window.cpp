@@ -55,7 +55,7 @@ protected:
     }
 
     // Runs xdotool while the window keeps reading its events, as a live program's
-    // does: xdotool maps a key it lacks only for the moment it presses it.
+    // does.
     void Xdotool(std::vector<std::string> args) {
         args.insert(args.begin(), "xdotool");
         const pid_t pid = test::Start(args);
@@ -151,6 +151,7 @@ TEST_F(SdlWindow, AClickArrivesAsAPenDownAtTheScreenPixel) {
 }
 
 TEST_F(SdlWindow, KeysArriveAsDosKeyValues) {
+    ASSERT_TRUE(test::MapKeysyms(server_->display(), {"eacute", "EuroSign"}));
     ASSERT_NO_FATAL_FAILURE(Open("1"));
     Xdotool({"mousemove", "--window", std::to_string(*window_), "10", "10"});
     Xdotool({"windowfocus", "--sync", std::to_string(*window_)});

@@ -124,6 +124,31 @@ inline std::optional<unsigned long> FindWindow(const std::string& title) {
     return std::stoul(*out);
 }
 
+// Gives each named keysym a keycode of its own, one the server leaves unused.
+// Otherwise xdotool maps a keycode only for the moment of its key press, and a
+// client that reads its events a little late finds the mapping gone again.
+inline bool MapKeysyms(const std::string& display, const std::vector<std::string>& names) {
+    Display* x = XOpenDisplay(display.c_str());
+    if (x == nullptr) return false;
+    int low = 0, high = 0, perCode = 0;
+    XDisplayKeycodes(x, &low, &high);
+    KeySym* map = XGetKeyboardMapping(x, static_cast<KeyCode>(low), high - low + 1, &perCode);
+    std::size_t next = 0;
+    // The lowest keycode is left alone: the keyboard extension keeps it for itself.
+    for (int code = low + 1; code <= high && next < names.size(); ++code) {
+        bool unused = true;
+        for (int i = 0; i < perCode; ++i) unused = unused && map[(code - low) * perCode + i] == NoSymbol;
+        if (!unused) continue;
+        const KeySym sym = XStringToKeysym(names[next++].c_str());
+        KeySym both[] = {sym, sym};  // with and without Shift
+        XChangeKeyboardMapping(x, code, 2, both, 1);
+    }
+    XFree(map);
+    XSync(x, False);
+    XCloseDisplay(x);
+    return next == names.size();
+}
+
 // Asks the window to close with the WM_DELETE_WINDOW message a window manager
 // sends when its close button is pressed.
 inline bool RequestClose(const std::string& display, unsigned long window) {
