@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <string_view>
@@ -109,12 +110,19 @@ std::uint16_t RenameFile(const char* from, const char* to) {
     auto target = ResolvePath(to);
     if (!target) return target.error().code;
     if (source->path.drive != target->path.drive) return kErrNotSameDevice;
+    std::filesystem::path destination = target->host;
     if (target->exists) {
         if ((target->attributes & (kAttrReadOnly | kAttrDirectory)) != 0) return kErrAccessDenied;
         struct stat st {};
         if (stat(target->host.c_str(), &st) == 0) chmod(source->host.c_str(), st.st_mode & 07777);
+        // A link stays a link: the file it names is the one replaced.
+        std::error_code ec;
+        if (std::filesystem::is_symlink(destination, ec)) {
+            auto real = std::filesystem::canonical(destination, ec);
+            if (!ec) destination = std::move(real);
+        }
     }
-    if (std::rename(source->host.c_str(), target->host.c_str()) != 0) return ErrorFromErrno(errno);
+    if (std::rename(source->host.c_str(), destination.c_str()) != 0) return ErrorFromErrno(errno);
     return 0;
 }
 

@@ -29,9 +29,10 @@ std::uint16_t CommitStream(std::FILE* stream);
 std::FILE* CreateUniqueStream(const char* directory, char* path, std::size_t pathSize, std::uint16_t* error);
 
 // Rename file (56h), except that an existing target is replaced, at once and
-// keeping its permissions, so that no moment has neither file. Both must be on
-// the same drive's host file system. Fails with 5 when the target is read-only
-// or a directory, 2, 3, 17.
+// keeping its permissions, so that no moment has neither file; a target that is
+// a symbolic link stays one, and the file it names is replaced. Both must be on
+// the same host file system. Fails with 5 when the target is read-only or a
+// directory, 2, 3, 17.
 std::uint16_t RenameFile(const char* from, const char* to);
 
 // Delete file (41h): 2, 3, 5.

@@ -109,12 +109,22 @@ TEST(DosFileStream, UniqueFilesRenameOverTheirTarget) {
     EXPECT_EQ(error, dos::kErrPathNotFound);
     EXPECT_EQ(dos::RenameFile("C:\\NONE.PCX", "C:\\PICS\\PICTURE.PCX"), dos::kErrFileNotFound);
 
+    std::filesystem::create_symlink("Picture.pcx", drives.c() / "pics" / "link.pcx");
+    f = dos::CreateUniqueStream("C:\\PICS", temp, sizeof temp, &error);
+    ASSERT_NE(f, nullptr);
+    std::fputs("newer", f);
+    std::fclose(f);
+    EXPECT_EQ(dos::RenameFile(temp, "C:\\PICS\\LINK.PCX"), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(drives.c() / "pics" / "link.pcx")) << "the link stays";
+    EXPECT_EQ(test::ReadFile(drives.c() / "pics" / "Picture.pcx"), "newer");
+    std::filesystem::remove(drives.c() / "pics" / "link.pcx");
+
     chmod((drives.c() / "pics" / "Picture.pcx").c_str(), 0444);
     f = dos::CreateUniqueStream("C:\\PICS\\", temp, sizeof temp, &error);
     ASSERT_NE(f, nullptr);
     std::fclose(f);
     EXPECT_EQ(dos::RenameFile(temp, "C:\\PICS\\PICTURE.PCX"), dos::kErrAccessDenied) << "a read-only file stays";
-    EXPECT_EQ(test::ReadFile(drives.c() / "pics" / "Picture.pcx"), "new");
+    EXPECT_EQ(test::ReadFile(drives.c() / "pics" / "Picture.pcx"), "newer");
 }
 
 // The host's file-size limit fails writes the way a full disk does, for root too.
