@@ -48,14 +48,14 @@ u8 ControlActivated(u16 id) {
     if (id == kPatternModeButton) {
         editor.patternMode = editor.patternMode == 0 ? 3 : 0;
         SetPatternMode(editor.patternMode);
-        SetButtonState(GetEventWindow(), kPatternModeButton, editor.patternMode == 3 ? 1 : 0);
+        SetButtonState(editor.window, kPatternModeButton, editor.patternMode == 3 ? 1 : 0);
         return 1;
     }
     if (id >= kFirstWell && id <= kLastWell) {
-        TogglePatternMark(GetEventWindow(), static_cast<u16>(kFirstWell + editor.currentPattern));
+        TogglePatternMark(editor.window, static_cast<u16>(kFirstWell + editor.currentPattern));
         editor.currentPattern = static_cast<u16>(id - kFirstWell);
         SetPattern(editor.patternTable + 8 * editor.currentPattern);
-        TogglePatternMark(GetEventWindow(), id);
+        TogglePatternMark(editor.window, id);
         return 1;
     }
     if (id >= kFirstSize && id <= kLastSize) {
@@ -99,9 +99,9 @@ void ScrollBarChanged(const u8* event) {
 }  // namespace
 
 void SelectTool(u16 controlId) {
-    SetButtonState(GetEventWindow(), editor.toolButton, 0);
+    SetButtonState(editor.window, editor.toolButton, 0);
     editor.toolButton = controlId;
-    SetButtonState(GetEventWindow(), controlId, 1);
+    SetButtonState(editor.window, controlId, 1);
     editor.toolPointer = 3;
     if (const ToolChoice* t = FindTool(controlId)) {
         editor.tool = t->tool;

@@ -1,0 +1,115 @@
+// The palette's controls and the position read-out, through the canvas window's
+// event handler.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "host/dos/bytes.h"
+#include "src/editor/controls.h"
+#include "src/editor/editor.h"
+#include "src/editor/events.h"
+#include "src/platform/drawing.h"
+#include "src/platform/patterns.h"
+#include "src/platform/ports.h"
+#include "src/platform/text.h"
+#include "tests/support/editor.h"
+
+namespace {
+
+u8 Activate(u16 id) {
+    u8 event[32] = {};
+    dos::Poke16(event, 0, 9);
+    dos::Poke16(event, 17, id);
+    u8 exitFlag = 1;
+    u16 error = 0;
+    const u8 handled = EditorHandleEvent(event, &exitFlag, &error);
+    EXPECT_EQ(exitFlag, 0);
+    return handled;
+}
+
+TEST(Palette, TheChosenPenSizeIsConsumedAnotherOneChangesTheSize) {
+    test::EditorMachine m;
+    EXPECT_EQ(Activate(0x802a), 1) << "size 3 is chosen already";
+    EXPECT_EQ(GetPenSize(), 3);
+    EXPECT_EQ(Activate(0x802d), 0) << "passed on, so the platform shows the new choice";
+    EXPECT_EQ(GetPenSize(), 6);
+}
+
+TEST(Palette, ToolButtonsChooseTheToolAndMoveTheHighlight) {
+    test::EditorMachine m;
+    const struct {
+        u16 button, tool, pointer;
+    } cases[] = {{0x800f, 0, 1}, {0x8010, 1, 2}, {0x8013, 11, 4}, {0x801c, 12, 3}, {0x8019, 5, 3}};
+    for (const auto& c : cases) {
+        const u16 before = editor.toolButton;
+        EXPECT_EQ(Activate(c.button), 1);
+        EXPECT_EQ(editor.tool, c.tool);
+        EXPECT_EQ(editor.toolPointer, c.pointer);
+        EXPECT_EQ(dos::PeekI16(GetControl(editor.window, c.button), 20), 1);
+        EXPECT_EQ(dos::PeekI16(GetControl(editor.window, before), 20), 0);
+    }
+    EXPECT_EQ(Activate(0x801b), 0) << "no role: passed on";
+}
+
+TEST(Palette, PatternWellsAndThePatternModeButton) {
+    test::EditorMachine m;
+    EXPECT_EQ(Activate(0x8022), 1);
+    EXPECT_EQ(editor.currentPattern, 2);
+    u8 pattern[8];
+    GetPattern(pattern);
+    EXPECT_EQ(pattern[0], 0x55);
+    EXPECT_EQ(pattern[1], 0xAA);
+    EXPECT_EQ(Activate(0x801f), 1);
+    EXPECT_EQ(GetPatternMode(), 3);
+    EXPECT_EQ(dos::PeekI16(GetControl(editor.window, 0x801f), 20), 1);
+    EXPECT_EQ(Activate(0x801f), 1);
+    EXPECT_EQ(GetPatternMode(), 0);
+}
+
+// The pixels of the screen under the read-out's 19 character cells.
+std::vector<u16> ReadoutPixels() {
+    std::vector<u16> pixels;
+    SetPort(GetScreenPort());
+    void* previous = SetFont(editor.readoutFont);
+    const i16 width = static_cast<i16>(19 * GetCharWidth()), height = GetFontHeight();
+    SetFont(previous);
+    for (i16 y = 50; y < 50 + height; ++y)
+        for (i16 x = 350; x < 350 + width; ++x) pixels.push_back(GetPixel(x, y));
+    return pixels;
+}
+
+TEST(Palette, TheReadOutClampsToTheCanvasAndRightAlignsItsNumbers) {
+    test::EditorMachine m;
+    // Canvas point (-5, 500): outside the canvas on both sides.
+    ShowPosition(static_cast<i16>(editor.viewRect.x - 5), static_cast<i16>(editor.viewRect.y + 500));
+    const auto shown = ReadoutPixels();
+
+    // The text it must be, drawn in the read-out's font at the same place.
+    SetPort(GetScreenPort());
+    const Rect r{350, 50, 100, 10};
+    EraseRect(&r, 0);
+    void* previous = SetFont(editor.readoutFont);
+    const char* expected = "   0, 399:   0,   0";
+    DrawText(expected, static_cast<i16>(std::strlen(expected)), 350, 50);
+    SetFont(previous);
+    EXPECT_EQ(shown, ReadoutPixels());
+}
+
+TEST(Palette, TheEraserButtonsDoubleTapClearsTheViewUndoably) {
+    test::EditorMachine m;
+    SetPort(editor.window);
+    const Rect blot{static_cast<i16>(editor.viewRect.x + 10), static_cast<i16>(editor.viewRect.y + 10), 8, 8};
+    PaintRect(&blot, 0);
+    u8 event[32] = {};
+    dos::Poke16(event, 0, 8);
+    dos::Poke16(event, 17, 0x8010);
+    dos::Poke16(event, 21, 1);
+    u8 exitFlag;
+    u16 error;
+    EXPECT_EQ(EditorHandleEvent(event, &exitFlag, &error), 1);
+    SetPort(editor.window);
+    EXPECT_EQ(GetPixel(static_cast<i16>(editor.viewRect.x + 12), static_cast<i16>(editor.viewRect.y + 12)), 0);
+    EXPECT_EQ(editor.pending, 1);
+}
+
+}  // namespace

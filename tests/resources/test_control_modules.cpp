@@ -1,0 +1,86 @@
+// The canvas window's control modules drawing in the real platform: the tool
+// button's highlight, and the scroll bar's thumb and hidden state.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/dos/bytes.h"
+#include "src/editor/controls.h"
+#include "src/editor/editor.h"
+#include "src/editor/view.h"
+#include "src/platform/controls.h"
+#include "src/platform/drawing.h"
+#include "src/platform/ports.h"
+#include "tests/support/editor.h"
+
+namespace {
+
+// The window's pixels in the box, row by row.
+std::vector<u16> Pixels(int x, int y, int w, int h) {
+    SetPort(editor.window);
+    std::vector<u16> pixels;
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) pixels.push_back(GetPixel(static_cast<i16>(i), static_cast<i16>(j)));
+    return pixels;
+}
+
+std::vector<u16> ControlPixels(const u8* record) {
+    return Pixels(dos::PeekI16(record, 0) - 1, dos::PeekI16(record, 2) - 1, dos::PeekI16(record, 4) + 2,
+                  dos::PeekI16(record, 6) + 2);
+}
+
+TEST(ToolButtonModule, RedrawingAnUnchangedValueLeavesTheHighlight) {
+    test::EditorMachine m;
+    u8* brush = GetControl(editor.window, 0x8015);
+    const auto highlighted = ControlPixels(brush);
+    DrawControl(brush, 1);
+    EXPECT_EQ(ControlPixels(brush), highlighted);
+    SetControlValue(brush, 0);
+    DrawControl(brush, 1);
+    const auto normal = ControlPixels(brush);
+    EXPECT_NE(normal, highlighted);
+    DrawControl(brush, 1);
+    EXPECT_EQ(ControlPixels(brush), normal);
+    SetControlValue(brush, 1);
+    DrawControl(brush, 1);
+    EXPECT_EQ(ControlPixels(brush), highlighted);
+}
+
+// White pixels in a 4 x 4 box in the middle of where a thumb at the top of the
+// vertical bar would lie: the thumb's inside is white, the track is patterned.
+bool ThumbAtTop(const u8* bar) {
+    const int x = dos::PeekI16(bar, 0) + 5, y = dos::PeekI16(bar, 2) + 14 + 1 + 5;
+    for (u16 p : Pixels(x, y, 4, 4))
+        if (p != 0) return false;
+    return true;
+}
+
+TEST(ScrollBarModule, AThumbOnlyWhenTheBarHasRangeAndRoom) {
+    test::EditorMachine m;
+    u8* bar = GetControl(editor.window, kVerticalBar);
+    EXPECT_TRUE(ThumbAtTop(bar));
+
+    dos::Poke16(bar, kBarMaximum, 0);  // maximum = minimum
+    DrawControl(bar, 0);
+    EXPECT_FALSE(ThumbAtTop(bar));
+
+    dos::Poke16(bar, kBarMaximum, 111);
+    dos::Poke16(bar, 6, 3 * 14 + 2 - 1);  // shorter than two arrows, a thumb and the gaps
+    DrawControl(bar, 0);
+    EXPECT_FALSE(ThumbAtTop(bar));
+}
+
+TEST(ScrollBarModule, AHiddenBarDrawsNothing) {
+    test::EditorMachine m;
+    u8* bar = GetControl(editor.window, kVerticalBar);
+    SetPort(editor.window);
+    const Rect r{dos::PeekI16(bar, 0), dos::PeekI16(bar, 2), dos::PeekI16(bar, 4), dos::PeekI16(bar, 6)};
+    EraseRect(&r, 0);
+    const auto blank = ControlPixels(bar);
+    bar[kBarState] = kBarHidden;
+    DrawControl(bar, 0);
+    DrawControl(bar, 1);
+    EXPECT_EQ(ControlPixels(bar), blank);
+}
+
+}  // namespace
