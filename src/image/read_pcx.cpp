@@ -18,12 +18,20 @@ struct Decoder {
 
     bool Full() const { return row >= rows; }
 
+    // File bytes [from, to) of a row hold `value`. Byte k sits at k XOR 1, so the
+    // whole pairs in between are one block.
+    static void Fill(u8* line, int from, int to, u8 value) {
+        if (from >= to) return;
+        if (from & 1) line[from++ ^ 1] = value;
+        if (to & 1 && from < to) line[--to ^ 1] = value;
+        if (from < to) std::memset(line + from, value, static_cast<std::size_t>(to - from));
+    }
+
     // Stores a run, line by line: the part of each line beyond R is skipped.
     void Store(u8 value, u16 count) {
         while (count > 0 && !Full()) {
             const u16 take = count < lineBytes - col ? count : static_cast<u16>(lineBytes - col);
-            u8* line = data + u32{row} * rowBytes;
-            for (u16 k = col; k < col + take && k < rowBytes; ++k) line[k ^ 1] = value;
+            Fill(data + u32{row} * rowBytes, col, col + take < rowBytes ? col + take : rowBytes, value);
             col = static_cast<u16>(col + take);
             count = static_cast<u16>(count - take);
             if (col == lineBytes) {
