@@ -16,6 +16,8 @@
 #include "src/platform/resources.h"
 #include "src/platform/windows.h"
 #include "tests/support/machine.h"
+#include "tests/support/pbm.h"
+#include "tests/support/run.h"
 
 namespace {
 
@@ -264,6 +266,29 @@ TEST(DefaultEvent, ADoubleTapSelectsAFieldWholeAndLongTextScrollsToTheCaret) {
     u16 error = 0;
     EXPECT_EQ(GetFieldValue(width, &error), 9) << "typing replaces the selection";
     EXPECT_EQ(field.scroll, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DefaultEvent, AButtonShowsPressedWhileThePenIsOnIt) {
+    // Cancel of "Canvas Size" at (35, 112, 56, 16): screen (241, 233).
+    test::TempDir dir;
+    const auto pressed = dir.path() / "pressed.pbm";
+    const auto away = dir.path() / "away.pbm";
+    Machine m("down 245 236\nshot " + pressed.string() + "\nmove 245 300\nshot " + away.string() + "\nup\n");
+    m.Show(0x8035);
+    m.Step();
+    const auto onIt = test::ReadPbm(pressed);
+    const auto offIt = test::ReadPbm(away);
+    ASSERT_TRUE(onIt && offIt);
+    const u8* screen = dos::FarPointer(m.platform().graphics.screenPixels);
+    const u16 word = static_cast<u16>(screen[236 * 80 + 30] | screen[236 * 80 + 31] << 8);  // pixels 240..255
+    const bool nowBlack = (word >> (15 - 3)) & 1;
+    EXPECT_TRUE(onIt->Black(243, 236)) << "inverted while pressed";
+    EXPECT_FALSE(offIt->Black(243, 236)) << "released when the pen leaves it";
+    EXPECT_FALSE(nowBlack) << "and after the pen lifted";
 }
 
 }  // namespace
