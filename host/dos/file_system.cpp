@@ -14,16 +14,6 @@ namespace {
 
 FileSystem* installed = nullptr;
 
-std::filesystem::path Normal(const std::filesystem::path& p) {
-    std::error_code ec;
-    auto absolute = std::filesystem::absolute(p, ec);
-    if (ec) absolute = p;
-    auto normal = absolute.lexically_normal();
-    // "/home/ann/" and "/home/ann" are the same directory.
-    if (normal.has_relative_path() && !normal.has_filename()) normal = normal.parent_path();
-    return normal;
-}
-
 std::filesystem::path ExecutableDirectory() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -42,7 +32,7 @@ Result<std::map<char, std::filesystem::path>> ParseDrives(std::string_view text)
         const char letter = item[0] >= 'a' && item[0] <= 'z' ? static_cast<char>(item[0] - 'a' + 'A') : item[0];
         if (item.size() < 3 || letter < 'A' || letter > 'Z' || item[1] != '=')
             return Error{kErrInvalidDrive, "a drive is LETTER=DIRECTORY, not \"" + std::string(item) + "\""};
-        roots[letter] = Normal(std::string(item.substr(2)));
+        roots[letter] = NormalHostPath(std::string(item.substr(2)));
     }
     return roots;
 }
@@ -66,9 +56,9 @@ DriveMap DriveMapFromEnvironment() {
 FileSystem::FileSystem(const DriveMap& map) : previous_(installed) {
     installed = this;
     for (const auto& [letter, root] : map.roots)
-        if (letter >= 'A' && letter <= 'Z') drives[letter - 'A'] = Drive{Normal(root), {}};
+        if (letter >= 'A' && letter <= 'Z') drives[letter - 'A'] = Drive{NormalHostPath(root), {}};
     if (!drives['C' - 'A']) drives['C' - 'A'] = Drive{"/", {}};
-    mounts.push_back(Mount{'C' - 'A', {"STYLINK"}, Normal(map.dataDirectory)});
+    mounts.push_back(Mount{'C' - 'A', {"STYLINK"}, NormalHostPath(map.dataDirectory)});
 
     if (auto dos = DosPathOf(map.workingDirectory)) {
         if (auto where = ResolvePath(dos.value())) {

@@ -90,13 +90,6 @@ Result<std::filesystem::path> HostDirectory(const FileSystem& fs, const DosPath&
     return r->host;
 }
 
-std::filesystem::path Normal(const std::filesystem::path& p) {
-    std::error_code ec;
-    auto n = std::filesystem::absolute(p, ec).lexically_normal();
-    if (n.has_relative_path() && !n.has_filename()) n = n.parent_path();
-    return n;
-}
-
 // How many names of `path` lie below `root`, or -1 when it is not inside it.
 int Depth(const std::filesystem::path& root, const std::filesystem::path& path) {
     auto r = root.begin(), p = path.begin();
@@ -148,6 +141,14 @@ Result<std::vector<DirEntry>> ListDosDirectory(const DosPath& directory) {
     return entries;
 }
 
+std::filesystem::path NormalHostPath(const std::filesystem::path& path) {
+    std::error_code ec;
+    auto absolute = std::filesystem::absolute(path, ec);
+    auto normal = (ec ? path : absolute).lexically_normal();
+    if (normal.has_relative_path() && !normal.has_filename()) normal = normal.parent_path();
+    return normal;
+}
+
 std::string DosPathText(const DosPath& path) {
     std::string text{static_cast<char>('A' + path.drive), ':'};
     if (path.names.empty()) return text + '\\';
@@ -157,7 +158,7 @@ std::string DosPathText(const DosPath& path) {
 
 Result<std::string> DosPathOf(const std::filesystem::path& hostPath) {
     FileSystem& fs = Files();
-    const auto host = Normal(hostPath);
+    const auto host = NormalHostPath(hostPath);
     DosPath best;
     std::filesystem::path bestRoot;
     int bestDepth = -1;

@@ -37,6 +37,10 @@ Result<ResolvedPath> ResolvePath(std::string_view dosPath);
 // what they cover. Neither "." nor "..".
 Result<std::vector<DirEntry>> ListDosDirectory(const DosPath& directory);
 
+// Absolute, without "." and "..", and without a trailing slash ("/home/ann/" and
+// "/home/ann" are the same directory): how drive roots and host paths compare.
+std::filesystem::path NormalHostPath(const std::filesystem::path& path);
+
 // "C:\FOO\BAR"; "C:\" for a root.
 std::string DosPathText(const DosPath& path);
 
