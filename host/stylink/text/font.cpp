@@ -1,5 +1,6 @@
 #include "host/stylink/text/font.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "host/dos/machine.h"
@@ -52,12 +53,14 @@ std::span<const std::uint8_t> FarFontBytes(const void* pointer) {
 
 const Font* FontCache::Find(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return nullptr;
-    auto [it, fresh] = fonts_.try_emplace(bytes.data());
-    if (fresh) {
+    bytes = bytes.first(std::min(bytes.size(), kMaxFontBytes));
+    Entry& entry = fonts_[bytes.data()];
+    if (!std::equal(bytes.begin(), bytes.end(), entry.bytes.begin(), entry.bytes.end())) {
+        entry.bytes.assign(bytes.begin(), bytes.end());
         auto face = fnt::ReadFnt(bytes);
-        if (face) it->second = std::make_unique<const Font>(std::move(*face));
+        entry.font = face ? std::make_unique<const Font>(std::move(*face)) : nullptr;
     }
-    return it->second.get();
+    return entry.font.get();
 }
 
 const Font* FontCache::FindFar(const void* pointer) { return Find(FarFontBytes(pointer)); }

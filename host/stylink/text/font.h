@@ -2,7 +2,8 @@
 // pointer to its FNT bytes (a resource from LoadResource, a file from LoadFont);
 // the platform reads and checks those bytes once, keeps what it read, and from
 // then on draws from its own copy, so later changes to the far memory can never
-// make it read outside the font.
+// make it read outside the font. New bytes at the same address (memory freed and
+// used again, a resource file opened anew) are noticed and read afresh.
 #pragma once
 
 #include <cstdint>
@@ -45,19 +46,24 @@ private:
 // Empty for a pointer outside far memory.
 std::span<const std::uint8_t> FarFontBytes(const void* pointer);
 
-// Fonts by the address of their bytes, each read once.
+// A 2.0 font's character table holds 16-bit offsets: no sound font needs more.
+inline constexpr std::size_t kMaxFontBytes = 0x10000;
+
+// Fonts by the address of their bytes, each read once while its bytes stay the same.
 class FontCache {
 public:
-    // The font `bytes` hold, or nullptr when they are no sound font; the answer is
-    // kept, so a bad font is not read again.
+    // The font `bytes` hold (at most their first kMaxFontBytes), or nullptr when
+    // they are no sound font; the answer is kept, so a bad font is not read again.
     const Font* Find(std::span<const std::uint8_t> bytes);
     // The font at a far pointer, or nullptr (also for null).
     const Font* FindFar(const void* pointer);
-    // Forgets what was read at `pointer`: new bytes were put there.
-    void Forget(const void* pointer) { fonts_.erase(pointer); }
 
 private:
-    std::map<const void*, std::unique_ptr<const Font>> fonts_;
+    struct Entry {
+        std::vector<std::uint8_t> bytes;  // as they were read
+        std::unique_ptr<const Font> font;
+    };
+    std::map<const void*, Entry> fonts_;
 };
 
 }  // namespace stylink

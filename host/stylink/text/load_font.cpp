@@ -7,15 +7,12 @@
 #include "host/dos/memory.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/optable.h"
-#include "host/stylink/platform.h"
+#include "host/stylink/text/font.h"
 #include "host/stylink/text/ops.h"
 
 namespace stylink {
 
 namespace {
-
-// A 2.0 font's character table holds 16-bit offsets, so no sound one is larger.
-constexpr std::size_t kMaxFontBytes = 0x10000;
 
 // Reads the whole file; a DOS error number when it cannot, kErrBadFont when it is
 // too large to be a font.
@@ -34,7 +31,7 @@ std::uint16_t ReadFontFile(const char* dosPath, std::vector<std::uint8_t>& bytes
 // A far pointer to the font in the file `dosPath`, read and checked; the program
 // never frees it. Null with the DOS error number, kErrBadFont for a file that is
 // no sound font, or kErrNoMemory.
-void* LoadFont(Platform& p, const char* dosPath, std::uint16_t* error) {
+void* LoadFont(Platform&, const char* dosPath, std::uint16_t* error) {
     std::uint16_t status = dosPath == nullptr ? kErrFileNotFound : kOk;
     std::vector<std::uint8_t> bytes;
     if (status == kOk) status = ReadFontFile(dosPath, bytes);
@@ -45,8 +42,6 @@ void* LoadFont(Platform& p, const char* dosPath, std::uint16_t* error) {
         if (segment != 0) {
             font = dos::FarPointer(segment);
             std::memcpy(font, bytes.data(), bytes.size());
-            // A font freed earlier may have lain at this address.
-            p.text.fonts.Forget(font);
         }
     }
     if (error) *error = status;

@@ -38,6 +38,18 @@ TEST(Text, SetFontReturnsThePreviousFontAndNullKeepsIt) {
     EXPECT_EQ(GetFontHeight(), 12);
 }
 
+TEST(Text, NewBytesAtAFontsAddressAreReadAfresh) {
+    test::TestMachine m;
+    auto* font = static_cast<std::uint8_t*>(test::TinyFont());
+    SetFont(font);
+    EXPECT_EQ(CharWidth('A'), 3);
+    font[fnt::kHeaderBytes] = 2;  // 'A' is now 2 pixels wide, its bits as they were
+    EXPECT_EQ(CharWidth('A'), 2);
+    font[fnt::field::kPixHeight] = 0;  // no font any more: nothing measures or draws
+    EXPECT_EQ(CharWidth('A'), 0);
+    EXPECT_EQ(GetFontHeight(), 0);
+}
+
 TEST(Text, EachFontHasItsMetrics) {
     const struct {
         std::uint16_t id;
