@@ -11,6 +11,8 @@
 #include "src/platform/controls.h"
 #include "src/platform/drawing.h"
 #include "src/platform/ports.h"
+#include "src/platform/resources.h"
+#include "src/platform/text.h"
 #include "tests/support/editor.h"
 
 namespace {
@@ -44,6 +46,24 @@ TEST(ToolButtonModule, RedrawingAnUnchangedValueLeavesTheHighlight) {
     SetControlValue(brush, 1);
     DrawControl(brush, 1);
     EXPECT_EQ(ControlPixels(brush), highlighted);
+}
+
+TEST(ToolButtonModule, TheCaptionIsTheToolsPictureFromTheToolFont) {
+    test::EditorMachine m;
+    const auto shown = Pixels(10, 15, 16, 16);  // the pencil button, 0x800f, caption code 64
+
+    u16 error = 0, unused;
+    void* tools = LoadResource(0x8000, &unused, &error);
+    ASSERT_EQ(error, 0);
+    const u16 port = NewPort(16, 16, 0, &error);
+    SetPort(port);
+    void* previous = SetFont(tools);
+    DrawText("@", 1, 0, 0);
+    SetFont(previous);
+    std::vector<u16> glyph;
+    for (i16 y = 0; y < 16; ++y)
+        for (i16 x = 0; x < 16; ++x) glyph.push_back(GetPixel(x, y));
+    EXPECT_EQ(shown, glyph);
 }
 
 // White pixels in a 4 x 4 box in the middle of where a thumb at the top of the

@@ -7,6 +7,7 @@
 #include "host/stylink/event_record.h"
 #include "host/stylink/graphics/shapes.h"
 #include "host/stylink/platform.h"
+#include "host/stylink/resources/resource_file.h"
 #include "host/stylink/windows/part_draw.h"
 #include "host/stylink/windows/picture_draw.h"
 #include "host/stylink/windows/window_record.h"
@@ -24,14 +25,31 @@ constexpr int kButtonCorner = 3;
 constexpr std::uint16_t kSystemFont = 1001;
 constexpr std::uint8_t kHiddenState = 0xFF;
 
-// The module runs inside this call: it draws on the current port, so the window
-// is made current for it and the program's port comes back afterwards.
+// The font a module draws its control's caption in: the control's caption font
+// when it names one (the tool buttons' pictures are glyphs of font 0x8000), else
+// the current font.
+const void* ModuleFont(Platform& p, const Control& c) {
+    if (c.captionFont == 0) return p.text.font;
+    auto& fonts = p.windows.moduleFonts;
+    if (auto it = fonts.find(c.captionFont); it != fonts.end()) return it->second;
+    auto copy = LoadResourceCopy(p.resources, c.captionFont);
+    if (!copy) return p.text.font;
+    fonts.emplace(c.captionFont, *copy);
+    return *copy;
+}
+
+// The module runs inside this call: it draws on the current port in the current
+// font, so the window and the caption font are made current for it and the
+// program's come back afterwards.
 std::uint8_t CallModule(Platform& p, FormWindow& w, Control& c, std::uint16_t message, std::uint8_t* event,
                         std::uint16_t* error) {
     const std::uint16_t port = p.graphics.currentPort;
+    const void* font = p.text.font;
     p.graphics.currentPort = w.handle;
+    p.text.font = ModuleFont(p, c);
     const std::uint8_t handled = c.entry(message, dos::FarPointer(c.record), event, error);
     p.graphics.currentPort = port;
+    p.text.font = font;
     return handled;
 }
 
