@@ -76,22 +76,27 @@ public:
 
     std::optional<Input> Poll() override {
         Refresh();
+        // Asking the X server costs a dozen system calls; a program that polls in a
+        // loop asks at most once a millisecond, and not at all just after a wait,
+        // which ends by asking.
+        if (pending_.empty() && SDL_GetTicks() != askedMs_) Ask();
         SDL_Event e;
-        while (pending_.empty() && SDL_PollEvent(&e)) Take(e);
+        while (pending_.empty() && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) Take(e);
         if (pending_.empty()) return std::nullopt;
         const Input in = pending_.front();
         pending_.pop_front();
         return in;
     }
 
-    // Sleeps in SDL's event wait until input comes or `maxMs` pass; a change still
-    // to be shown shortens the wait to the next display frame.
+    // Sleeps in SDL's event wait until input comes or `maxMs` pass; an announced
+    // change still to be shown shortens the wait to the next look.
     void Idle(int maxMs) override {
         Refresh();
         int waitMs = std::max(maxMs, 0);
-        if (stale_ || Changed()) waitMs = std::min<int>(waitMs, kFrameMs - std::min(kFrameMs, SinceFrameMs()));
+        if (stale_) waitMs = std::min<int>(waitMs, kFrameMs - std::min(kFrameMs, SDL_GetTicks() - lookedMs_));
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, waitMs)) Take(e);
+        askedMs_ = SDL_GetTicks();
         Refresh();
     }
 
@@ -114,17 +119,19 @@ public:
     }
 
 private:
-    std::uint32_t SinceFrameMs() const { return SDL_GetTicks() - lastFrameMs_; }
-
-    // Whether the screen differs from what the window shows: drawing need not
-    // report each change for the window to follow it.
-    bool Changed() const {
-        return screen_.size() == kScreenBytes && std::memcmp(screen_.data(), shown_.data(), kScreenBytes) != 0;
+    void Ask() {
+        SDL_PumpEvents();
+        askedMs_ = SDL_GetTicks();
     }
 
+    // Looks at the screen at most once a display frame and presents it when it
+    // changed. Comparing with what the window shows means drawing need not announce
+    // each change for the window to follow it.
     void Refresh() {
-        if (screen_.size() != kScreenBytes || SinceFrameMs() < kFrameMs) return;
-        if (!stale_ && !Changed()) return;
+        const std::uint32_t now = SDL_GetTicks();
+        if (screen_.size() != kScreenBytes || now - lookedMs_ < kFrameMs) return;
+        lookedMs_ = now;
+        if (!stale_ && std::memcmp(screen_.data(), shown_.data(), kScreenBytes) == 0) return;
         shown_.assign(screen_.begin(), screen_.end());
         const PointerAt at{pointer_, pointerX_, pointerY_};
         ComposeFrame(screen_, pointerInside_ ? &at : nullptr, frame_);
@@ -134,7 +141,6 @@ private:
         SDL_RenderCopy(session_->renderer, session_->texture, nullptr, nullptr);
         SDL_RenderPresent(session_->renderer);
         stale_ = false;
-        lastFrameMs_ = SDL_GetTicks();
     }
 
     // The renderer's logical size has already turned window pixels into screen
@@ -205,7 +211,8 @@ private:
     bool pointerInside_ = false;
     bool stale_ = true;                // present even if the screen bytes did not change
     bool dropText_ = false;
-    std::uint32_t lastFrameMs_ = 0;
+    std::uint32_t lookedMs_ = 0;       // when Refresh last looked at the screen
+    std::uint32_t askedMs_ = 0;        // when the X server was last asked for events
 };
 
 bool Set(const char* name) {
