@@ -48,6 +48,7 @@ Bytes ModuleResource(const Bytes& image) {
     Bytes r(stylink::kModuleHeaderBytes + image.size(), 0);
     r[0] = 'M';
     r[1] = 'Z';
+    dos::Poke16(r.data(), 4, stylink::kModuleHeaderBytes);  // the (empty) relocation table
     dos::Poke16(r.data(), 6, stylink::kModuleHeaderBytes);
     dos::Poke16(r.data(), 8, static_cast<std::uint16_t>(image.size()));
     dos::Poke16(r.data(), 10, static_cast<std::uint16_t>(image.size()));

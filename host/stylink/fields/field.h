@@ -27,6 +27,7 @@ struct Field {
     Rect rect;
     std::uint16_t font = 0;
     std::size_t maxLength = kFieldCapacity;
+    bool editable = true;  // false: the pen and Tab pass it by; only the program sets its text
     std::string text;
     std::size_t caret = 0;   // 0..text.size()
     std::size_t anchor = 0;  // the other end of the selection; == caret when none

@@ -124,20 +124,31 @@ void PenDown(Platform& p, FormWindow& w, std::uint8_t* event, std::uint16_t* err
     const int y = dos::PeekI16(event, event::kY);
     if (Control* c = ControlAt(w, x, y)) return PressControl(p, w, *c, event, error);
     for (Field& f : w.fields)
-        if (f.rect.Contains(x, y)) return PressField(p, w, f, x);
+        if (f.editable && f.rect.Contains(x, y)) return PressField(p, w, f, x);
     for (List& l : w.lists)
         if (l.rect.Contains(x, y)) return PressList(p, w, l, x, y);
+}
+
+// The editable field after the active one, round to the first; none when the
+// window has no editable field.
+std::size_t NextEditable(const FormWindow& w) {
+    const std::size_t count = w.fields.size();
+    const std::size_t from = w.activeField < count ? w.activeField + 1 : 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (w.fields[(from + i) % count].editable) return (from + i) % count;
+    return FormWindow::kNone;
 }
 
 void Key(Platform& p, FormWindow& w, const std::uint8_t* event) {
     if (event[event::kState] != 0) return;
     const std::uint16_t key = dos::Peek16(event, event::kKeyCode);
     const bool nonCharacter = dos::Peek16(event, event::kWord17) != 0;
-    if (!nonCharacter && key == kTab && !w.fields.empty()) {
-        const std::size_t next = w.activeField < w.fields.size() ? (w.activeField + 1) % w.fields.size() : 0;
-        Activate(p, w, next);
-        SelectAll(w.fields[next]);
-        DrawFieldPart(p, w, w.fields[next]);
+    if (!nonCharacter && key == kTab) {
+        if (const std::size_t next = NextEditable(w); next < w.fields.size()) {
+            Activate(p, w, next);
+            SelectAll(w.fields[next]);
+            DrawFieldPart(p, w, w.fields[next]);
+        }
         return;
     }
     if (w.activeField < w.fields.size() && FieldKey(w.fields[w.activeField], key, nonCharacter)) {

@@ -91,7 +91,8 @@ Result<FormDescription> ReadForm(std::span<const std::uint8_t> resource) {
     Status read = ReadList(resource, h::kFieldCount, h::kFields, fl::kBytes, "fields", f.fields,
                            [](const std::uint8_t* e) {
                                return FormField{dos::Peek16(e, fl::kId), RectAt(e, fl::kRect),
-                                                dos::Peek16(e, fl::kMaxLength), dos::Peek16(e, fl::kFont)};
+                                                dos::Peek16(e, fl::kMaxLength), dos::Peek16(e, fl::kFont),
+                                                e[fl::kByte33] != 0};
                            });
     if (read)
         read = ReadList(resource, h::kControlCount, h::kControls, cl::kBytes, "controls", f.controls,

@@ -22,8 +22,9 @@ struct FormString {
 struct FormField {
     std::uint16_t id = 0;
     Rect rect;
-    std::uint16_t maxLength = 0;  // 0: as many characters as the box shows
+    std::uint16_t maxLength = 0;  // 0: as many characters as the field holds
     std::uint16_t font = 0;       // 0: the form's field font
+    bool editable = true;         // byte 33; 0 for a line the program only shows (the directory line)
 };
 
 struct FormControl {

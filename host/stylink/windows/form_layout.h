@@ -45,7 +45,7 @@ inline constexpr std::size_t kId = 12;
 inline constexpr std::size_t kRect = 14;
 inline constexpr std::size_t kWord22 = 22;
 inline constexpr std::size_t kMaxLength = 24;   // characters; 0 = as many as the box shows
-inline constexpr std::size_t kByte33 = 33;
+inline constexpr std::size_t kByte33 = 33;    // 1: the user edits it; 0: the program only shows it
 inline constexpr std::size_t kByte34 = 34;
 inline constexpr std::size_t kFont = 43;
 inline constexpr std::size_t kWord63 = 63;      // 1 in every field

@@ -92,6 +92,7 @@ bool BuildFields(FormWindow& w) {
         Field f{.record = NewRecord(field_record::kBytes), .id = ff.id, .rect = ff.rect,
                 .font = ff.font != 0 ? ff.font : w.form.fieldFont};
         if (f.record == 0) return false;
+        f.editable = ff.editable;
         if (ff.maxLength != 0) f.maxLength = std::min<std::size_t>(ff.maxLength, kFieldCapacity);
         wr::WriteRect(dos::FarPointer(f.record), field_record::kRect, ff.rect);
         dos::Poke16(dos::FarPointer(f.record), field_record::kId, ff.id);

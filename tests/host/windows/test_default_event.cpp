@@ -292,3 +292,23 @@ TEST(DefaultEvent, AButtonShowsPressedWhileThePenIsOnIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DefaultEvent, TheDirectoryLineIsOnlyShownThePenAndTabPassItBy) {
+    // The file dialog at (155, 76): directory line (24, 10, 288, 12), file name
+    // (200, 128, 96, 12), filter (186, 179, 96, 12).
+    Machine m("tap 250 90\ntap 380 210\nkey Tab\nkey Tab\n");
+    m.Show(0x0BBE);
+    const auto& w = *m.platform().windows.open.back();
+    m.Step(2);
+    EXPECT_EQ(w.activeField, stylink::FormWindow::kNone) << "a tap on the directory line";
+    m.Step(2);
+    EXPECT_EQ(w.activeField, 1u) << "the file name";
+    m.Step();
+    EXPECT_EQ(w.activeField, 2u) << "the filter";
+    m.Step();
+    EXPECT_EQ(w.activeField, 1u) << "round to the file name, past the directory line";
+}
+
+}  // namespace
