@@ -174,6 +174,31 @@ TEST(ResourceFile, AHugeFileBehindTheImageIsRefusedWithoutReadingIt) {
     EXPECT_EQ(Open(path), stylink::kErrBadResourceFile);
 }
 
+// The program itself, started from a damaged copy of its file, reports the
+// damage at the stage that opens the resources.
+TEST(ResourceFile, TheProgramReportsADamagedContainerWhenItOpensItsResources) {
+    const Bytes good = ReadFile(VELUMARK_BINARY);
+    const std::size_t start = ProgramImage().size();
+    const std::pair<const char*, void (*)(Bytes&, std::size_t)> cases[] = {
+        {"signature", [](Bytes& f, std::size_t at) { f[at] = 'X'; }},
+        {"directory past the end", [](Bytes& f, std::size_t at) {
+             dos::Poke16(f.data(), at + 2, 0xFFF0);
+             dos::Poke16(f.data(), at + 4, 0x0FFF);
+         }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        test::TempDir dir;
+        Bytes file = good;
+        damage(file, start);
+        WriteFile(dir.path() / "velumark", file);
+        std::filesystem::permissions(dir.path() / "velumark", std::filesystem::perms::owner_all);
+        const auto r = test::RunVelumark({.script = "key Esc\n", .binary = dir.path() / "velumark"});
+        EXPECT_NE(r.err.find("box \"Error 9101: Opening Resources\" [CONTINUE|EXIT] -> 2"), std::string::npos) << r.err;
+        EXPECT_EQ(r.status, 9101 & 0xFF);
+    }
+}
+
 TEST(ResourceFile, PathsThatNameNoProgramFileFailWithTheirDosError) {
     test::TestMachine m;
     test::TempDir dir;
