@@ -166,6 +166,8 @@ void CloseFormWindow(Platform& p, std::uint16_t window) {
     const auto it = std::find_if(open.begin(), open.end(), [window](const auto& w) { return w->handle == window; });
     if (it == open.end()) return;
     Hide(p, **it);
+    // The record's memory may soon hold something else: drawing must not go there.
+    if (p.graphics.currentPort == window) p.graphics.currentPort = p.graphics.screenPort;
     Release(p, **it);
     open.erase(it);
 }

@@ -149,7 +149,9 @@ TEST(Windows, ShowHideAndSelectKeepTheActiveWindowAndTheOrder) {
     GetEvent(event, &error);
     EXPECT_EQ(dos::Peek16(event, 19), canvas);
 
+    SetPort(help);
     CloseForm(help);
+    EXPECT_EQ(GetPort(), GetScreenPort()) << "a closed window is no longer the current port";
     EXPECT_EQ(FindFormWindow(0x8032), 0);
     EXPECT_EQ(GetFormId(help), 0);
     EXPECT_EQ(p.windows.active, canvas);
