@@ -12,6 +12,7 @@
 
 #include "host/display/box_log.h"
 #include "host/display/cp1252.h"
+#include "host/display/foreign_allocations.h"
 #include "host/display/frame.h"
 #include "host/display/sdl_keys.h"
 #include "host/dos/process.h"
@@ -248,6 +249,7 @@ std::unique_ptr<Display> Fail(std::string& why, const char* what) {
 }  // namespace
 
 std::unique_ptr<Display> OpenSdl(std::string& why) {
+    StopCountingLeaks();
     const auto scale = ScaleSetting();
     if (!scale) {
         why = "STYLINK_SCALE must be a whole number from 1 to " + std::to_string(kMaxScale) + ", not \"" +

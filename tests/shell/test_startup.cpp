@@ -3,11 +3,22 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
+#include <string>
 
 #include "tests/support/run.h"
 
 namespace {
+
+// The code of the logged box `Error N: label` answered with `answer`, if there is one.
+std::optional<int> BoxCode(const std::string& err, const std::string& label, const char* answer = "") {
+    const std::string tail = ": " + label + "\" [CONTINUE|EXIT] -> " + answer;
+    const std::size_t at = err.find(tail);
+    if (at == std::string::npos) return std::nullopt;
+    const std::size_t start = err.rfind("\"Error ", at);
+    if (start == std::string::npos) return std::nullopt;
+    return std::stoi(err.substr(start + 7, at - start - 7));
+}
 
 TEST(Startup, WithoutThePlatformPrintsTheErrorAndEndsWithOne) {
     const auto r = test::RunVelumark({.env = {{"STYLINK_PLATFORM", "off"}}});
@@ -25,10 +36,9 @@ TEST(Startup, ExitInTheStartupReportEndsWithTheCodesLowByte) {
     std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
 
     const auto r = test::RunVelumark({.script = "key Esc\n", .binary = copy});
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(r.err, m, std::regex(R"(box "Error (\d+): Opening Resources" \[CONTINUE\|EXIT\] -> 2)")))
-        << r.err;
-    EXPECT_EQ(r.status, std::stoi(m[1]) & 0xFF);
+    const auto code = BoxCode(r.err, "Opening Resources", "2");
+    ASSERT_TRUE(code) << r.err;
+    EXPECT_EQ(r.status, *code & 0xFF);
 }
 
 // CONTINUE keeps the code: the stages that test it are skipped, until the canvas
@@ -44,12 +54,12 @@ TEST(Startup, ContinueAfterAFailedStageGoesOnUntilAStageStoresANewStatus) {
     std::string script;
     for (int i = 0; i < 12; ++i) script += "key Enter\n";
     const auto r = test::RunVelumark({.script = script, .binary = copy});
-    std::smatch opening, editor;
-    ASSERT_TRUE(std::regex_search(r.err, opening, std::regex(R"(box "Error (\d+): Opening Resources" \[CONTINUE\|EXIT\] -> 1)")))
-        << r.err;
+    const auto opening = BoxCode(r.err, "Opening Resources", "1");
+    ASSERT_TRUE(opening) << r.err;
     EXPECT_EQ(r.err.find("Loading Canvas"), std::string::npos) << r.err;
-    ASSERT_TRUE(std::regex_search(r.err, editor, std::regex(R"(box "Error (\d+): Initializing canvas editor")"))) << r.err;
-    EXPECT_NE(editor[1], opening[1]) << "the editor stage stored a status of its own";
+    const auto editor = BoxCode(r.err, "Initializing canvas editor");
+    ASSERT_TRUE(editor) << r.err;
+    EXPECT_NE(*editor, *opening) << "the editor stage stored a status of its own";
     EXPECT_NE(r.err.find(": In Main Loop\" [CONTINUE|EXIT] -> 1"), std::string::npos) << r.err;
     EXPECT_EQ(r.status, 1);
 }
