@@ -26,7 +26,7 @@ void SetStamp(DirEntry& e, std::time_t when) {
 
 }  // namespace
 
-std::vector<std::string> AssignDosNames(std::span<const std::string> hostNames) {
+std::vector<std::string> AssignDosNames(std::span<const std::string> hostNames, const GivenNames& given) {
     std::vector<std::size_t> order(hostNames.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return hostNames[a] < hostNames[b]; });
@@ -34,6 +34,11 @@ std::vector<std::string> AssignDosNames(std::span<const std::string> hostNames) 
     std::vector<std::string> names(hostNames.size());
     std::set<std::string> taken;
     for (std::size_t i : order) {
+        const auto kept = given.find(hostNames[i]);
+        if (kept != given.end() && taken.insert(kept->second).second) names[i] = kept->second;
+    }
+    for (std::size_t i : order) {
+        if (!names[i].empty()) continue;
         if (!IsShortName(hostNames[i])) continue;
         std::string upper = UpperName(hostNames[i]);
         if (taken.insert(upper).second) names[i] = std::move(upper);

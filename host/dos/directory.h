@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,8 +35,13 @@ struct DirEntry {
     bool present = true;
 };
 
-// The DOS names of `hostNames`, in the same order.
-std::vector<std::string> AssignDosNames(std::span<const std::string> hostNames);
+// Host name -> the DOS name it was given.
+using GivenNames = std::map<std::string, std::string, std::less<>>;
+
+// The DOS names of `hostNames`, in the same order. Names in `given` (handed out
+// by earlier listings of the same directory) are kept, so that an alias stays
+// bound to its file while other files come and go; the rest are given as above.
+std::vector<std::string> AssignDosNames(std::span<const std::string> hostNames, const GivenNames& given = {});
 
 // The files and directories of `hostDirectory` ("." and ".." left out; other kinds
 // of entry and dangling links too), sorted by host name. Fails with the DOS error

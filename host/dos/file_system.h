@@ -72,6 +72,9 @@ public:
     int currentDrive = 2;
     // Host names handed to the program before they exist, by host directory.
     std::map<std::filesystem::path, std::vector<std::string>> reserved;
+    // The DOS names handed out so far, by host directory: a name once given stays
+    // with its file for the run, whatever else appears in the directory.
+    mutable std::map<std::filesystem::path, GivenNames> given;
     // Find first/next: the searches under way, by the id kept in the caller's
     // transfer area, and that area.
     std::map<std::uint32_t, std::unique_ptr<Search>> searches;

@@ -27,21 +27,19 @@ Result<std::vector<DirEntry>> ListAt(const FileSystem& fs, const DosPath& dir, c
     if (!listed) return listed;
     auto& entries = listed.value();
     if (const auto it = fs.reserved.find(host); it != fs.reserved.end()) {
-        bool added = false;
         for (const auto& name : it->second) {
             const bool onDisk = std::any_of(entries.begin(), entries.end(), [&](const DirEntry& e) { return e.hostName == name; });
-            if (!onDisk) {
-                entries.push_back(DirEntry{.hostName = name, .present = false});
-                added = true;
-            }
+            if (!onDisk) entries.push_back(DirEntry{.hostName = name, .present = false});
         }
-        if (added) {
-            std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.hostName < b.hostName; });
-            std::vector<std::string> hostNames;
-            for (const auto& e : entries) hostNames.push_back(e.hostName);
-            const auto dosNames = AssignDosNames(hostNames);
-            for (std::size_t i = 0; i < entries.size(); ++i) entries[i].dosName = dosNames[i];
-        }
+        std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.hostName < b.hostName; });
+    }
+    GivenNames& given = fs.given[host];
+    std::vector<std::string> hostNames;
+    for (const auto& e : entries) hostNames.push_back(e.hostName);
+    const auto dosNames = AssignDosNames(hostNames, given);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i].dosName = dosNames[i];
+        given[entries[i].hostName] = dosNames[i];
     }
     for (const auto& m : fs.mounts) {
         if (m.drive != dir.drive || m.at.size() != dir.names.size() + 1 ||

@@ -45,6 +45,16 @@ TEST(DosPaths, NamesResolveWithoutRegardToCaseAndAliasesReachLongNames) {
     EXPECT_EQ(dos::DosPathText(dos::ResolvePath("c:\\pics\\mylong~1.pcx")->path), "C:\\PICS\\MYLONG~1.PCX");
 }
 
+TEST(DosPaths, AnAliasStaysWithItsFileWhileTheDirectoryChanges) {
+    test::TestDrives drives;
+    test::WriteFile(drives.c() / "my long picture b.pcx", "b");
+    ASSERT_EQ(dos::ResolvePath("C:\\MYLONG~1.PCX")->host, drives.c() / "my long picture b.pcx");
+    // A file that sorts first appears: it takes the next alias, not this one's.
+    test::WriteFile(drives.c() / "my long picture a.pcx", "a");
+    EXPECT_EQ(dos::ResolvePath("C:\\MYLONG~1.PCX")->host, drives.c() / "my long picture b.pcx");
+    EXPECT_EQ(dos::ResolvePath("C:\\MYLONG~2.PCX")->host, drives.c() / "my long picture a.pcx");
+}
+
 TEST(DosPaths, WhatCannotBeReachedIsPathNotFound) {
     test::TestDrives drives;
     test::WriteFile(drives.c() / "file.txt", "x");
