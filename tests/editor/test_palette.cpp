@@ -95,6 +95,22 @@ TEST(Palette, TheReadOutClampsToTheCanvasAndRightAlignsItsNumbers) {
     EXPECT_EQ(shown, ReadoutPixels());
 }
 
+TEST(Palette, ThePointerShapeFollowsThePenOverTheView) {
+    test::EditorMachine m;
+    const auto moved = [](i16 x, i16 y) {
+        u8 event[32] = {};
+        dos::Poke16(event, 9, static_cast<u16>(x));
+        dos::Poke16(event, 11, static_cast<u16>(y));
+        UpdatePointerShape(event);
+    };
+    moved(static_cast<i16>(editor.viewRect.x + 5), static_cast<i16>(editor.viewRect.y + 5));
+    EXPECT_EQ(editor.shownPointer, 3) << "the brush's cross hair";
+    EXPECT_EQ(m.platform().text.pointerShape, editor.pointerShapes[3]);
+    moved(5, 5);
+    EXPECT_EQ(editor.shownPointer, 0) << "outside the view";
+    EXPECT_EQ(m.platform().text.pointerShape, editor.pointerShapes[0]);
+}
+
 TEST(Palette, TheEraserButtonsDoubleTapClearsTheViewUndoably) {
     test::EditorMachine m;
     SetPort(editor.window);
