@@ -17,6 +17,10 @@
 #include "host/display/sdl_keys.h"
 #include "host/dos/process.h"
 
+// Last: it brings in Xlib, whose macros would upset the headers above.
+#include <SDL_syswm.h>
+#include <poll.h>
+
 namespace display {
 
 namespace {
@@ -38,9 +42,11 @@ struct SdlSession {
         renderer = nullptr;
         window = nullptr;
         started = false;
+        xConnection = -1;
     }
 
     bool started = false;
+    int xConnection = -1;  // the X server's socket, when the window is on X
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
@@ -89,15 +95,19 @@ public:
         return in;
     }
 
-    // Sleeps in SDL's event wait until input comes or `maxMs` pass; an announced
-    // change still to be shown shortens the wait to the next look.
+    // Sleeps until input comes or `maxMs` pass; an announced change still to be
+    // shown shortens the wait to the next look.
     void Idle(int maxMs) override {
         Refresh();
         int waitMs = std::max(maxMs, 0);
         if (stale_) waitMs = std::min<int>(waitMs, kFrameMs - std::min(kFrameMs, SDL_GetTicks() - lookedMs_));
-        SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, waitMs)) Take(e);
-        askedMs_ = SDL_GetTicks();
+        if (session_->xConnection < 0) {
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, waitMs)) Take(e);
+            askedMs_ = SDL_GetTicks();
+        } else {
+            WaitOnX(waitMs);
+        }
         Refresh();
     }
 
@@ -123,6 +133,25 @@ private:
     void Ask() {
         SDL_PumpEvents();
         askedMs_ = SDL_GetTicks();
+        presentedSinceAsked_ = false;
+    }
+
+    // SDL's own wait asks the X server twice a dozen times around each sleep; an
+    // idle program wakes often enough for that to be most of what it costs. Once
+    // SDL holds all the server sent, and presenting may have read more, nothing
+    // new can come but over the connection.
+    void WaitOnX(int waitMs) {
+        if (presentedSinceAsked_) Ask();
+        if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+            pollfd connection{session_->xConnection, POLLIN, 0};
+            if (poll(&connection, 1, waitMs) == 0) {
+                askedMs_ = SDL_GetTicks();  // nothing arrived: the next Poll need not ask
+                return;
+            }
+            Ask();
+        }
+        SDL_Event e;
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) Take(e);
     }
 
     // Looks at the screen at most once a display frame and presents it when it
@@ -141,6 +170,7 @@ private:
         SDL_RenderClear(session_->renderer);
         SDL_RenderCopy(session_->renderer, session_->texture, nullptr, nullptr);
         SDL_RenderPresent(session_->renderer);
+        presentedSinceAsked_ = true;
         stale_ = false;
     }
 
@@ -214,6 +244,7 @@ private:
     bool dropText_ = false;
     std::uint32_t lookedMs_ = 0;       // when Refresh last looked at the screen
     std::uint32_t askedMs_ = 0;        // when the X server was last asked for events
+    bool presentedSinceAsked_ = false;
 };
 
 bool Set(const char* name) {
@@ -288,6 +319,10 @@ std::unique_ptr<Display> OpenSdl(std::string& why) {
     session->texture = SDL_CreateTexture(session->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                          kScreenWidth, kScreenHeight);
     if (session->texture == nullptr) return Fail(why, "SDL could not make its picture");
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (SDL_GetWindowWMInfo(session->window, &wm) && wm.subsystem == SDL_SYSWM_X11)
+        session->xConnection = ConnectionNumber(wm.info.x11.display);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     dos::AtExit([weak = std::weak_ptr<SdlSession>(session)] {

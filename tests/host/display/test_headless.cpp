@@ -4,12 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "host/dos/memory.h"
 #include "src/platform/events.h"
 #include "src/platform/start.h"
+#include "tests/host/display/boxes.h"
 #include "tests/support/machine.h"
 #include "tests/support/pbm.h"
 #include "tests/support/run.h"
@@ -46,19 +46,6 @@ private:
     std::filesystem::path path_;
 };
 
-struct Box {
-    std::string text;
-    int button;
-};
-
-std::vector<Box> BoxesIn(const std::string& err) {
-    static const std::regex line(R"re(stylink: box "([^"]*)" \[[^|\]]+(\|[^\]]+)?\] -> (\d))re");
-    std::vector<Box> boxes;
-    for (std::sregex_iterator it(err.begin(), err.end(), line), end; it != end; ++it)
-        boxes.push_back({(*it)[1], std::stoi((*it)[3])});
-    return boxes;
-}
-
 TEST(Headless, AUsedUpScriptEndsTheRunWith124) {
     for (const char* script : {"", "wait 10\n# only a comment after\n"}) {
         const auto r = test::RunVelumark({.script = script});
@@ -90,15 +77,15 @@ TEST(Headless, EnterAnswersTheFirstButtonAndEscTheSecond) {
     } cases[] = {{"Enter", 1}, {"Esc", 2}};
     for (const auto& c : cases) {
         const auto r = test::RunVelumark({.script = std::string("key ") + c.key + "\n", .binary = program.path()});
-        const auto boxes = BoxesIn(r.err);
+        const auto boxes = test::BoxesIn(r.err);
         ASSERT_FALSE(boxes.empty()) << r.err;
         EXPECT_EQ(boxes[0].button, c.button) << r.err;
         // The second button of an error report is EXIT: the run ends with the
         // code's low byte and no further box.
-        std::smatch code;
-        if (c.button == 2 && std::regex_search(boxes[0].text, code, std::regex(R"(^Error (\d+):)"))) {
+        const auto code = test::ReportedCode(boxes[0].text);
+        if (c.button == 2 && code) {
             EXPECT_EQ(boxes.size(), 1u) << r.err;
-            EXPECT_EQ(r.status, std::stoi(code[1]) & 0xFF) << r.err;
+            EXPECT_EQ(r.status, *code & 0xFF) << r.err;
         }
     }
 }

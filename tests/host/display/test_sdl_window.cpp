@@ -7,10 +7,10 @@
 #include <deque>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <sstream>
 
 #include "host/display/display.h"
+#include "tests/host/display/boxes.h"
 #include "tests/support/pbm.h"
 #include "tests/support/run.h"
 #include "tests/host/display/xvfb.h"  // last: Xlib's macros would upset the headers above
@@ -244,19 +244,6 @@ TEST_F(SdlWindow, ThePointerIsDrawnOverThePicture) {
     EXPECT_EQ(picture->CountBlack(0, 0, 640, 400), 1);
 }
 
-struct Answered {
-    std::string text;
-    int button;
-};
-
-std::vector<Answered> BoxesIn(const std::string& err) {
-    static const std::regex line(R"re(stylink: box "([^"]*)" \[[^\]]*\] -> (\d))re");
-    std::vector<Answered> boxes;
-    for (std::sregex_iterator it(err.begin(), err.end(), line), end; it != end; ++it)
-        boxes.push_back({(*it)[1], std::stoi((*it)[2])});
-    return boxes;
-}
-
 // The close button asks what Exit asks: with no unsaved changes the program ends
 // with 0. A box that is up when it is pressed (a start-up failure) is answered with
 // its last button, and the program ends as that answer says.
@@ -291,16 +278,16 @@ TEST_F(SdlWindow, ClosingTheWindowEndsTheProgramAsExitDoes) {
     err << in.rdbuf();
     ASSERT_TRUE(WIFEXITED(status)) << err.str();
 
-    const auto boxes = BoxesIn(err.str());
+    const auto boxes = test::BoxesIn(err.str());
     if (boxes.empty()) {
         EXPECT_EQ(WEXITSTATUS(status), 0) << err.str();
         return;
     }
     ASSERT_EQ(boxes.size(), 1u) << err.str();
     EXPECT_EQ(boxes[0].button, 2) << err.str();
-    std::smatch code;
-    ASSERT_TRUE(std::regex_search(boxes[0].text, code, std::regex(R"(^Error (\d+):)"))) << err.str();
-    EXPECT_EQ(WEXITSTATUS(status), std::stoi(code[1]) & 0xFF) << err.str();
+    const auto code = test::ReportedCode(boxes[0].text);
+    ASSERT_TRUE(code) << err.str();
+    EXPECT_EQ(WEXITSTATUS(status), *code & 0xFF) << err.str();
 }
 
 }  // namespace
