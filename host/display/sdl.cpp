@@ -279,6 +279,13 @@ std::unique_ptr<Display> Fail(std::string& why, const char* what) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// SDL starts libdbus, which keeps a read buffer to the end; the sanitizer build's
+// leak check is told so here, where SDL comes in.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 std::unique_ptr<Display> OpenSdl(std::string& why) {
     StopCountingLeaks();
     const auto scale = ScaleSetting();
@@ -303,6 +310,9 @@ std::unique_ptr<Display> OpenSdl(std::string& why) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A 1-bit screen scaled by whole numbers needs no graphics driver: SDL draws it
+    // itself, and the process is spared the driver's threads.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     auto session = std::make_shared<SdlSession>();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail(why, "SDL could not reach the display");
@@ -311,8 +321,7 @@ std::unique_ptr<Display> OpenSdl(std::string& why) {
     session->window = SDL_CreateWindow("Velumark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * s,
                                        kScreenHeight * s, 0);
     if (session->window == nullptr) return Fail(why, "SDL could not create it");
-    session->renderer = SDL_CreateRenderer(session->window, -1, 0);
-    if (session->renderer == nullptr) session->renderer = SDL_CreateRenderer(session->window, -1, SDL_RENDERER_SOFTWARE);
+    session->renderer = SDL_CreateRenderer(session->window, -1, SDL_RENDERER_SOFTWARE);
     if (session->renderer == nullptr) return Fail(why, "SDL could not draw in it");
     SDL_RenderSetLogicalSize(session->renderer, kScreenWidth, kScreenHeight);
     SDL_RenderSetIntegerScale(session->renderer, SDL_TRUE);
