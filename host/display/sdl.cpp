@@ -279,13 +279,6 @@ std::unique_ptr<Display> Fail(std::string& why, const char* what) {
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-// SDL starts libdbus, which keeps a read buffer to the end; the sanitizer build's
-// leak check is told so here, where SDL comes in.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-#endif
-
 std::unique_ptr<Display> OpenSdl(std::string& why) {
     StopCountingLeaks();
     const auto scale = ScaleSetting();
