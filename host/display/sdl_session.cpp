@@ -1,0 +1,108 @@
+#include "host/display/sdl_session.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "host/display/display.h"
+#include "host/display/foreign_allocations.h"
+#include "host/dos/process.h"
+
+// Last: it brings in Xlib, whose macros would upset the headers above.
+#include <SDL_syswm.h>
+
+namespace display {
+
+namespace {
+
+constexpr int kMaxScale = 8;
+
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// STYLINK_SCALE: 0 when unset (fit the desktop), the scale, or nothing when invalid.
+std::optional<int> ScaleSetting() {
+    const char* text = std::getenv("STYLINK_SCALE");
+    if (text == nullptr || *text == '\0') return 0;
+    const std::string_view s = text;
+    int scale = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), scale);
+    if (ec != std::errc{} || end != s.data() + s.size() || scale < 1 || scale > kMaxScale) return std::nullopt;
+    return scale;
+}
+
+// The largest whole-number scale at which the screen fits the usable desktop.
+int FittingScale() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    return std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
+}
+
+std::shared_ptr<SdlSession> Fail(std::string& why, const char* what) {
+    const char* detail = SDL_GetError();
+    why = std::string("cannot open a window: ") + what + (*detail ? std::string(" (") + detail + ")" : "") +
+          "; set STYLINK_DISPLAY=headless to run without one";
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<SdlSession> OpenSdlSession(std::string& why) {
+    StopCountingLeaks();
+    const auto scale = ScaleSetting();
+    if (!scale) {
+        why = "STYLINK_SCALE must be a whole number from 1 to " + std::to_string(kMaxScale) + ", not \"" +
+              std::getenv("STYLINK_SCALE") + "\"";
+        return nullptr;
+    }
+    // Only the drivers of a display that is there: left to itself SDL would fall back
+    // on an invisible window. SDL_VIDEODRIVER, when set, still has the last word.
+    std::string drivers;
+    if (Set("DISPLAY")) drivers = "x11";
+    if (Set("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    if (drivers.empty() && !Set("SDL_VIDEODRIVER")) {
+        why = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); set "
+              "STYLINK_DISPLAY=headless to run without one";
+        return nullptr;
+    }
+    if (!Set("SDL_VIDEODRIVER")) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+    // Ctrl-C and kill end the program as they end any other; only the close button
+    // asks first.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A 1-bit screen scaled by whole numbers needs no graphics driver: SDL draws it
+    // itself, and the process is spared the driver's threads.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
+    auto session = std::make_shared<SdlSession>();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail(why, "SDL could not reach the display");
+    session->started = true;
+    const int s = *scale != 0 ? *scale : FittingScale();
+    session->window = SDL_CreateWindow("Velumark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * s,
+                                       kScreenHeight * s, 0);
+    if (session->window == nullptr) return Fail(why, "SDL could not create it");
+    session->renderer = SDL_CreateRenderer(session->window, -1, SDL_RENDERER_SOFTWARE);
+    if (session->renderer == nullptr) return Fail(why, "SDL could not draw in it");
+    SDL_RenderSetLogicalSize(session->renderer, kScreenWidth, kScreenHeight);
+    SDL_RenderSetIntegerScale(session->renderer, SDL_TRUE);
+    session->texture = SDL_CreateTexture(session->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         kScreenWidth, kScreenHeight);
+    if (session->texture == nullptr) return Fail(why, "SDL could not make its picture");
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (SDL_GetWindowWMInfo(session->window, &wm) && wm.subsystem == SDL_SYSWM_X11)
+        session->xConnection = ConnectionNumber(wm.info.x11.display);
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_StartTextInput();
+    dos::AtExit([weak = std::weak_ptr<SdlSession>(session)] {
+        if (auto open = weak.lock()) open->Close();
+    });
+    return session;
+}
+
+}  // namespace display
