@@ -3,6 +3,7 @@
 #include "host/dos/bytes.h"
 #include "src/editor/commit.h"
 #include "src/editor/controls.h"
+#include "src/editor/dispatch.h"
 #include "src/editor/editor.h"
 #include "src/editor/view.h"
 #include "src/platform/drawing.h"
@@ -121,6 +122,7 @@ u8 EditorHandleEvent(u8* event, u8* exitFlag, u16* /*error*/) {
     *exitFlag = 0;
     const i16 x = dos::PeekI16(event, 9), y = dos::PeekI16(event, 11);
     const bool inside = PointInRect(x, y, &editor.penArea) != 0;
+    if (dos::Peek16(event, 0) == kPenDown && inside) DispatchTool(x, y);
     switch (dos::Peek16(event, 0)) {
         case kPenMoved:
         case kPenUp:
