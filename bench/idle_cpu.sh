@@ -5,7 +5,7 @@
 # The goal is under 0.5 % of one core. Not a test: the figure depends on the machine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
+build=$(realpath "${1:-$root/build}")
 seconds=${2:-5}
 program=$build/velumark
 [ -x "$program" ] || { echo "idle_cpu: no $program; build first" >&2; exit 2; }

@@ -88,6 +88,19 @@ TEST(Events, TrackPenReportsMovesThatAreNeverDeliveredAgain) {
     EXPECT_EQ(TypeOf(Next()), 4) << "no pen-moved event comes between";
 }
 
+TEST(Events, AKeyDuringAStrokeWaitsForTheProgramWithoutStoppingTheStroke) {
+    test::TestMachine m("down 1 1\nkey a\nmove 5 5\nup\n");
+    ASSERT_EQ(TypeOf(Next()), 1);
+    i16 x = 0, y = 0;
+    u8 down = 1;
+    u16 error;
+    for (int i = 0; i < 3; ++i) TrackPen(&x, &y, &down, &error);
+    EXPECT_EQ(x, 5);
+    EXPECT_EQ(down, 0);
+    EXPECT_EQ(TypeOf(Next()), 4) << "the key, in the order it came";
+    EXPECT_EQ(TypeOf(Next()), 2);
+}
+
 TEST(Events, AnInputLineWaitsUntilTheOneBeforeIsTakenIn) {
     test::TestMachine m("down 1 1\nup\n");
     ASSERT_EQ(TypeOf(Next()), 1);

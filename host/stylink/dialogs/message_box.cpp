@@ -16,6 +16,7 @@ constexpr int kButtonHeight = 20;
 constexpr int kButtonGap = 16;
 constexpr std::uint16_t kEnter = 13;
 constexpr std::uint16_t kEsc = 27;
+constexpr int kIdleWaitMs = 50;  // nothing but input changes a box
 
 int ButtonWidth(const BoxFont& font, std::string_view caption) {
     return std::max<int>(64, font.Width(caption) + 16);
@@ -91,7 +92,7 @@ int RunMessageBox(Platform& p, std::string_view message, std::string_view first,
         while (answer == 0) {
             const auto in = p.display.Poll();
             if (!in) {
-                p.display.Idle(10);
+                p.display.Idle(kIdleWaitMs);
                 continue;
             }
             switch (in->kind) {

@@ -16,7 +16,9 @@ namespace {
 // After this many null events in a row with nothing else going on, the backend may
 // wait for input, so a program at rest costs almost no CPU.
 constexpr int kIdleAfterNullEvents = 2;
-constexpr int kIdleWaitMs = 10;
+// Long enough that a resting program wakes only 20 times a second, short enough
+// for what runs on the clock between events (the marquee steps every 150 ms).
+constexpr int kIdleWaitMs = 50;
 
 void IdleIfResting(Platform& p) {
     const std::uint64_t deviceCalls = dos::Current().DeviceCalls();

@@ -48,15 +48,21 @@ void QueueQuit(Platform& p) {
     p.events.queue.push_back(e);
 }
 
-}  // namespace
-
-bool InputPending(const Platform& platform) {
+// Input events the program has not fetched yet hold the next input back; while
+// tracking, only touches and lifts do, which TrackPen has reported already.
+bool InputPending(const Platform& platform, bool tracking) {
     const auto& q = platform.events.queue;
-    return std::any_of(q.begin(), q.end(), [](const QueuedEvent& e) { return e.fromInput; });
+    return std::any_of(q.begin(), q.end(), [tracking](const QueuedEvent& e) {
+        if (!e.fromInput) return false;
+        const std::uint16_t type = Type(e.record);
+        return !tracking || type == kPenDown || type == kPenUp;
+    });
 }
 
+}  // namespace
+
 bool PumpInput(Platform& p, bool tracking) {
-    if (InputPending(p)) return false;
+    if (InputPending(p, tracking)) return false;
     const auto in = p.display.Poll();
     if (!in) return false;
     switch (in->kind) {

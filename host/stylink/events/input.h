@@ -9,10 +9,9 @@ struct Platform;
 // taken in, and queues what it makes: pen events for the window under the pen
 // (while the tip is down, the window it went down in), keys for the active window.
 // While `tracking`, pen moves only move the pen: TrackPen reports them and they
-// are never delivered as events. Returns false when the backend had nothing.
+// are never delivered as events; and only a queued touch or lift holds the next
+// input back, so a key pressed during a stroke cannot stop the stroke from
+// following the pen. Returns false when the backend had nothing.
 bool PumpInput(Platform& platform, bool tracking = false);
-
-// True while the queue holds input events the program has not fetched yet.
-bool InputPending(const Platform& platform);
 
 }  // namespace stylink
