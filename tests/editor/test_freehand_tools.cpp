@@ -1,0 +1,116 @@
+// Pencil, brush, eraser, spray and hand in the real program, by their pixels.
+#include <gtest/gtest.h>
+
+#include "tests/editor/tool_session.h"
+
+namespace {
+
+using test::kViewHeight, test::kViewWidth, test::kViewX, test::kViewY;
+
+int ViewBlack(const test::Picture& p) { return p.CountBlack(kViewX, kViewY, kViewWidth, kViewHeight); }
+
+TEST(FreehandTools, ATapSetsOnePixelWithThePencilAndOneDotWithTheBrush) {
+    const auto pencil = test::RunTools(std::string(test::kPencil) + "tap 200 150\nSHOT\n");
+    ASSERT_EQ(pencil.size(), 1u);
+    EXPECT_EQ(ViewBlack(pencil[0]), 1);
+    EXPECT_TRUE(pencil[0].Black(200, 150));
+
+    // The brush is the tool at start, with pen size 3 and black.
+    const auto brush = test::RunTools("tap 200 150\nSHOT\n");
+    ASSERT_EQ(brush.size(), 1u);
+    EXPECT_EQ(ViewBlack(brush[0]), 9);
+    EXPECT_EQ(brush[0].CountBlack(200, 150, 3, 3), 9);
+}
+
+TEST(FreehandTools, APencilStrokeStartedOnBlackDrawsWhiteAllAlong) {
+    // Find a black pixel of the picture with white ones further along its row.
+    int cx = 100;
+    while (!test::Noise(cx, 50)) ++cx;
+    const int sx = kViewX + cx, sy = kViewY + 50;
+    const auto shots = test::RunTools(std::string(test::kPencil) + "drag " + std::to_string(sx) + " " +
+                                          std::to_string(sy) + " " + std::to_string(sx + 60) + " " +
+                                          std::to_string(sy) + "\nSHOT\n",
+                                      true);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].CountBlack(sx, sy, 61, 1), 0);
+    // Everything else in the view is the picture still.
+    EXPECT_EQ(test::DiffersFromNoise(shots[0], kViewX, kViewY, 0, 0, kViewWidth, 50), 0);
+    EXPECT_EQ(test::DiffersFromNoise(shots[0], kViewX, sy + 1, 0, 51, kViewWidth, kViewHeight - 51), 0);
+}
+
+TEST(FreehandTools, TheEraserClearsSixteenPixelsWideAndKeepsTheChosenPen) {
+    // Checkerboard, transparent mode and pen size 5 chosen before erasing.
+    const std::string choose = std::string(test::kCheckerWell) + test::kPatternMode + test::PenSize(5);
+    const auto shots = test::RunTools(choose + test::kEraser + "drag 200 150 260 150\nSHOT\n" + test::kBrush +
+                                          "tap 300 300\nSHOT\n",
+                                      true);
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[0].CountBlack(200, 150, 76, 16), 0) << "a 16-pixel band from 200 to 275";
+    EXPECT_EQ(test::DiffersFromNoise(shots[0], kViewX, kViewY, 0, 0, kViewWidth, 70), 0);
+    EXPECT_EQ(test::DiffersFromNoise(shots[0], kViewX, 166, 0, 86, kViewWidth, kViewHeight - 86), 0);
+    EXPECT_EQ(test::DiffersFromNoise(shots[0], 276, 150, 212, 70, 339, 16), 0);
+    // The brush after it still paints a 5 x 5 checkerboard in transparent mode: the
+    // pattern aligns to the window, whose top is at screen y 34.
+    int wrong = 0;
+    for (int y = 300; y < 305; ++y)
+        for (int x = 300; x < 305; ++x) {
+            const bool checker = ((x + y - 34) & 1) != 0;
+            wrong += shots[1].Black(x, y) != (checker || test::Noise(x - kViewX, y - kViewY));
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(test::Differing(shots[0], shots[1], kViewX, kViewY, kViewWidth, kViewHeight),
+              test::Differing(shots[0], shots[1], 300, 300, 5, 5));
+}
+
+// The spray's stamp: twelve dots around the pen, the same every time.
+constexpr int kStamp[12][2] = {{0, -1}, {1, -3}, {3, -1}, {1, 1},  {2, 2},   {-1, 2},
+                               {-3, 0}, {-2, -2}, {4, 3}, {-2, 4}, {1, -5}, {-4, -1}};
+
+TEST(FreehandTools, SprayStampsAgainOnlyTwoPixelsAway) {
+    // One pixel per step: stamps at 300, 302 and 304; 301 and 303 add nothing.
+    const auto shots = test::RunTools(std::string(test::kSpray) + "tap 300 200\nSHOT\n" +
+                                      "down 300 250\nmove 301 250\nmove 302 250\nmove 303 250\nmove 304 250\nup\nSHOT\n");
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(ViewBlack(shots[0]), 12);
+    for (const auto& d : kStamp) EXPECT_TRUE(shots[0].Black(300 + d[0], 200 + d[1]));
+    int stamped = 0;
+    for (int y = 240; y < 260; ++y)
+        for (int x = 290; x < 320; ++x) {
+            bool expected = false;
+            for (const int at : {300, 302, 304})
+                for (const auto& d : kStamp) expected = expected || (x == at + d[0] && y == 250 + d[1]);
+            stamped += expected;
+            EXPECT_EQ(shots[1].Black(x, y), expected) << x << "," << y;
+        }
+    EXPECT_EQ(ViewBlack(shots[1]), 12 + stamped);
+}
+
+TEST(FreehandTools, SprayAtTheViewsEdgeLosesTheDotsOutside) {
+    const auto shots = test::RunTools(std::string(test::kSpray) + "SHOT\ntap 65 82\nSHOT\n");
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(test::DifferingOutsideView(shots[0], shots[1]), 0);
+    int inside = 0;
+    for (const auto& d : kStamp) inside += 65 + d[0] >= kViewX && 82 + d[1] >= kViewY;
+    EXPECT_EQ(ViewBlack(shots[1]), inside);
+}
+
+TEST(FreehandTools, TheHandMovesThePictureWithThePenAndStopsAtTheEdge) {
+    const struct {
+        const char* what;
+        const char* pen;
+        int originX, originY;
+    } cases[] = {
+        {"dragged up and left", "drag 300 200 250 180\n", 50, 20},
+        {"dragged back part of the way", "drag 300 200 250 180\ndrag 250 180 270 190\n", 30, 10},
+        {"stops at the top left", "drag 300 200 350 250\n", 0, 0},
+        {"stops at the bottom right", "drag 500 300 200 100\n", 640 - kViewWidth, 400 - kViewHeight},
+    };
+    for (const auto& c : cases) {
+        const auto shots = test::RunTools(std::string(test::kHand) + c.pen + "SHOT\n", true);
+        ASSERT_EQ(shots.size(), 1u);
+        EXPECT_EQ(test::DiffersFromNoise(shots[0], kViewX, kViewY, c.originX, c.originY, kViewWidth, kViewHeight), 0)
+            << c.what;
+    }
+}
+
+}  // namespace
