@@ -1,0 +1,116 @@
+// The line and the four shape tools in the real program: the figure follows the
+// pen and only the last one stays.
+#include <gtest/gtest.h>
+
+#include "tests/editor/tool_session.h"
+
+namespace {
+
+using test::kViewHeight, test::kViewWidth, test::kViewX, test::kViewY;
+
+struct Tool {
+    const char* name;
+    const char* button;
+};
+const Tool kTools[] = {{"line", test::kLine},
+                       {"filled rectangle", test::kFilledRectangle},
+                       {"filled oval", test::kFilledOval},
+                       {"rectangle", test::kRectangle},
+                       {"oval", test::kOval}};
+
+int ViewDiffering(const test::Picture& a, const test::Picture& b) {
+    return test::Differing(a, b, kViewX, kViewY, kViewWidth, kViewHeight);
+}
+
+TEST(ShapeTools, AWanderingDragLeavesOnlyTheLastFigure) {
+    // Across the fixed point and back, and once beyond the view's right edge.
+    const std::string wandering =
+        "down 300 200\nmove 420 280\nmove 250 150\nmove 320 120\nmove 639 390\nmove 280 260\nmove 380 240\nup\n";
+    const std::string direct = "down 300 200\nmove 380 240\nup\n";
+    for (const Tool& t : kTools) {
+        const auto shots = test::RunTools(std::string(t.button) + "SHOT\n" + wandering + "SHOT\n" + test::kUndo +
+                                              t.button + direct + "SHOT\n",
+                                          true);
+        ASSERT_EQ(shots.size(), 3u);
+        EXPECT_EQ(ViewDiffering(shots[1], shots[2]), 0) << t.name;
+        EXPECT_GT(ViewDiffering(shots[0], shots[1]), 0) << t.name;
+        EXPECT_EQ(test::DifferingOutsideView(shots[0], shots[1]), 0) << t.name;
+    }
+}
+
+TEST(ShapeTools, TheFiguresOnABlankCanvas) {
+    const int x = 300, y = 150, w = 50, h = 40;
+    const std::string drag = "drag 300 150 349 189\nSHOT\n";
+    const struct {
+        const char* what;
+        std::string script;
+        int black;  // in the view, all inside the figure's Rect
+    } cases[] = {
+        {"a rectangle at pen size 3", std::string(test::kRectangle) + drag, w * h - (w - 6) * (h - 6)},
+        {"a filled rectangle whatever the pen size", std::string(test::kFilledRectangle) + test::PenSize(1) + drag,
+         w * h},
+        {"a tap with the line tool leaves one pen dot", std::string(test::kLine) + "tap 300 150\nSHOT\n", 9},
+        {"a tap with the rectangle at pen size 1 leaves one pixel",
+         std::string(test::kRectangle) + test::PenSize(1) + "tap 300 150\nSHOT\n", 1},
+        {"a tap with the oval at pen size 1 leaves one pixel",
+         std::string(test::kOval) + test::PenSize(1) + "tap 300 150\nSHOT\n", 1},
+    };
+    for (const auto& c : cases) {
+        const auto shots = test::RunTools(c.script);
+        ASSERT_EQ(shots.size(), 1u) << c.what;
+        const int view = shots[0].CountBlack(kViewX, kViewY, kViewWidth, kViewHeight);
+        EXPECT_EQ(view, c.black) << c.what;
+        EXPECT_EQ(shots[0].CountBlack(x, y, w, h), view) << c.what;
+    }
+}
+
+TEST(ShapeTools, OvalsTouchAllFourSidesOfTheirRect) {
+    for (const Tool& t : {kTools[2], kTools[4]}) {
+        const auto shots = test::RunTools(std::string(t.button) + "drag 300 150 349 189\nSHOT\n");
+        ASSERT_EQ(shots.size(), 1u);
+        const auto& s = shots[0];
+        EXPECT_EQ(s.CountBlack(kViewX, kViewY, kViewWidth, kViewHeight), s.CountBlack(300, 150, 50, 40)) << t.name;
+        EXPECT_GT(s.CountBlack(300, 150, 50, 1), 0) << t.name;
+        EXPECT_GT(s.CountBlack(300, 189, 50, 1), 0) << t.name;
+        EXPECT_GT(s.CountBlack(300, 150, 1, 40), 0) << t.name;
+        EXPECT_GT(s.CountBlack(349, 150, 1, 40), 0) << t.name;
+        EXPECT_EQ(s.Black(324, 169), t.button == test::kFilledOval) << t.name << ": the middle";
+        EXPECT_FALSE(s.Black(300, 150)) << t.name << ": a corner";
+    }
+}
+
+TEST(ShapeTools, AThickLineEndingAtTheViewsRightEdgeLeavesNoRemains) {
+    const int right = kViewX + kViewWidth - 1;
+    const std::string end = std::to_string(right) + " 250\n";
+    const auto shots = test::RunTools(std::string(test::kLine) + test::PenSize(6) + "SHOT\ndown 500 200\nmove " +
+                                      std::to_string(right) + " 330\nmove 639 250\nmove " + end + "up\nSHOT\n" +
+                                      test::kUndo + "down 500 200\nmove " + end + "up\nSHOT\n");
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_EQ(ViewDiffering(shots[1], shots[2]), 0);
+    EXPECT_EQ(test::DifferingOutsideView(shots[0], shots[1]), 0);
+    EXPECT_EQ(shots[1].CountBlack(kViewX, kViewY, kViewWidth, kViewHeight), shots[1].CountBlack(500, 200, right - 499, 56));
+}
+
+TEST(ShapeTools, UndoRemovesOnlyTheLastAction) {
+    for (const Tool& t : kTools) {
+        const auto shots = test::RunTools("drag 100 100 200 140\nSHOT\n" + std::string(t.button) +
+                                              "drag 150 120 300 250\n" + test::kUndo + "SHOT\n",
+                                          true);
+        ASSERT_EQ(shots.size(), 2u);
+        EXPECT_EQ(ViewDiffering(shots[0], shots[1]), 0) << t.name;
+        EXPECT_GT(test::DiffersFromNoise(shots[1], kViewX, kViewY, 0, 0, kViewWidth, kViewHeight), 0)
+            << t.name << ": the brush stroke stays";
+    }
+}
+
+TEST(ShapeTools, DrawingNeverLeavesTheView) {
+    const std::string out = "drag 500 300 639 399\ndrag 100 100 0 399\ndrag 300 100 300 0\n";
+    for (const Tool& t : {Tool{"brush", test::kBrush}, kTools[0], kTools[1], kTools[4]}) {
+        const auto shots = test::RunTools(std::string(t.button) + test::PenSize(6) + "SHOT\n" + out + "SHOT\n", true);
+        ASSERT_EQ(shots.size(), 2u);
+        EXPECT_EQ(test::DifferingOutsideView(shots[0], shots[1]), 0) << t.name;
+        EXPECT_GT(ViewDiffering(shots[0], shots[1]), 0) << t.name;
+    }
+}
+
+}  // namespace
