@@ -1,0 +1,115 @@
+// The tool dispatcher: what every tool action commits, leaves pending and gives
+// back, with the pen driven by the headless script.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "host/dos/bytes.h"
+#include "src/editor/commit.h"
+#include "src/editor/dispatch.h"
+#include "src/editor/editor.h"
+#include "src/editor/events.h"
+#include "src/image/bitmap.h"
+#include "src/platform/drawing.h"
+#include "src/platform/events.h"
+#include "src/platform/patterns.h"
+#include "src/platform/ports.h"
+#include "tests/support/editor.h"
+
+namespace {
+
+// The canvas window lies at screen y 34: window point (200, 116) is screen (200, 150).
+constexpr i16 kX = 200, kY = 116;
+constexpr const char* kTap = "down 200 150\nup\n";
+
+// Fetches events until the script's next pen-down and hands it to the canvas
+// window's handler, which runs the tool until the pen lifts.
+void PenDown() {
+    u8 event[kEventRecordSize] = {};
+    u16 error = 0;
+    for (int i = 0; i < 100 && dos::Peek16(event, 0) != 1; ++i) GetEvent(event, &error);
+    ASSERT_EQ(dos::Peek16(event, 0), 1);
+    u8 exitFlag = 0;
+    EditorHandleEvent(event, &exitFlag, &error);
+}
+
+bool CanvasBlack(int x, int y) {
+    const u8* data = BitmapData(editor.canvas);
+    const u16 word = dos::Peek16(data, static_cast<std::size_t>(y) * BitmapRowBytes(editor.canvas) + (x / 16) * 2);
+    return (word >> (15 - x % 16)) & 1;
+}
+
+TEST(ToolDispatch, TheEraserLeavesTheChosenPatternModeAndPenSize) {
+    test::EditorMachine m(kTap);
+    editor.currentPattern = 2;
+    SetPattern(editor.patternTable + 16);
+    editor.patternMode = 3;
+    SetPatternMode(3);
+    SetPenSize(5);
+    editor.tool = 1;
+    PenDown();
+    u8 pattern[8];
+    GetPattern(pattern);
+    EXPECT_EQ(std::memcmp(pattern, editor.patternTable + 16, 8), 0);
+    EXPECT_EQ(GetPatternMode(), 3);
+    EXPECT_EQ(GetPenSize(), 5);
+    EXPECT_EQ(editor.pending, 1);
+}
+
+TEST(ToolDispatch, PortClipsAndPenSizeAreGivenBackAfterEveryTool) {
+    for (const u16 tool : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+        test::EditorMachine m(kTap);
+        editor.tool = tool;
+        SetPort(editor.window);
+        Rect windowClip{}, after{};
+        GetClipRect(&windowClip);
+        SetPort(GetScreenPort());
+        const Rect screenClip{10, 20, 30, 40};
+        SetClipRect(&screenClip);
+        SetPenSize(4);
+        PenDown();
+        EXPECT_EQ(GetPort(), GetScreenPort()) << tool;
+        GetClipRect(&after);
+        EXPECT_EQ(std::memcmp(&after, &screenClip, sizeof after), 0) << tool;
+        EXPECT_EQ(GetPenSize(), 4) << tool;
+        SetPort(editor.window);
+        GetClipRect(&after);
+        EXPECT_EQ(std::memcmp(&after, &windowClip, sizeof after), 0) << tool;
+    }
+}
+
+TEST(ToolDispatch, TheNextActionCommitsTheLastAndOnlyDrawingToolsStayPending) {
+    const struct {
+        u16 tool;
+        u8 pending;
+    } cases[] = {{0, 1}, {3, 1}, {4, 1}, {8, 1}, {10, 1}, {9, 0}, {2, 0}, {11, 0}, {12, 0}};
+    for (const auto& c : cases) {
+        test::EditorMachine m(std::string(kTap) + kTap);
+        editor.tool = 8;
+        PenDown();  // a brush dot at canvas (136, 70)
+        EXPECT_FALSE(CanvasBlack(136, 70));
+        editor.tool = c.tool;
+        PenDown();
+        EXPECT_TRUE(CanvasBlack(136, 70)) << c.tool << ": the dot was committed";
+        EXPECT_EQ(editor.pending, c.pending) << c.tool;
+        EXPECT_TRUE(IsModified()) << c.tool;
+    }
+}
+
+TEST(ToolDispatch, TrackPenStepWaitsForMovementAndReportsTheLift) {
+    test::EditorMachine m("down 200 150\nmove 200 150\nmove 205 152\nup\n");
+    u8 event[kEventRecordSize] = {};
+    u16 error = 0;
+    for (int i = 0; i < 100 && dos::Peek16(event, 0) != 1; ++i) GetEvent(event, &error);
+    i16 x = kX, y = kY;
+    EXPECT_NE(TrackPenStep(&x, &y), 0);
+    EXPECT_EQ(x, 205);
+    EXPECT_EQ(y, 118);
+    EXPECT_EQ(editor.lastPen.x, kX);
+    EXPECT_EQ(editor.lastPen.y, kY);
+    EXPECT_EQ(TrackPenStep(&x, &y), 0);
+    EXPECT_EQ(x, 205);
+    EXPECT_EQ(y, 118);
+}
+
+}  // namespace
