@@ -1,14 +1,36 @@
+// The commands of the File, Edit and Help menus. Open, Save As, Set Font and Copy
+// to File wait for the file-selection dialog, Print for the printer, and Cut,
+// Copy, Paste, Invert and Rotate for the selection: until those exist their items
+// do nothing.
 #include "host/dos/bytes.h"
+#include "src/editor/commit.h"
+#include "src/image/pcx.h"
+#include "src/shell/dialogs.h"
 #include "src/shell/shell.h"
 
 namespace {
-constexpr u16 kExit = 10;
-}
+
+constexpr u16 kSave = 6, kResize = 8, kExit = 10, kUndo = 12, kHelp = 30;
+constexpr u16 kHelpWindowForm = 0x8032, kCanvasSizeForm = 0x8035;
+
+}  // namespace
 
 u8 DispatchMenuCommand(const u8* event) {
-    const u16 command = dos::Peek16(event, 21);
-    if (command == kExit) return 1;
-    i16 error = 0;
-    ReportError(error, "Handling menu events");
+    u16 error = 0;
+    switch (dos::Peek16(event, 21)) {
+        case kSave:
+            WritePcx(shell.fileName, CommitAndGetCanvas(), &error);
+            // A picture that did not reach the file is still unsaved: Exit must ask.
+            if (error == 0) ClearModified();
+            break;
+        case kResize:
+            if (ConfirmDiscard()) OpenDialog(kCanvasSizeForm, &error);
+            break;
+        case kExit: return 1;
+        case kUndo: Undo(); break;
+        case kHelp: OpenDialog(kHelpWindowForm, &error); break;
+        default: break;
+    }
+    ReportError(static_cast<i16>(error), "Handling menu events");
     return 0;
 }

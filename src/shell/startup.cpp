@@ -9,12 +9,14 @@
 #include "src/editor/events.h"
 #include "src/image/bitmap.h"
 #include "src/image/pcx.h"
+#include "src/menu/menu.h"
 #include "src/platform/events.h"
 #include "src/platform/ports.h"
 #include "src/platform/resources.h"
 #include "src/platform/start.h"
 #include "src/platform/text.h"
 #include "src/platform/windows.h"
+#include "src/shell/dialogs.h"
 #include "src/shell/shell.h"
 
 ShellState shell;
@@ -23,18 +25,28 @@ namespace {
 
 constexpr u16 kMenuCommandEvent = 7;
 constexpr u16 kSystemFont = 1001;
-constexpr u16 kCanvasWindowForm = 0x800e;
+constexpr u16 kMenuBar = 4000;
+constexpr u16 kCanvasWindowForm = 0x800e, kHelpWindowForm = 0x8032, kCanvasSizeForm = 0x8035;
+// Cut, Copy, Paste, Copy to File, Invert and Rotate wait for a selection.
+constexpr u16 kFirstSelectionCommand = 15, kLastSelectionCommand = 21;
 
-// One pass of the loop: the event goes to the first taker, by the form of the
-// window it belongs to. Returns the quit request.
+// One pass of the loop: the event goes to the first taker: the menus, then the
+// window it belongs to by its form, then the command dispatcher, the dialog stack
+// and the platform. Returns the quit request.
 u8 RouteEvent(u8* event, u16* error) {
     u8 quit = 0;
-    u8 handled = 0;
-    switch (GetFormId(GetEventWindow())) {
-        case kCanvasWindowForm: handled = EditorHandleEvent(event, &quit, error); break;
-        default: break;
+    u8 handled = MenuPreFilter(event);
+    if (!handled) {
+        switch (GetFormId(GetEventWindow())) {
+            case kCanvasWindowForm: handled = EditorHandleEvent(event, &quit, error); break;
+            case kHelpWindowForm: handled = HelpWindowEvent(event, error); break;
+            case kCanvasSizeForm: handled = CanvasSizeEvent(event, error); break;
+            default: break;
+        }
     }
+    // A menu command still counts as not handled.
     if (!handled && dos::Peek16(event, 0) == kMenuCommandEvent) quit = DispatchMenuCommand(event);
+    if (!handled) handled = DialogEvent(event, error);
     if (!handled) DefaultEvent(event, error);
     return quit;
 }
@@ -60,6 +72,15 @@ int VelumarkMain(int argc, char** argv) {
         shell.systemFont = LoadResource(kSystemFont, &unused, &error);
         if (error == 0) SetFont(shell.systemFont);
     }
+
+    if (error == 0) {
+        error = BuildMenuBar(kMenuBar);
+        if (error == 0) {
+            EnableCommandRange(kFirstSelectionCommand, kLastSelectionCommand, 0);
+            DrawMenuBar();
+        }
+    }
+    ReportError(static_cast<i16>(error), "Initializing menu");
 
     Bitmap* canvas = nullptr;
     // A failure to read argument 1 that the blank canvas of step 8 must not hide:

@@ -1,0 +1,200 @@
+// The menu commands in the real program, run headless: Exit, Save, Undo, Help and
+// Resize, chosen with the pen or by their shortcuts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "host/dos/bytes.h"
+#include "tests/support/drives.h"
+#include "tests/support/pbm.h"
+#include "tests/support/picture.h"
+#include "tests/support/places.h"
+#include "tests/support/run.h"
+
+namespace {
+
+using namespace test::places;
+
+const std::string kClearView = Tap(kEraserX, kEraserY) + Tap(kEraserX, kEraserY);
+constexpr const char* kDiscardBox = "stylink: box \"Warning: Changes will be lost.\" [CANCEL|OK]";
+
+std::string Shot(const std::filesystem::path& file) { return "shot " + file.string() + "\n"; }
+
+// The host file of DOS name `name` in dir: new files get lower-case host names.
+std::filesystem::path DosFile(const std::filesystem::path& dir, std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return dir / name;
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// Pixels that differ between two screens outside the Canvas Size dialog's two
+// fields, where the caret and the typed text may differ.
+int DifferOutsideTheFields(const test::Picture& a, const test::Picture& b) {
+    const auto inField = [](int x, int y) { return x >= 286 && x < 362 && ((y >= 152 && y < 168) || (y >= 189 && y < 205)); };
+    int differing = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) differing += !inField(x, y) && a.Black(x, y) != b.Black(x, y);
+    return differing;
+}
+
+// Width and height in a PCX file's header.
+std::pair<int, int> PcxSize(const std::filesystem::path& file) {
+    const std::string bytes = test::ReadFile(file);
+    if (bytes.size() < 128) return {0, 0};
+    return {dos::Peek16(bytes.data(), 8) - dos::Peek16(bytes.data(), 4) + 1,
+            dos::Peek16(bytes.data(), 10) - dos::Peek16(bytes.data(), 6) + 1};
+}
+
+TEST(MenuCommands, ExitEndsTheProgram) {
+    struct Case {
+        const char* what;
+        std::string script;
+        int boxes;  // discard questions asked
+    };
+    const Case cases[] = {
+        {"Alt-X", "key Alt-X\n", 0},
+        {"Exit chosen with the pen", Choose(kFileX, 6), 0},
+        {"Exit with changes, OK", kClearView + "key Alt-X\nkey Esc\n", 1},
+        {"Exit with changes, CANCEL, then OK", kClearView + "key Alt-X\nkey Enter\nkey Alt-X\nkey Esc\n", 2},
+    };
+    for (const Case& c : cases) {
+        const auto r = test::RunVelumark({.script = c.script});
+        EXPECT_EQ(r.status, 0) << c.what << "\n" << r.err;
+        EXPECT_EQ(Count(r.err, kDiscardBox), c.boxes) << c.what << "\n" << r.err;
+    }
+}
+
+TEST(MenuCommands, SaveWritesTheCurrentFileAndClearsTheChanges) {
+    const std::string cases[] = {"key Alt-S\n", Choose(kFileX, 1)};
+    for (const std::string& save : cases) {
+        test::TempDir dir;
+        // Saved, the cleared view asks nothing at Exit.
+        const auto r = test::RunVelumark({.script = kClearView + save + "key Alt-X\n", .cwd = dir.path()});
+        EXPECT_EQ(r.status, 0) << save << r.err;
+        EXPECT_EQ(Count(r.err, kDiscardBox), 0) << save << r.err;
+        const auto file = DosFile(dir.path(), "NONAME.PCX");
+        ASSERT_TRUE(std::filesystem::exists(file)) << save;
+        EXPECT_EQ(std::filesystem::file_size(file), 1728u) << "a blank 640 x 400 picture";
+        EXPECT_EQ(PcxSize(file), std::make_pair(640, 400));
+    }
+}
+
+// The picture never reached the file: leaving must still ask.
+TEST(MenuCommands, ASaveThatFailsKeepsTheChanges) {
+    test::TempDir dir;
+    const auto r = test::RunVelumark(
+        {.script = "key Enter\n" + kClearView + "key Alt-S\nkey Enter\nkey Alt-X\nkey Esc\n",
+         .args = {"C:NOWHERE\\X.PCX"},
+         .cwd = dir.path()});
+    EXPECT_NE(r.err.find("\"Error 3: Handling menu events\" [CONTINUE|EXIT] -> 1"), std::string::npos) << r.err;
+    EXPECT_EQ(Count(r.err, kDiscardBox), 1) << r.err;
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(MenuCommands, HelpShowsItsWindowAndOkPutsBackTheScreen) {
+    const std::string cases[] = {"key F1\n", Choose(kHelpX, 0)};
+    for (const std::string& help : cases) {
+        test::TempDir dir;
+        const auto before = dir.path() / "before.pbm", shown = dir.path() / "shown.pbm", after = dir.path() / "after.pbm";
+        const auto picture = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400);
+        const auto r = test::RunVelumark({.script = Shot(before) + help + Shot(shown) + Tap(kHelpOkX, kHelpOkY) +
+                                                    Shot(after) + "key Alt-X\n",
+                                          .args = {"noise.pcx"},
+                                          .cwd = dir.path()});
+        EXPECT_EQ(r.status, 0) << help << r.err;
+        const auto a = test::ReadPbm(before), b = test::ReadPbm(shown), c = test::ReadPbm(after);
+        ASSERT_TRUE(a && b && c) << help;
+        // The window covers the view's middle; its OK button shows there.
+        EXPECT_GT(test::DiffersFromNoise(*b, 200, 200, 200 - kViewX, 200 - kViewY, 200, 100), 5000) << help;
+        EXPECT_EQ(test::DiffersFromNoise(*b, kViewX, kViewY, 0, 0, 20, 280), 0) << "the view left of it stays";
+        EXPECT_EQ(c->rows, a->rows) << help << ": OK restores exactly what lay beneath";
+    }
+}
+
+TEST(MenuCommands, ResizeShowsTheSizeAndOkKeepsItsTopLeft) {
+    struct Case {
+        const char* what;
+        std::string fields;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"the fields hold the current size", "", 200, 150},
+        {"a smaller size keeps the top-left", TypeInto(kWidthFieldX, kWidthFieldY, "120") +
+                                              TypeInto(kHeightFieldX, kHeightFieldY, "100"), 120, 100},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        const auto shot = dir.path() / "shot.pbm";
+        test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
+        const auto r = test::RunVelumark({.script = Choose(kFileX, 3) + c.fields + Tap(kSizeOkX, kSizeOkY) + Shot(shot) +
+                                                    "key Alt-S\nkey Alt-X\n",
+                                          .args = {"noise.pcx"},
+                                          .cwd = dir.path()});
+        EXPECT_EQ(r.status, 0) << c.what << "\n" << r.err;
+        EXPECT_EQ(PcxSize(DosFile(dir.path(), "NOISE.PCX")), std::make_pair(c.width, c.height)) << c.what;
+        const auto screen = test::ReadPbm(shot);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(test::DiffersFromNoise(*screen, kViewX, kViewY, 0, 0, c.width, c.height), 0) << c.what;
+    }
+}
+
+TEST(MenuCommands, ResizeToAQuarterOfTheScreenSizedPicture) {
+    test::TempDir dir;
+    const auto shot = dir.path() / "shot.pbm";
+    test::WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400);
+    const auto r = test::RunVelumark({.script = Choose(kFileX, 3) + TypeInto(kWidthFieldX, kWidthFieldY, "320") +
+                                                TypeInto(kHeightFieldX, kHeightFieldY, "200") +
+                                                Tap(kSizeOkX, kSizeOkY) + Shot(shot) + "key Alt-X\nkey Esc\n",
+                                      .args = {"noise.pcx"},
+                                      .cwd = dir.path()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto screen = test::ReadPbm(shot);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(test::DiffersFromNoise(*screen, kViewX, kViewY, 0, 0, 320, 200), 0);
+    EXPECT_GT(test::DiffersFromNoise(*screen, kViewX + 320, kViewY, 320, 0, 100, 100), 1000)
+        << "the right half is gone";
+}
+
+TEST(MenuCommands, AnInvalidSizeIsRefusedAndTheDialogStays) {
+    test::TempDir dir;
+    const auto open = dir.path() / "open.pbm", refused = dir.path() / "refused.pbm", closed = dir.path() / "closed.pbm",
+               before = dir.path() / "before.pbm";
+    const std::pair<const char*, const char*> sizes[] = {{"abc", "400"}, {"0", "400"}, {"640", "-5"},
+                                                         {"1000", "1000"}, {"12a", "400"}};
+    std::string script = Shot(before) + Choose(kFileX, 3) + Shot(open);
+    for (const auto& [width, height] : sizes)
+        script += TypeInto(kWidthFieldX, kWidthFieldY, width) + TypeInto(kHeightFieldX, kHeightFieldY, height) +
+                  Tap(kSizeOkX, kSizeOkY) + "key Enter\n";
+    script += TypeInto(kWidthFieldX, kWidthFieldY, "640") + TypeInto(kHeightFieldX, kHeightFieldY, "400") +
+              Shot(refused) + Tap(kSizeCancelX, kSizeCancelY) + Shot(closed) + "key Alt-S\nkey Alt-X\n";
+    const auto r = test::RunVelumark({.script = script, .cwd = dir.path()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Count(r.err, "stylink: box \"Error: Invalid Canvas size.\" [OK] -> 1"), 5) << r.err;
+    EXPECT_EQ(Count(r.err, "Handling menu events"), 0) << "the box's status replaces the error";
+    const auto o = test::ReadPbm(open), f = test::ReadPbm(refused), c = test::ReadPbm(closed), b = test::ReadPbm(before);
+    ASSERT_TRUE(o && f && c && b);
+    EXPECT_EQ(DifferOutsideTheFields(*f, *o), 0) << "the dialog is still up";
+    EXPECT_EQ(c->rows, b->rows) << "Cancel restores the screen";
+    EXPECT_EQ(PcxSize(DosFile(dir.path(), "NONAME.PCX")), std::make_pair(640, 400)) << "the canvas is as it was";
+}
+
+TEST(MenuCommands, ResizeWithChangesAsksFirst) {
+    test::TempDir dir;
+    const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
+    const auto r = test::RunVelumark({.script = kClearView + Shot(before) + Choose(kFileX, 3) + "key Enter\n" +
+                                                Shot(after) + "key Alt-X\nkey Esc\n",
+                                      .cwd = dir.path()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find(std::string(kDiscardBox) + " -> 1"), std::string::npos) << r.err;
+    const auto b = test::ReadPbm(before), a = test::ReadPbm(after);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->rows, b->rows) << "CANCEL: no dialog";
+}
+
+}  // namespace
