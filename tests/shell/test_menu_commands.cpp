@@ -43,6 +43,13 @@ int DifferOutsideTheFields(const test::Picture& a, const test::Picture& b) {
     return differing;
 }
 
+int DifferInView(const test::Picture& a, const test::Picture& b) {
+    int differing = 0;
+    for (int y = kViewY; y < kViewY + 289; ++y)
+        for (int x = kViewX; x < kViewX + 551; ++x) differing += a.Black(x, y) != b.Black(x, y);
+    return differing;
+}
+
 // Width and height in a PCX file's header.
 std::pair<int, int> PcxSize(const std::filesystem::path& file) {
     const std::string bytes = test::ReadFile(file);
@@ -95,6 +102,20 @@ TEST(MenuCommands, ASaveThatFailsKeepsTheChanges) {
     EXPECT_NE(r.err.find("\"Error 3: Handling menu events\" [CONTINUE|EXIT] -> 1"), std::string::npos) << r.err;
     EXPECT_EQ(Count(r.err, kDiscardBox), 1) << r.err;
     EXPECT_EQ(r.status, 0);
+}
+
+TEST(MenuCommands, UndoTakesBackTheLastStroke) {
+    test::TempDir dir;
+    const auto before = dir.path() / "before.pbm", drawn = dir.path() / "drawn.pbm", undone = dir.path() / "undone.pbm";
+    const auto r = test::RunVelumark({.script = Shot(before) + "drag 200 200 300 250\n" + Shot(drawn) +
+                                                Choose(kEditX, 0) + Shot(undone) + "key Alt-X\nkey Esc\n",
+                                      .cwd = dir.path()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto b = test::ReadPbm(before), d = test::ReadPbm(drawn), u = test::ReadPbm(undone);
+    ASSERT_TRUE(b && d && u);
+    // The position read-out above the view follows the pen; the view is compared.
+    EXPECT_GT(DifferInView(*d, *b), 100) << "the brush drew";
+    EXPECT_EQ(DifferInView(*u, *b), 0);
 }
 
 TEST(MenuCommands, HelpShowsItsWindowAndOkPutsBackTheScreen) {

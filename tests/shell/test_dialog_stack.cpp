@@ -1,0 +1,80 @@
+// The dialog stack in the real program: each dialog puts back exactly what it
+// covered and gives the keys back to the window before it, in whatever order the
+// dialogs are closed; a fourth is never drawn.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/drives.h"
+#include "tests/support/pbm.h"
+#include "tests/support/picture.h"
+#include "tests/support/places.h"
+#include "tests/support/run.h"
+
+namespace {
+
+using namespace test::places;
+
+std::string Shot(const std::filesystem::path& file) { return "shot " + file.string() + "\n"; }
+
+struct Case {
+    const char* what;
+    std::string script;  // between the shot of the canvas and the last shot
+};
+
+// Every case ends with all dialogs closed: the screen is the canvas again.
+TEST(DialogStack, ClosingPutsBackTheScreenWhateverTheOrder) {
+    const std::string help = "key F1\n", resize = Choose(kFileX, 3);
+    const std::string helpOk = Tap(kHelpOkX, kHelpOkY), sizeCancel = Tap(kSizeCancelX, kSizeCancelY);
+    const Case cases[] = {
+        {"Help, then Resize; closed from the front", help + resize + sizeCancel + helpOk},
+        {"Canvas Size over Help; Help's OK, beside it, closes both", help + resize + helpOk},
+        {"three Help windows", help + help + help + helpOk + helpOk + helpOk},
+        {"a fourth is opened but never drawn", help + help + help + help + helpOk + helpOk + helpOk},
+        {"Help over Canvas Size", resize + help + helpOk + sizeCancel},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        test::WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400);
+        const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
+        const auto r = test::RunVelumark({.script = Shot(before) + c.script + Shot(after) + "key Alt-X\n",
+                                          .args = {"noise.pcx"},
+                                          .cwd = dir.path()});
+        EXPECT_EQ(r.status, 0) << c.what << "\n" << r.err;
+        EXPECT_EQ(r.err.find("stylink: box"), std::string::npos) << c.what << ": nothing is reported\n" << r.err;
+        const auto b = test::ReadPbm(before), a = test::ReadPbm(after);
+        ASSERT_TRUE(a && b) << c.what;
+        EXPECT_EQ(a->rows, b->rows) << c.what;
+    }
+}
+
+TEST(DialogStack, AFourthDialogIsNotDrawn) {
+    test::TempDir dir;
+    const auto three = dir.path() / "three.pbm", four = dir.path() / "four.pbm";
+    const auto r = test::RunVelumark(
+        {.script = "key F1\nkey F1\nkey F1\n" + Shot(three) + "key F1\n" + Shot(four) + "key Alt-X\n", .cwd = dir.path()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto t = test::ReadPbm(three), f = test::ReadPbm(four);
+    ASSERT_TRUE(t && f);
+    EXPECT_EQ(f->rows, t->rows);
+}
+
+// Closing a dialog gives the keys back to the window that had them: the Canvas
+// Size dialog under Help takes typing again once Help is closed.
+TEST(DialogStack, TheWindowBeforeTakesTheKeysAgain) {
+    test::TempDir dir;
+    test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
+    const auto r = test::RunVelumark({.script = Choose(kFileX, 3) + Tap(kWidthFieldX, kWidthFieldY) +
+                                                Tap(kWidthFieldX, kWidthFieldY) + "key F1\n" +
+                                                Tap(kHelpOkX, kHelpOkY) + "type 90\n" + Tap(kSizeOkX, kSizeOkY) +
+                                                "key Alt-S\nkey Alt-X\n",
+                                      .args = {"noise.pcx"},
+                                      .cwd = dir.path()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string saved = test::ReadFile(dir.path() / "noise.pcx");
+    ASSERT_GE(saved.size(), 128u);
+    EXPECT_EQ(static_cast<unsigned char>(saved[8]) + 1, 90) << "the width typed after Help closed";
+}
+
+}  // namespace
