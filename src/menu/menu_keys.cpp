@@ -60,7 +60,8 @@ u8 HandleMenuKey(const u8* event) {
             m.rememberedItem = found.item;
         }
     }
-    if (chosen.menuIndex == -1) {
+    // A title without a capital letter has no shortcut: no key opens it.
+    if (chosen.menuIndex == -1 && k != kNoShortcut) {
         if (const i16 title = FindTitle(k); title != -1) {
             StartMenuInteraction();
             OpenWithInitialItem(title);

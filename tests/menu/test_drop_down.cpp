@@ -172,6 +172,10 @@ TEST_F(OwnMenus, ATitleWithoutACapitalHasNoShortcut) {
     EXPECT_EQ(menu.bar.titleShortcuts[0], 0x011F) << "Alt-S";
     EXPECT_EQ(menu.bar.titleShortcuts[1], 0);
     EXPECT_EQ(menu.bar.titleShortcuts[3], 0x0121) << "Alt-F";
+    u8 key[32] = {};
+    key[0] = 4;  // a key event whose key value is 0
+    EXPECT_EQ(HandleMenuKey(key), 0);
+    EXPECT_EQ(menu.bar.openMenu, -1) << "no key opens a title without a shortcut";
 }
 
 TEST_F(OwnMenus, ASeparatorIsALineThatCannotBeChosen) {
