@@ -106,10 +106,14 @@ TEST(FreehandTools, TheHandMovesThePictureWithThePenAndStopsAtTheEdge) {
         {"stops at the bottom right", "drag 500 300 200 100\n", 640 - kViewWidth, 400 - kViewHeight},
     };
     for (const auto& c : cases) {
-        const auto shots = test::RunTools(std::string(test::kHand) + c.pen + "SHOT\n", true);
-        ASSERT_EQ(shots.size(), 1u);
-        EXPECT_EQ(test::DiffersFromNoise(shots[0], kViewX, kViewY, c.originX, c.originY, kViewWidth, kViewHeight), 0)
+        const auto shots = test::RunTools(std::string(test::kHand) + "SHOT\n" + c.pen + "SHOT\n", true);
+        ASSERT_EQ(shots.size(), 2u);
+        EXPECT_EQ(test::DiffersFromNoise(shots[1], kViewX, kViewY, c.originX, c.originY, kViewWidth, kViewHeight), 0)
             << c.what;
+        // The bars' thumbs follow: the vertical bar right of the view, the horizontal one below it.
+        const int right = kViewX + kViewWidth, bottom = kViewY + kViewHeight;
+        EXPECT_EQ(test::Differing(shots[0], shots[1], right, kViewY, 16, kViewHeight) > 0, c.originY != 0) << c.what;
+        EXPECT_EQ(test::Differing(shots[0], shots[1], kViewX, bottom, kViewWidth, 16) > 0, c.originX != 0) << c.what;
     }
 }
 
