@@ -2,6 +2,8 @@
 // pen and only the last one stays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/editor/tool_session.h"
 
 namespace {
@@ -110,6 +112,26 @@ TEST(ShapeTools, DrawingNeverLeavesTheView) {
         ASSERT_EQ(shots.size(), 2u);
         EXPECT_EQ(test::DifferingOutsideView(shots[0], shots[1]), 0) << t.name;
         EXPECT_GT(ViewDiffering(shots[0], shots[1]), 0) << t.name;
+    }
+}
+
+TEST(ShapeTools, OnASmallCanvasDrawingStaysOnTheCanvas) {
+    // A 100 x 80 picture shows whole at the view's corner, with gray around it.
+    const std::string out = "drag 100 120 639 399\ndrag 100 120 0 399\ndrag 100 120 100 0\ndrag 100 120 639 0\n";
+    for (const Tool& t : {Tool{"brush", test::kBrush}, Tool{"spray", test::kSpray}, kTools[0], kTools[2]}) {
+        const auto shots =
+            test::RunTools(std::string(t.button) + test::PenSize(6) + "SHOT\n" + out + "SHOT\n", true, 100, 80);
+        ASSERT_EQ(shots.size(), 2u);
+        int x0 = 640, y0 = 400, x1 = -1, y1 = -1;
+        for (int y = kViewY; y < kViewY + kViewHeight; ++y)
+            for (int x = kViewX; x < kViewX + kViewWidth; ++x)
+                if (shots[0].Black(x, y) != shots[1].Black(x, y)) {
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                }
+        EXPECT_GE(x1, x0) << t.name << ": something was drawn";
+        EXPECT_LE(x1 - x0 + 1, 100) << t.name;
+        EXPECT_LE(y1 - y0 + 1, 80) << t.name;
+        EXPECT_EQ(test::DifferingOutsideView(shots[0], shots[1]), 0) << t.name;
     }
 }
 

@@ -38,8 +38,8 @@ inline std::string PenSize(int size) {
 }
 
 // Runs `script`, in which each line "SHOT" takes a screenshot, on a blank canvas
-// or on the 640 x 400 noise picture; returns the shots in order.
-inline std::vector<Picture> RunTools(const std::string& script, bool noise = false) {
+// or on a noise picture of the size given; returns the shots in order.
+inline std::vector<Picture> RunTools(const std::string& script, bool noise = false, int width = 640, int height = 400) {
     TempDir dir;
     std::string full;
     int count = 0;
@@ -53,7 +53,7 @@ inline std::vector<Picture> RunTools(const std::string& script, bool noise = fal
         start = end + 1;
     }
     RunOptions options{.script = full, .cwd = dir.path()};
-    if (noise) options.args = {WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400).filename().string()};
+    if (noise) options.args = {WriteNoisePcx(dir.path(), "NOISE.PCX", width, height).filename().string()};
     const RunResult r = RunVelumark(options);
     EXPECT_EQ(r.status, 124) << r.err;
     std::vector<Picture> shots;
