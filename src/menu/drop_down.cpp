@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr u16 kDropDownFrame = 0x241;
-
 bool IsSeparator(const MenuItem& item) { return item.text == "-"; }
 
 void DrawItem(MenuItem& item, const Rect& inner, i16 x, i16 y, i16 shortcutColumn) {

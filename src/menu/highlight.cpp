@@ -3,16 +3,11 @@
 #include "src/platform/drawing.h"
 #include "src/platform/ports.h"
 
-namespace {
-
-DropDownMenu& OpenMenu() { return menu.bar.menus[static_cast<std::size_t>(menu.bar.openMenu)]; }
-
-}  // namespace
-
 void HighlightItem(i16 k) {
     MenuBar& bar = menu.bar;
-    if (bar.openMenu < 0) return;
-    DropDownMenu& m = OpenMenu();
+    DropDownMenu* open = OpenMenu();
+    if (open == nullptr) return;
+    DropDownMenu& m = *open;
     if (k >= 0 && (static_cast<std::size_t>(k) >= m.items.size() || !m.items[static_cast<std::size_t>(k)].enabled))
         k = -1;
     if (k == bar.highlightedItem) return;

@@ -3,11 +3,6 @@
 
 namespace {
 
-const DropDownMenu* OpenMenu() {
-    const MenuBar& bar = menu.bar;
-    return bar.openMenu < 0 ? nullptr : &bar.menus[static_cast<std::size_t>(bar.openMenu)];
-}
-
 bool Enabled(const DropDownMenu& m, int k) { return m.items[static_cast<std::size_t>(k)].enabled != 0; }
 
 }  // namespace

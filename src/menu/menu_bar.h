@@ -13,6 +13,8 @@ inline constexpr u16 kNoShortcut = 0;
 // Key values of non-character keys: this plus the PC keyboard scan code.
 inline constexpr u16 kScanKey = 0x0100;
 inline constexpr i16 kBarTop = 18;  // below the title strip
+// A one-pixel frame with a shadow right and below.
+inline constexpr u16 kDropDownFrame = 0x241;
 
 struct MenuItem {
     u16 command = 0;
@@ -57,6 +59,9 @@ struct MenuState {
     u8 savedCaretState = 0;  // the caret's visibility when menu interaction began
 };
 extern MenuState menu;
+
+// The open drop-down, or null.
+DropDownMenu* OpenMenu();
 
 // The metrics and the bar's rectangle for the bar font, which must be current.
 // Leaves no drop-down open and no item highlighted in the record (draws nothing).

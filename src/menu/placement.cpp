@@ -11,11 +11,6 @@ bool ReachesRightEdge(const DropDownMenu& m) {
     return m.innerRect.x + m.innerRect.width >= menu.bar.rect.width;
 }
 
-const DropDownMenu* OpenMenu() {
-    const MenuBar& bar = menu.bar;
-    return bar.openMenu < 0 ? nullptr : &bar.menus[static_cast<std::size_t>(bar.openMenu)];
-}
-
 }  // namespace
 
 // Moved left so that it ends one pixel before the edge.

@@ -18,10 +18,7 @@ namespace {
 
 using Bits = std::vector<std::uint8_t>;
 
-bool Black(const Bits& bits, int x, int y) {
-    const std::size_t word = static_cast<std::size_t>(y) * 80 + static_cast<std::size_t>(x / 16) * 2;
-    return ((bits[word] | (bits[word + 1] << 8)) >> (15 - x % 16)) & 1;
-}
+bool Black(const Bits& bits, int x, int y) { return test::ScreenBlack(bits, x, y); }
 
 bool Inside(const Rect& r, int x, int y) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; }
 

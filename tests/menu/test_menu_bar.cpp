@@ -17,12 +17,7 @@ namespace {
 
 constexpr int kScreenWidth = 640;
 
-bool ScreenBlack(const std::vector<std::uint8_t>& bits, int x, int y) {
-    // Rows of little-endian words, the leftmost pixel in bit 15.
-    const std::size_t word = static_cast<std::size_t>(y) * 80 + static_cast<std::size_t>(x / 16) * 2;
-    const int bit = 15 - x % 16;
-    return ((bits[word] | (bits[word + 1] << 8)) >> bit) & 1;
-}
+using test::ScreenBlack;
 
 i16 Width(const char* text) { return TextWidth(text, -1); }
 

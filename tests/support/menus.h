@@ -32,5 +32,11 @@ std::vector<std::uint8_t> CompileMenuText(const std::filesystem::path& dir, std:
 
 // The screen's pixel memory as it is now: 400 rows of 80 bytes.
 std::vector<std::uint8_t> ScreenBits(const stylink::Platform& platform);
+// Pixel (x, y) of ScreenBits: rows of little-endian words, the leftmost pixel in
+// bit 15, 1 = black.
+inline bool ScreenBlack(const std::vector<std::uint8_t>& bits, int x, int y) {
+    const std::size_t word = static_cast<std::size_t>(y) * 80 + static_cast<std::size_t>(x / 16) * 2;
+    return ((bits[word] | (bits[word + 1] << 8)) >> (15 - x % 16)) & 1;
+}
 
 }  // namespace test

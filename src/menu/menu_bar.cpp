@@ -17,3 +17,8 @@ void ComputeMenuMetrics() {
     bar.openMenu = -1;
     bar.highlightedItem = -1;
 }
+
+DropDownMenu* OpenMenu() {
+    MenuBar& bar = menu.bar;
+    return bar.openMenu < 0 ? nullptr : &bar.menus[static_cast<std::size_t>(bar.openMenu)];
+}
