@@ -1,0 +1,67 @@
+// The title strip: the name and file centred, three stripes on each side.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "src/platform/drawing.h"
+#include "src/platform/ports.h"
+#include "src/platform/resources.h"
+#include "src/platform/text.h"
+#include "src/shell/shell.h"
+#include "tests/support/machine.h"
+
+namespace {
+
+u16 ScreenPixel(int x, int y) {
+    SetPort(GetScreenPort());
+    return GetPixel(static_cast<i16>(x), static_cast<i16>(y));
+}
+
+TEST(TitleBar, StripesRunFromTheEdgesTowardsTheText) {
+    test::TestMachine m;
+    u16 error = 0, unused;
+    OpenResourceFile(VELUMARK_BINARY, &error);
+    shell.systemFont = LoadResource(1001, &unused, &error);
+    ASSERT_EQ(error, 0);
+    SetFont(shell.systemFont);
+    const char* text = "Velumark: NONAME.PCX";
+    const int textWidth = TextWidth(text, static_cast<i16>(std::strlen(text)));
+    const int height = GetFontHeight() + 4;
+    const int s = height / 4;
+    const int d = ((640 - 2 * s - textWidth) / 6) * 2;
+
+    DrawTitleBar("Velumark", "NONAME.PCX", &error);
+    EXPECT_EQ(error, 0);
+    for (int k = 1; k <= 3; ++k) {
+        const int y = k * s;
+        for (int x : {s, s + d, 640 - s - d, 640 - s}) EXPECT_EQ(ScreenPixel(x, y), 0) << x << "," << y;
+        for (int x : {s - 1, s + d + 1, 640 - s - d - 1, 640 - s + 1})
+            EXPECT_EQ(ScreenPixel(x, y), 1) << x << "," << y;
+    }
+    EXPECT_EQ(ScreenPixel(320, height), 0) << "the strip is only as high as the font and 4";
+    EXPECT_EQ(ScreenPixel(320, 0), 1);
+}
+
+TEST(TitleBar, ALongerTextHasShorterStripes) {
+    test::TestMachine m;
+    u16 error = 0, unused;
+    OpenResourceFile(VELUMARK_BINARY, &error);
+    shell.systemFont = LoadResource(1001, &unused, &error);
+    SetFont(shell.systemFont);
+    const int s = (GetFontHeight() + 4) / 4;
+    DrawTitleBar("Velumark", "C:\\A\\RATHER\\LONGER\\PATH\\TO\\A\\PICTURE\\NAMED\\LONGNAME.PCX", &error);
+    const int shortEnd = [&] {
+        int x = s;
+        while (ScreenPixel(x + 1, s) == 0) ++x;
+        return x;
+    }();
+    DrawTitleBar("Velumark", "NONAME.PCX", &error);
+    int longEnd = s;
+    while (ScreenPixel(longEnd + 1, s) == 0) ++longEnd;
+    EXPECT_LT(shortEnd, longEnd);
+    // Wider than the strip: drawn all the same, cut at the screen's edges.
+    DrawTitleBar(nullptr, std::string(70, 'W').c_str(), &error);
+    EXPECT_EQ(error, 0);
+}
+
+}  // namespace
