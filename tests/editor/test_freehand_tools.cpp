@@ -34,8 +34,8 @@ TEST(FreehandTools, APencilStrokeStartedOnBlackDrawsWhiteAllAlong) {
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].CountBlack(sx, sy, 61, 1), 0);
     // Everything else in the view is the picture still.
-    EXPECT_EQ(test::DiffersFromNoise(shots[0], kViewX, kViewY, 0, 0, kViewWidth, 50), 0);
-    EXPECT_EQ(test::DiffersFromNoise(shots[0], kViewX, sy + 1, 0, 51, kViewWidth, kViewHeight - 51), 0);
+    EXPECT_EQ(test::DiffersFromNoise(shots[0], kViewX, kViewY, 0, 0, kViewWidth, kViewHeight),
+              test::NoiseBlack(sx, sy, 61, 1));
 }
 
 TEST(FreehandTools, TheEraserClearsSixteenPixelsWideAndKeepsTheChosenPen) {
@@ -46,9 +46,9 @@ TEST(FreehandTools, TheEraserClearsSixteenPixelsWideAndKeepsTheChosenPen) {
                                       true);
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_EQ(shots[0].CountBlack(200, 150, 76, 16), 0) << "a 16-pixel band from 200 to 275";
-    EXPECT_EQ(test::DiffersFromNoise(shots[0], kViewX, kViewY, 0, 0, kViewWidth, 70), 0);
-    EXPECT_EQ(test::DiffersFromNoise(shots[0], kViewX, 166, 0, 86, kViewWidth, kViewHeight - 86), 0);
-    EXPECT_EQ(test::DiffersFromNoise(shots[0], 276, 150, 212, 70, 339, 16), 0);
+    EXPECT_EQ(test::DiffersFromNoise(shots[0], kViewX, kViewY, 0, 0, kViewWidth, kViewHeight),
+              test::NoiseBlack(200, 150, 76, 16))
+        << "nothing else changed";
     // The brush after it still paints a 5 x 5 checkerboard in transparent mode: the
     // pattern aligns to the window, whose top is at screen y 34.
     int wrong = 0;

@@ -65,6 +65,15 @@ inline std::vector<Picture> RunTools(const std::string& script, bool noise = fal
     return shots;
 }
 
+// Black pixels of the noise picture under the screen's w x h box at (x, y) while
+// the view shows the picture from its top-left corner.
+inline int NoiseBlack(int x, int y, int w, int h) {
+    int n = 0;
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) n += Noise(i - kViewX, j - kViewY);
+    return n;
+}
+
 // Pixels of the w x h box at (x, y) that differ between two shots.
 inline int Differing(const Picture& a, const Picture& b, int x, int y, int w, int h) {
     int n = 0;
