@@ -51,6 +51,8 @@ void RunTool(i16 x, i16 y) {
             editor.pending = 0;  // it only repainted the view from the canvas
             break;
         case 10: SprayTool(x, y); break;
+        // The selection (2), text (11) and fill (12) tools are not part of the
+        // program yet: a pen-down with them leaves the window as it was.
         default: editor.pending = 0; break;
     }
 }
