@@ -96,6 +96,22 @@ TEST(ToolDispatch, TheNextActionCommitsTheLastAndOnlyDrawingToolsStayPending) {
     }
 }
 
+TEST(ToolDispatch, LinesAndShapesAnchorTheReadoutAtThePenDownPoint) {
+    for (const u16 tool : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10}) {
+        test::EditorMachine m("down 200 150\nmove 210 155\nup\n");
+        editor.anchorSet = 1;
+        editor.anchor = {5, 5};
+        editor.tool = tool;
+        PenDown();
+        const bool anchored = tool >= 3 && tool <= 7;
+        EXPECT_EQ(editor.anchorSet, anchored ? 1 : 0) << tool;
+        if (anchored) {
+            EXPECT_EQ(editor.anchor.x, 136) << tool;
+            EXPECT_EQ(editor.anchor.y, 70) << tool;
+        }
+    }
+}
+
 TEST(ToolDispatch, TrackPenStepWaitsForMovementAndReportsTheLift) {
     test::EditorMachine m("down 200 150\nmove 200 150\nmove 205 152\nup\n");
     u8 event[kEventRecordSize] = {};
