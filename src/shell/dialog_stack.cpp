@@ -1,4 +1,6 @@
 #include "host/dos/bytes.h"
+#include "src/editor/commit.h"
+#include "src/editor/editor.h"
 #include "src/platform/events.h"
 #include "src/platform/ports.h"
 #include "src/platform/windows.h"
@@ -54,6 +56,9 @@ u8 DialogEvent(const u8* event, u16* error) {
         dialogs.pendingDialog == 0)
         return 0;
     const u16 window = dialogs.pendingDialog;
+    // The dialog will cover part of the view, and a window's covered pixels are not
+    // the window's: the canvas takes the last action now, while it is all there.
+    if (editor.pending) CommitView();
     if (dialogs.dialogDepth < kDialogStackSize) {
         DialogEntry& entry = dialogs.entries[dialogs.dialogDepth];
         Rect r;

@@ -104,6 +104,28 @@ TEST(MenuCommands, ASaveThatFailsKeepsTheChanges) {
     EXPECT_EQ(r.status, 0);
 }
 
+// A dialog over the view is no part of the picture: saving while Help is up
+// writes what saving without it writes, also after a stroke beside the dialog.
+TEST(MenuCommands, SavingUnderADialogWritesOnlyThePicture) {
+    const std::string stroke = "drag 200 200 300 250\n", beside = "drag 70 100 74 300\n";
+    const std::string help = "key F1\nwait 1\n", save = "key Alt-S\nwait 1\n";
+    const struct {
+        std::string plain, underHelp;
+    } cases[] = {{stroke + save, stroke + help + save}, {stroke + beside + save, stroke + help + beside + save}};
+    for (const auto& c : cases) {
+        std::string files[2];
+        const std::string scripts[] = {c.plain, c.underHelp};
+        for (int i = 0; i < 2; ++i) {
+            test::TempDir dir;
+            const auto r = test::RunVelumark({.script = scripts[i], .cwd = dir.path()});
+            EXPECT_EQ(r.status, 124) << r.err;
+            files[i] = test::ReadFile(DosFile(dir.path(), "NONAME.PCX"));
+        }
+        ASSERT_GT(files[0].size(), 1728u) << "the strokes are in the file";
+        EXPECT_EQ(files[1], files[0]) << c.underHelp;
+    }
+}
+
 TEST(MenuCommands, UndoTakesBackTheLastStroke) {
     test::TempDir dir;
     const auto before = dir.path() / "before.pbm", drawn = dir.path() / "drawn.pbm", undone = dir.path() / "undone.pbm";

@@ -8,6 +8,7 @@
 #include "host/stylink/graphics/draw.h"
 #include "host/stylink/graphics/port_record.h"
 #include "host/stylink/platform.h"
+#include "host/stylink/windows/stack.h"
 
 namespace stylink::gfx {
 
@@ -78,11 +79,12 @@ std::optional<Surface> OpenSurface(Platform& p, std::uint16_t handle, Clipping c
     if (!inMemory.Empty()) s.visible.push_back(inMemory);
 
     if (flags & port::kFlagWindow) {
-        // A window is covered by the shown windows in front of it; a hidden one by
-        // every shown window.
+        // A window is covered by the shown windows in front of it, frames and title
+        // strips included; a hidden one by every shown window.
         for (std::uint16_t other : p.windows.frontToBack) {
             if (other == handle) break;
-            if (const std::uint8_t* r = port::Record(other)) Subtract(s.visible, port::RectAt(r, port::kRect));
+            const Rect covered = CoveredRect(p, other);
+            Subtract(s.visible, {covered.x, covered.y, covered.width, covered.height});
         }
     }
     return s;
@@ -134,15 +136,34 @@ void DrawBits(Platform& p, const BitmapView& bits, Box from, Point to, Combine o
          Source{&bits, {part.x, part.y}}, op);
 }
 
+// Copies only what the source shows: the pixels of a window that other windows
+// cover are theirs, not the window's, so the destination keeps its own there.
 bool CopyPortBits(Platform& p, std::uint16_t from, std::uint16_t to, Box box, Point at) {
     const auto source = OpenSurface(p, from, Clipping::Bounds);
     const auto target = OpenSurface(p, to);
     if (!source || !target) return false;
     const Box part = Intersect(box, source->bounds);
     if (part.Empty()) return true;
-    const Point dst{at.x + part.x - box.x, at.y + part.y - box.y};
-    Draw(p, *target, {dst.x, dst.y, part.width, part.height},
-         Source{&source->memory, {part.x + source->origin.x, part.y + source->origin.y}}, Combine::Copy);
+    const Box inMemory = part.Moved(source->origin.x, source->origin.y);
+    const bool whole = source->visible.size() == 1 && Intersect(source->visible[0], inMemory) == inMemory;
+    if (whole) {
+        const Point dst{at.x + part.x - box.x, at.y + part.y - box.y};
+        Draw(p, *target, {dst.x, dst.y, part.width, part.height}, Source{&source->memory, {inMemory.x, inMemory.y}},
+             Combine::Copy);
+        return true;
+    }
+    // Partly covered: take the part whole first, so that copying piece by piece
+    // within one memory reads nothing an earlier piece wrote.
+    std::vector<std::uint8_t> bits(static_cast<std::size_t>(BitmapView::RowBytesFor(part.width)) * part.height);
+    const BitmapView copy{bits.data(), BitmapView::RowBytesFor(part.width), part.width, part.height};
+    Blit(copy, copy.Bounds(), copy.Bounds(), Source{&source->memory, {inMemory.x, inMemory.y}}, Combine::Copy);
+    for (const Box& shown : source->visible) {
+        const Box piece = Intersect(shown, inMemory);
+        if (piece.Empty()) continue;
+        const Point dst{at.x + piece.x - inMemory.x + part.x - box.x, at.y + piece.y - inMemory.y + part.y - box.y};
+        Draw(p, *target, {dst.x, dst.y, piece.width, piece.height},
+             Source{&copy, {piece.x - inMemory.x, piece.y - inMemory.y}}, Combine::Copy);
+    }
     return true;
 }
 

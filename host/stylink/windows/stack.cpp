@@ -53,4 +53,9 @@ Rect OuterRect(const Platform& platform, const FormWindow& window) {
             static_cast<std::int16_t>(r.height + 2 * kFrameWidth + title)};
 }
 
+Rect CoveredRect(const Platform& platform, std::uint16_t window) {
+    const FormWindow* w = FindWindow(platform, window);
+    return w != nullptr ? OuterRect(platform, *w) : WindowRect(platform, window);
+}
+
 }  // namespace stylink

@@ -27,6 +27,9 @@ std::uint16_t WindowAt(const Platform& platform, int x, int y);
 // The window's rectangle in screen coordinates (record offset 8), shown or not;
 // empty for 0 or a handle that is no open window.
 Rect WindowRect(const Platform& platform, std::uint16_t window);
+// What the window covers of the screen: its rectangle with its frame and title
+// strip (what GetWindowRect gives); empty for a handle that is no open window.
+Rect CoveredRect(const Platform& platform, std::uint16_t window);
 // Screen point to the coordinates of `window`; window 0 keeps screen coordinates.
 Point ScreenToWindow(const Platform& platform, std::uint16_t window, Point screen);
 
