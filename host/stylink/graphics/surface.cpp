@@ -79,12 +79,15 @@ std::optional<Surface> OpenSurface(Platform& p, std::uint16_t handle, Clipping c
     if (!inMemory.Empty()) s.visible.push_back(inMemory);
 
     if (flags & port::kFlagWindow) {
-        // A window is covered by the shown windows in front of it, frames and title
-        // strips included; a hidden one by every shown window.
+        // A window is covered by the shown windows in front of it, the frames and
+        // title strips of form windows included; a hidden one by every shown window.
         for (std::uint16_t other : p.windows.frontToBack) {
             if (other == handle) break;
             const Rect covered = CoveredRect(p, other);
-            Subtract(s.visible, {covered.x, covered.y, covered.width, covered.height});
+            if (covered.width > 0 && covered.height > 0)
+                Subtract(s.visible, {covered.x, covered.y, covered.width, covered.height});
+            else if (const std::uint8_t* r = port::Record(other))
+                Subtract(s.visible, port::RectAt(r, port::kRect));
         }
     }
     return s;
