@@ -3,6 +3,8 @@
 #include "src/editor/commit.h"
 #include "src/editor/editor.h"
 #include "src/editor/events.h"
+#include "src/editor/tools/flood_fill.h"
+#include "src/editor/tools/text.h"
 #include "src/editor/tools/tools.h"
 #include "src/platform/events.h"
 #include "src/platform/patterns.h"
@@ -51,8 +53,10 @@ void RunTool(i16 x, i16 y) {
             editor.pending = 0;  // it only repainted the view from the canvas
             break;
         case 10: SprayTool(x, y); break;
-        // The selection (2), text (11) and fill (12) tools are not part of the
-        // program yet: a pen-down with them leaves the window as it was.
+        case 11: TextTool(x, y); break;
+        case 12: FloodFill(x, y); break;
+        // The selection (2) is not part of the program yet: a pen-down with it
+        // leaves the window as it was.
         default: editor.pending = 0; break;
     }
 }

@@ -5,6 +5,7 @@
 #include "src/editor/controls.h"
 #include "src/editor/dispatch.h"
 #include "src/editor/editor.h"
+#include "src/editor/tools/text.h"
 #include "src/editor/view.h"
 #include "src/platform/drawing.h"
 #include "src/platform/events.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr u16 kPenMoved = 0, kPenDown = 1, kPenUp = 2, kKey = 4, kControlEvent = 8, kControlActivated = 9,
               kScrollTracking = 15;
+constexpr u16 kTextTool = 11;
 constexpr u16 kEraserButton = 0x8010, kSelectionButton = 0x8012, kUndoButton = 0x801d,
               kPatternModeButton = 0x801f, kFirstWell = 0x8020, kLastWell = 0x8027, kFirstSize = 0x8028,
               kLastSize = 0x802d;
@@ -130,7 +132,11 @@ u8 EditorHandleEvent(u8* event, u8* exitFlag, u16* /*error*/) {
             if (inside) ShowPosition(x, y);
             return 0;
         case kPenDown: return 0;
-        case kKey: return 0;
+        case kKey:
+            // A key without a character (a cursor key) would type its scan code.
+            if (editor.tool != kTextTool || dos::Peek16(event, 17) != 0) return 0;
+            TextKey(event[7]);
+            return 1;
         case kControlEvent: return ControlEvent(event);
         case kControlActivated:
             // The lift that ends a drag of the thumb can carry its last move.

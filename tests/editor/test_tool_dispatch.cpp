@@ -82,7 +82,7 @@ TEST(ToolDispatch, TheNextActionCommitsTheLastAndOnlyDrawingToolsStayPending) {
     const struct {
         u16 tool;
         u8 pending;
-    } cases[] = {{0, 1}, {3, 1}, {4, 1}, {8, 1}, {10, 1}, {9, 0}, {2, 0}, {11, 0}, {12, 0}};
+    } cases[] = {{0, 1}, {3, 1}, {4, 1}, {8, 1}, {10, 1}, {9, 0}, {2, 0}, {11, 0}, {12, 1}};
     for (const auto& c : cases) {
         test::EditorMachine m(std::string(kTap) + kTap);
         editor.tool = 8;

@@ -1,0 +1,107 @@
+#include "src/editor/tools/text.h"
+
+#include "src/editor/commit.h"
+#include "src/editor/editor.h"
+#include "src/editor/events.h"
+#include "src/platform/drawing.h"
+#include "src/platform/ports.h"
+#include "src/platform/text.h"
+#include "src/platform/windows.h"
+
+namespace {
+
+constexpr u8 kBackspace = 8, kReturn = 13;
+
+i16 ViewRight() { return static_cast<i16>(editor.viewRect.x + editor.viewRect.width); }
+i16 ViewBottom() { return static_cast<i16>(editor.viewRect.y + editor.viewRect.height); }
+
+// The return keeps no record of where the line above ended, so a backspace stops
+// at the margin: the characters of the lines above stay as they are.
+void Backspace() {
+    if (editor.textCount == 0 || editor.textPos.x <= editor.textMargin) return;
+    editor.textCount -= 1;
+    const u8 k = static_cast<u8>(editor.textBuffer[editor.textCount]);
+    editor.textPos.x = static_cast<i16>(editor.textPos.x - CharWidth(k));
+    const Rect cell{editor.textPos.x, editor.textPos.y, CharWidth(k), GetFontHeight()};
+    RefreshRect(&cell, editor.window);
+    editor.pending = 1;
+}
+
+// A new line only when all of it lies inside the view, as a character is typed
+// only when all of it does.
+void Return() {
+    const i16 height = GetFontHeight();
+    if (editor.textPos.y + 2 * height >= ViewBottom()) return;
+    editor.textPos.y = static_cast<i16>(editor.textPos.y + height);
+    editor.textPos.x = editor.textMargin;
+    editor.pending = 1;
+}
+
+void Type(u8 key) {
+    const i16 width = CharWidth(key);
+    if (editor.textCount >= kTextBufferSize || editor.textPos.x + width >= ViewRight()) return;
+    const char c = static_cast<char>(key);
+    editor.textBuffer[editor.textCount] = c;
+    editor.textCount += 1;
+    DrawChars(&c, 1, editor.textPos.x, editor.textPos.y);
+    editor.textPos.x = static_cast<i16>(editor.textPos.x + width);
+    editor.pending = 1;
+}
+
+}  // namespace
+
+void TextTool(i16 x, i16 y) {
+    ClearAnchor();
+    editor.textMargin = editor.textPos.x = x;
+    editor.textPos.y = y;
+    editor.textCount = 0;
+    void* previousFont = SetFont(editor.textFont);
+    SetCaretHeight(GetTextHeight());
+    SetFont(previousFont);
+    PlaceCaret();
+    ShowCaret(1);
+    editor.pending = 0;
+}
+
+void TextKey(u8 character) {
+    ClearAnchor();
+    const u16 previousPort = GetPort();
+    SetPort(editor.window);
+    Rect savedClip;
+    GetClipRect(&savedClip);
+    SetClipRect(&editor.viewRect);
+    void* previousFont = SetFont(editor.textFont);
+    SetCaretHeight(GetTextHeight());
+    ShowCaret(0);
+    switch (character) {
+        case kBackspace: Backspace(); break;
+        case kReturn: Return(); break;
+        default: Type(character); break;
+    }
+    SetFont(previousFont);
+    SetClipRect(&savedClip);
+    PlaceCaret();
+    ShowCaret(1);
+    SetPort(previousPort);
+}
+
+void PlaceCaret() {
+    const u16 previousPort = GetPort();
+    SetPort(editor.window);
+    i16 x = editor.textPos.x, y = editor.textPos.y;
+    LocalToScreen(&x, &y);
+    SetCaretPosition(x, y);
+    SetPort(previousPort);
+    ShowPosition(editor.textPos.x, editor.textPos.y);
+}
+
+void SetTextFont(void* font) {
+    if (IsCaretVisible()) {
+        void* previousFont = SetFont(font);
+        ShowCaret(0);
+        SetCaretHeight(GetTextHeight());
+        ShowCaret(1);
+        SetFont(previousFont);
+    }
+    editor.textFont = font;
+}

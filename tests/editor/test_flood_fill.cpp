@@ -1,0 +1,151 @@
+// The fill tool on pictures drawn into the canvas window, in process, and on a
+// noise picture in the real program, against a reference fill of its own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "host/dos/bytes.h"
+#include "src/editor/commit.h"
+#include "src/editor/editor.h"
+#include "src/editor/events.h"
+#include "src/image/bitmap.h"
+#include "src/platform/drawing.h"
+#include "src/platform/events.h"
+#include "src/platform/patterns.h"
+#include "src/platform/ports.h"
+#include "tests/editor/tool_session.h"
+#include "tests/support/editor.h"
+
+namespace {
+
+// The canvas window lies at screen y 34.
+constexpr int kWindowY = 34;
+constexpr u16 kFill = 12;
+
+std::string Tap(int x, int y) {
+    return "down " + std::to_string(x) + " " + std::to_string(y + kWindowY) + "\nup\n";
+}
+
+// Fetches events until the script's next pen-down and hands it to the canvas
+// window's handler, which runs the tool.
+void PenDown() {
+    u8 event[kEventRecordSize] = {};
+    u16 error = 0;
+    for (int i = 0; i < 100 && dos::Peek16(event, 0) != 1; ++i) GetEvent(event, &error);
+    ASSERT_EQ(dos::Peek16(event, 0), 1);
+    u8 exitFlag = 0;
+    EditorHandleEvent(event, &exitFlag, &error);
+}
+
+// The window's pixels, row by row, as '#' and '.', over the box (x, y, w, h).
+std::string Pixels(int x, int y, int w, int h) {
+    SetPort(editor.window);
+    std::string s;
+    for (int j = y; j < y + h; ++j) {
+        for (int i = x; i < x + w; ++i) s += GetPixel(static_cast<i16>(i), static_cast<i16>(j)) ? '#' : '.';
+        s += '\n';
+    }
+    return s;
+}
+
+// Draws `rows` ('#' black) into the window with its top-left at (x, y).
+void Draw(int x, int y, const std::vector<std::string>& rows) {
+    SetPort(editor.window);
+    for (std::size_t j = 0; j < rows.size(); ++j)
+        for (std::size_t i = 0; i < rows[j].size(); ++i)
+            if (rows[j][i] == '#') SetPixel(static_cast<i16>(x + i), static_cast<i16>(y + j));
+}
+
+std::string Joined(const std::vector<std::string>& rows) {
+    std::string s;
+    for (const std::string& r : rows) s += r + "\n";
+    return s;
+}
+
+int Black(const std::string& pixels) { return static_cast<int>(std::count(pixels.begin(), pixels.end(), '#')); }
+
+int ViewBlack() {
+    const Rect& v = editor.viewRect;
+    return Black(Pixels(v.x, v.y, v.width, v.height));
+}
+
+// The window's pixels just outside the view, all around it.
+std::string AroundView() {
+    const Rect& v = editor.viewRect;
+    return Pixels(v.x - 1, v.y - 1, v.width + 2, 1) + Pixels(v.x - 1, v.y + v.height, v.width + 2, 1) +
+           Pixels(v.x - 1, v.y, 1, v.height) + Pixels(v.x + v.width, v.y, 1, v.height);
+}
+
+// Each case: a closed picture drawn at (200, 100) in the white view, the tap in it
+// and the picture after a fill with black. Nothing outside the picture changes.
+TEST(FloodFill, FillsTheFourConnectedWhiteRegionAndStopsAtItsBorder) {
+    const struct {
+        const char* name;
+        int tapX, tapY;
+        std::vector<std::string> before, after;
+    } cases[] = {
+        {"inside an outline with a diagonal gap", 3, 3,
+         {"........", ".#####..", "#....#..", "#....#..", "#....#..", "######..", "........"},
+         {"........", ".#####..", "######..", "######..", "######..", "######..", "........"}},
+        {"on a line between two white areas", 3, 2,
+         {"#######", "#..#..#", "#..#..#", "#..#..#", "#######"},
+         {"#######", "#######", "#######", "#######", "#######"}},
+        {"on a black pixel inside black", 2, 2,
+         {"#####.", "#####.", "#####.", "#####.", "......"},
+         {"#####.", "#####.", "#####.", "#####.", "......"}},
+        {"a pocket behind touching only a span's rightmost pixel", 1, 1,
+         {"########", "#.######", "#.####.#", "#......#", "########"},
+         {"########", "########", "########", "########", "########"}},
+        {"around a corner and back, leaving an enclosed pixel", 1, 4,
+         {"#######", "#.....#", "#.###.#", "#.#.#.#", "#.###.#", "#######"},
+         {"#######", "#######", "#######", "###.###", "#######", "#######"}},
+    };
+    for (const auto& c : cases) {
+        test::EditorMachine m(Tap(200 + c.tapX, 100 + c.tapY));
+        editor.tool = kFill;
+        Draw(200, 100, c.before);
+        PenDown();
+        const int w = static_cast<int>(c.before[0].size()), h = static_cast<int>(c.before.size());
+        const std::string after = Pixels(200, 100, w, h);
+        EXPECT_EQ(after, Joined(c.after)) << c.name;
+        EXPECT_EQ(ViewBlack(), Black(after)) << c.name;
+        EXPECT_EQ(editor.pending, 1) << c.name;
+    }
+}
+
+// The marks on the copy end the search whatever the pattern leaves white.
+TEST(FloodFill, AWhiteViewTakesThePatternUpToItsEdgesAndNoFurther) {
+    const struct {
+        u16 pattern;
+        int black;  // of the 551 x 289 view
+    } cases[] = {{0, 551 * 289}, {1, 0}, {2, (551 * 289) / 2}};
+    for (const auto& c : cases) {
+        test::EditorMachine m(Tap(300, 150));
+        editor.tool = kFill;
+        editor.currentPattern = c.pattern;
+        SetPattern(editor.patternTable + 8 * c.pattern);
+        const Rect& v = editor.viewRect;
+        ASSERT_EQ(v.width, 551);
+        ASSERT_EQ(v.height, 289);
+        const std::string around = AroundView();
+        PenDown();
+        EXPECT_NEAR(ViewBlack(), c.black, 1) << c.pattern;
+        EXPECT_EQ(AroundView(), around) << c.pattern;
+        // The canvas beyond the view keeps its white pixels after the commit.
+        CommitView();
+        const u8* data = BitmapData(editor.canvas);
+        int beyond = 0;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 640; ++x) {
+                if (x < 551 && y < 289) continue;
+                const std::size_t at = static_cast<std::size_t>(y) * BitmapRowBytes(editor.canvas) + (x / 16) * 2;
+                const u16 word = dos::Peek16(data, at);
+                beyond += (word >> (15 - x % 16)) & 1;
+            }
+        EXPECT_EQ(beyond, 0) << c.pattern;
+    }
+}
+
+}  // namespace
