@@ -1,17 +1,31 @@
 // The commands of the File, Edit and Help menus. Open, Save As, Set Font and Copy
-// to File wait for the file-selection dialog, Print for the printer, and Cut,
-// Copy, Paste, Invert and Rotate for the selection: until those exist their items
-// do nothing.
+// to File wait for the file-selection dialog, and Cut, Copy, Paste, Invert and
+// Rotate for the selection: until those exist their items do nothing.
 #include "host/dos/bytes.h"
 #include "src/editor/commit.h"
+#include "src/image/bitmap.h"
 #include "src/image/pcx.h"
+#include "src/platform/memory.h"
+#include "src/platform/ports.h"
+#include "src/print/print.h"
 #include "src/shell/dialogs.h"
 #include "src/shell/shell.h"
 
 namespace {
 
-constexpr u16 kSave = 6, kResize = 8, kExit = 10, kUndo = 12, kHelp = 30;
+constexpr u16 kSave = 6, kResize = 8, kPrint = 9, kExit = 10, kUndo = 12, kHelp = 30;
 constexpr u16 kHelpWindowForm = 0x8032, kCanvasSizeForm = 0x8035;
+
+void PrintCanvas(Bitmap* bitmap, u16* error) {
+    const u16 port = BitmapPort(bitmap, error);
+    if (*error != 0) return;
+    PrintPort(port, error);
+    // Releasing the port must not overwrite the job's code: a cancelled or
+    // failed job would be reported as printed.
+    u16 freed = 0;
+    FreeBlock(GetWindowInfo(port), &freed);
+    if (*error == 0) *error = freed;
+}
 
 }  // namespace
 
@@ -26,6 +40,7 @@ u8 DispatchMenuCommand(const u8* event) {
         case kResize:
             if (ConfirmDiscard()) OpenDialog(kCanvasSizeForm, &error);
             break;
+        case kPrint: PrintCanvas(CommitAndGetCanvas(), &error); break;
         case kExit: return 1;
         case kUndo: Undo(); break;
         case kHelp: OpenDialog(kHelpWindowForm, &error); break;

@@ -16,6 +16,7 @@
 #include "src/platform/start.h"
 #include "src/platform/text.h"
 #include "src/platform/windows.h"
+#include "src/print/print.h"
 #include "src/shell/dialogs.h"
 #include "src/shell/shell.h"
 
@@ -81,6 +82,10 @@ int VelumarkMain(int argc, char** argv) {
         }
     }
     ReportError(static_cast<i16>(error), "Initializing menu");
+
+    if (error == 0) error = InitPrinting();
+    SelectPrinter(1);
+    ReportError(static_cast<i16>(error), "Initializing printer");
 
     Bitmap* canvas = nullptr;
     // A failure to read argument 1 that the blank canvas of step 8 must not hide:

@@ -1,0 +1,25 @@
+// The PC BIOS services the program calls for its printer, as interrupt 17h and
+// 14h give them: function, port number and byte in; the status the interrupt
+// returns out. Port 0 is LPT1 or COM1 (host/bios/devices.h); there are no others.
+// Every call counts as device activity (dos::Machine::NoteDeviceCall), so the
+// platform never idles between the bytes of a print job.
+#pragma once
+
+#include <cstdint>
+
+namespace bios {
+
+// Interrupt 17h. Functions: 0 print the byte, 1 initialise, 2 read status. The
+// status byte: bit 0 time-out, 3 I/O error, 4 selected, 5 out of paper,
+// 6 acknowledge, 7 not busy; 0x90 is a printer ready for the next byte.
+inline constexpr std::uint8_t kPrintByte = 0, kInitialisePrinter = 1, kPrinterStatus = 2;
+std::uint8_t PrinterService(std::uint8_t function, std::uint16_t port, std::uint8_t byte);
+
+// Interrupt 14h. Functions: 0 initialise with the parameter byte, 1 send the byte,
+// 3 read status. The result: line status in the high byte (bit 7 time-out),
+// modem status in the low byte (bit 4 clear to send, bit 5 data set ready); for
+// function 1 the low byte is the byte sent.
+inline constexpr std::uint8_t kInitialiseSerial = 0, kSendSerial = 1, kSerialStatus = 3;
+std::uint16_t SerialService(std::uint8_t function, std::uint16_t port, std::uint8_t byte);
+
+}  // namespace bios

@@ -1,0 +1,31 @@
+#include "host/bios/devices.h"
+
+#include <cstdlib>
+
+namespace bios {
+namespace {
+
+Devices* installed = nullptr;
+
+std::string_view Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+}  // namespace
+
+Devices::Devices(std::string_view lpt1, std::string_view com1)
+    : lpt1_(OpenSink(lpt1)), com1_(OpenSink(com1)), previous_(installed) {
+    installed = this;
+}
+
+Devices::~Devices() { installed = previous_; }
+
+Devices& CurrentDevices() {
+    if (installed != nullptr) return *installed;
+    // Made on first use; it installs itself, under any set a test makes later.
+    static Devices fromEnvironment(Env("STYLINK_LPT1"), Env("STYLINK_COM1"));
+    return fromEnvironment;
+}
+
+}  // namespace bios

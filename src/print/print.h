@@ -1,0 +1,51 @@
+// Printing: the printer port with its fault boxes and cancelling, the print job
+// and the two printer drivers (Epson 8-pin bit image, HP LaserJet raster).
+#pragma once
+
+#include "src/platform/types.h"
+
+// The user cancelled printing: Esc, the CANCEL button of the "Printing..." box,
+// or "Cancel" in a fault box.
+inline constexpr u16 kErrPrintCancelled = 8000;
+inline constexpr u8 kParallelPort = 0, kSerialPort = 1;
+
+// Takes the raster (rows of bytesPerRow bytes, leftmost pixel in bit 7, 1 = a
+// dot) to the printer; returns the first error code of the stream.
+using PrinterDriver = u16 (*)(const u8* raster, u16 bytesPerRow, u16 rows);
+
+struct PrinterState {
+    u16 initialised = 0;
+    void* messages = nullptr;  // string set 0xE88E: fault texts 1-5, buttons 6-7
+    u16 progressForm = 0;      // the "Printing..." box, form 0xE890
+    u8 portKind = kParallelPort;
+    u8 portNumber = 0;
+    u8 serialParams = 0;
+    const char* printerNames = "EPSON|HP LASER";
+    u16 printerCount = 2;
+    PrinterDriver drivers[2];
+    u8 current = 0;
+    PrinterDriver driver;
+    u16 savedPort = 0;
+    u16 savedBits = 0;
+};
+extern PrinterState printer;
+
+// The one-time set-up: the texts, the form and the port. Returns the error code
+// of the loads on the first call, 0 on every later one.
+u16 InitPrinting();
+u16 ConfigurePort(u8 kind, u8 number, u8 params);
+// Sends count bytes, one at a time, looking at the events before each: 0 when all
+// went out, 8000 when the user cancelled, or a platform error. A byte that meets a
+// printer fault is sent again until it goes out or the user cancels.
+u16 SendBytes(const u8* bytes, u16 count);
+// The fault box for text `index`: 0 for "Continue", 8000 for "Cancel".
+u16 AskPrinterFault(u16 index);
+
+// Chooses printer `index` of the table (0 Epson, 1 LaserJet); always 0.
+u16 SelectPrinter(u16 index);
+// Prints the picture of `port` (a bitmap port or a window) on the chosen printer.
+void PrintPort(u16 port, u16* error);
+u16 OpenProgressForm();
+u16 CloseProgressForm();
+u16 EpsonDriver(const u8* raster, u16 bytesPerRow, u16 rows);
+u16 LaserDriver(const u8* raster, u16 bytesPerRow, u16 rows);
