@@ -1,0 +1,114 @@
+// The BIOS printer and serial services over the sinks LPT1 and COM1 can be set to:
+// the status bytes a program sees, and what reaches the file behind the port.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/bios/bios.h"
+#include "host/bios/devices.h"
+#include "host/dos/machine.h"
+#include "tests/support/run.h"
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::string bytes;
+    if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+        for (int c; (c = std::fgetc(f)) != EOF;) bytes += static_cast<char>(c);
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+// One call of interrupt 17h and the status it must give.
+struct Call {
+    std::uint8_t function;
+    std::uint8_t byte;
+    std::uint8_t status;
+};
+
+TEST(PrinterPorts, ParallelStatusFollowsTheSimulatedPrinter) {
+    constexpr std::uint8_t P = bios::kPrintByte, S = bios::kPrinterStatus;
+    struct Case {
+        const char* options;  // after "sim:FILE"
+        std::vector<Call> calls;
+        std::string received;
+    };
+    const Case cases[] = {
+        {"", {{S, 0, 0x90}, {P, 'a', 0x90}, {P, 'b', 0x90}, {S, 0, 0x90}}, "ab"},
+        {",paper@1/2", {{P, 'a', 0x90}, {S, 0, 0x38}, {P, 'b', 0x38}, {S, 0, 0x90}, {P, 'b', 0x90}}, "ab"},
+        {",offline@0/1", {{S, 0, 0x08}, {P, 'a', 0x90}}, "a"},
+        {",timeout@0/1", {{P, 'a', 0x19}, {P, 'a', 0x90}}, "a"},
+        {",paper@1", {{P, 'a', 0x90}, {S, 0, 0x38}, {S, 0, 0x38}, {S, 0, 0x38}, {P, 'b', 0x38}}, "a"},
+        {",paper@0/1,offline@2/1", {{S, 0, 0x38}, {P, 'a', 0x90}, {P, 'b', 0x90}, {P, 'c', 0x08}, {P, 'c', 0x90}}, "abc"},
+    };
+    for (const Case& c : cases) {
+        dos::Machine machine;
+        test::TempDir dir;
+        const auto file = dir.path() / "out.prn";
+        {
+            bios::Devices devices("sim:" + file.string() + c.options, "");
+            const std::uint64_t before = machine.DeviceCalls();
+            for (std::size_t i = 0; i < c.calls.size(); ++i)
+                EXPECT_EQ(bios::PrinterService(c.calls[i].function, 0, c.calls[i].byte), c.calls[i].status)
+                    << c.options << " call " << i;
+            EXPECT_EQ(machine.DeviceCalls() - before, c.calls.size()) << "every call counts as device activity";
+        }
+        EXPECT_EQ(ReadAll(file), c.received) << c.options << ": a refused byte is not recorded";
+    }
+}
+
+TEST(PrinterPorts, APortWithNoWorkingPrinterIsNotConnected) {
+    dos::Machine machine;
+    test::TempDir dir;
+    const std::string missing = (dir.path() / "no" / "such" / "dir").string();
+    for (const std::string& spec : {std::string(""), missing, std::string("sim:"), std::string("sim:x,smoke@1"),
+                                   std::string("sim:x,paper@z"), std::string("|")}) {
+        bios::Devices devices(spec, spec);
+        EXPECT_EQ(bios::PrinterService(bios::kPrinterStatus, 0, 0), 0x18) << spec;
+        EXPECT_EQ(bios::PrinterService(bios::kPrintByte, 0, 'a'), 0x18) << spec;
+        EXPECT_EQ(bios::SerialService(bios::kSendSerial, 0, 'a') & 0x8000, 0x8000) << spec;
+        EXPECT_EQ(bios::SerialService(bios::kSerialStatus, 0, 0) & 0x30, 0) << spec;
+    }
+    bios::Devices devices("sim:" + (dir.path() / "x").string(), "");
+    EXPECT_EQ(bios::PrinterService(bios::kPrinterStatus, 1, 0), 0x18) << "there is no LPT2";
+}
+
+TEST(PrinterPorts, FilesAndPipesReceiveTheBytesAppended) {
+    dos::Machine machine;
+    test::TempDir dir;
+    const auto file = dir.path() / "lpt1.prn";
+    const auto piped = dir.path() / "piped.prn";
+    {
+        std::FILE* f = std::fopen(file.c_str(), "wb");
+        std::fputs("old", f);
+        std::fclose(f);
+    }
+    {
+        bios::Devices devices(file.string(), "|dd status=none of=" + piped.string());
+        for (char c : std::string("new\x1b\x00", 5)) {
+            EXPECT_EQ(bios::PrinterService(bios::kPrintByte, 0, static_cast<std::uint8_t>(c)), 0x90);
+            EXPECT_EQ(bios::SerialService(bios::kSendSerial, 0, static_cast<std::uint8_t>(c)) & 0x8000, 0);
+        }
+    }
+    EXPECT_EQ(ReadAll(file), std::string("oldnew\x1b\x00", 8));
+    EXPECT_EQ(ReadAll(piped), std::string("new\x1b\x00", 5)) << "the command has finished when the port goes";
+}
+
+TEST(PrinterPorts, SerialPortTimesOutWithoutCarrierWhileTheSimulatedPrinterIsFaulty) {
+    dos::Machine machine;
+    test::TempDir dir;
+    const auto file = dir.path() / "com1.prn";
+    {
+        bios::Devices devices("", "sim:" + file.string() + ",offline@1/2");
+        EXPECT_EQ(bios::SerialService(bios::kInitialiseSerial, 0, 0xE3), 0x6030);
+        EXPECT_EQ(bios::SerialService(bios::kSendSerial, 0, 'a'), 0x6000 | 'a');
+        EXPECT_EQ(bios::SerialService(bios::kSendSerial, 0, 'b'), 0x8000 | 'b');
+        EXPECT_EQ(bios::SerialService(bios::kSerialStatus, 0, 0), 0x8000) << "no clear to send, no data set ready";
+        EXPECT_EQ(bios::SerialService(bios::kSendSerial, 0, 'b'), 0x6000 | 'b');
+    }
+    EXPECT_EQ(ReadAll(file), "ab");
+}
+
+}  // namespace
