@@ -5,7 +5,7 @@
 #include "src/platform/windows.h"
 #include "src/print/print.h"
 
-PrinterState printer = {.drivers = {EpsonDriver, LaserDriver}, .driver = EpsonDriver};
+PrinterState printer;
 
 namespace {
 

@@ -12,6 +12,8 @@ inline constexpr u8 kParallelPort = 0, kSerialPort = 1;
 // Takes the raster (rows of bytesPerRow bytes, leftmost pixel in bit 7, 1 = a
 // dot) to the printer; returns the first error code of the stream.
 using PrinterDriver = u16 (*)(const u8* raster, u16 bytesPerRow, u16 rows);
+u16 EpsonDriver(const u8* raster, u16 bytesPerRow, u16 rows);
+u16 LaserDriver(const u8* raster, u16 bytesPerRow, u16 rows);
 
 struct PrinterState {
     u16 initialised = 0;
@@ -20,11 +22,12 @@ struct PrinterState {
     u8 portKind = kParallelPort;
     u8 portNumber = 0;
     u8 serialParams = 0;
+    // The printer table.
     const char* printerNames = "EPSON|HP LASER";
     u16 printerCount = 2;
-    PrinterDriver drivers[2];
+    PrinterDriver drivers[2] = {EpsonDriver, LaserDriver};
     u8 current = 0;
-    PrinterDriver driver;
+    PrinterDriver driver = EpsonDriver;  // until start-up chooses
     u16 savedPort = 0;
     u16 savedBits = 0;
 };
@@ -47,5 +50,3 @@ u16 SelectPrinter(u16 index);
 void PrintPort(u16 port, u16* error);
 u16 OpenProgressForm();
 u16 CloseProgressForm();
-u16 EpsonDriver(const u8* raster, u16 bytesPerRow, u16 rows);
-u16 LaserDriver(const u8* raster, u16 bytesPerRow, u16 rows);
