@@ -1,0 +1,237 @@
+// The text tool: the caret, typed characters, returns and backspaces in process,
+// and in the real program what the next action and Undo do with the text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "host/dos/bytes.h"
+#include "src/editor/commit.h"
+#include "src/editor/editor.h"
+#include "src/editor/events.h"
+#include "src/editor/tools/text.h"
+#include "src/platform/drawing.h"
+#include "src/platform/events.h"
+#include "src/platform/patterns.h"
+#include "src/platform/ports.h"
+#include "src/platform/text.h"
+#include "tests/editor/tool_session.h"
+#include "tests/support/editor.h"
+
+namespace {
+
+// The canvas window lies at screen y 34.
+constexpr int kWindowY = 34;
+constexpr i16 kX = 200, kY = 116;
+constexpr u16 kText = 11;
+
+std::string Tap(int x, int y) { return "down " + std::to_string(x) + " " + std::to_string(y + kWindowY) + "\nup\n"; }
+
+// Fetches events until the script's next pen-down and hands it to the canvas
+// window's handler, which runs the tool.
+void PenDown() {
+    u8 event[kEventRecordSize] = {};
+    u16 error = 0;
+    for (int i = 0; i < 100 && dos::Peek16(event, 0) != 1; ++i) GetEvent(event, &error);
+    ASSERT_EQ(dos::Peek16(event, 0), 1);
+    u8 exitFlag = 0;
+    EditorHandleEvent(event, &exitFlag, &error);
+}
+
+// The window's pixels over the box (x, y, w, h), row by row, '#' for black.
+std::string Pixels(int x, int y, int w, int h) {
+    SetPort(editor.window);
+    std::string s;
+    for (int j = y; j < y + h; ++j) {
+        for (int i = x; i < x + w; ++i) s += GetPixel(static_cast<i16>(i), static_cast<i16>(j)) ? '#' : '.';
+        s += '\n';
+    }
+    return s;
+}
+
+std::string View() {
+    const Rect& v = editor.viewRect;
+    return Pixels(v.x, v.y, v.width, v.height);
+}
+
+int Black(const std::string& pixels) { return static_cast<int>(std::count(pixels.begin(), pixels.end(), '#')); }
+
+void Type(const std::string& text) {
+    for (char c : text) TextKey(static_cast<u8>(c));
+}
+
+// The editor's text font is the current one; its metrics, as the tool sees them.
+i16 Width(char c) { return CharWidth(static_cast<u8>(c)); }
+
+// Places the insertion point at (x, y), window coordinates, in a fresh program.
+struct TextSession {
+    explicit TextSession(int x = kX, int y = kY) : machine(Tap(x, y)) {
+        editor.tool = kText;
+        PenDown();
+    }
+    test::EditorMachine machine;
+};
+
+TEST(TextTool, APenDownPlacesTheCaretAndTypedCharactersAdvanceIt) {
+    TextSession s;
+    const auto& caret = s.machine.display().caret();
+    EXPECT_TRUE(caret.shown);
+    EXPECT_EQ(caret.x, kX);
+    EXPECT_EQ(caret.y, kY + kWindowY);
+    EXPECT_EQ(caret.height, GetTextHeight());
+    EXPECT_EQ(editor.pending, 0);
+
+    Type("H");
+    const i16 w = Width('H'), h = GetFontHeight();
+    EXPECT_EQ(editor.textPos.x, kX + w);
+    EXPECT_EQ(caret.x, kX + w);
+    EXPECT_TRUE(caret.shown);
+    EXPECT_EQ(editor.pending, 1);
+    const std::string first = Pixels(kX, kY, w, h);
+    EXPECT_GT(Black(first), 0);
+    EXPECT_EQ(Black(View()), Black(first)) << "nothing is drawn outside the character's cell";
+
+    Type("H");
+    EXPECT_EQ(Pixels(kX + w, kY, w, h), first);
+    EXPECT_EQ(editor.textCount, 2);
+    EXPECT_EQ(std::string(editor.textBuffer, 2), "HH");
+}
+
+TEST(TextTool, AReturnStartsTheNextLineAtTheMargin) {
+    TextSession s;
+    Type("A\rA");
+    const i16 w = Width('A'), h = GetFontHeight();
+    EXPECT_EQ(editor.textPos.x, kX + w);
+    EXPECT_EQ(editor.textPos.y, kY + h);
+    EXPECT_EQ(Pixels(kX, kY + h, w, h), Pixels(kX, kY, w, h));
+    EXPECT_EQ(editor.textCount, 2) << "a return is not kept";
+}
+
+TEST(TextTool, BackspaceRestoresThePictureUnderTheCharacters) {
+    test::EditorMachine m(Tap(kX, kY));
+    // A checkered view that the canvas holds.
+    SetPort(editor.window);
+    SetPattern(editor.patternTable + 16);
+    FillRect(&editor.viewRect, 0);
+    CommitView();
+    const std::string before = View();
+    editor.tool = kText;
+    PenDown();
+
+    Type("Hi");
+    EXPECT_NE(View(), before);
+    Type("\b\b");
+    EXPECT_EQ(View(), before);
+    EXPECT_EQ(editor.textCount, 0);
+    EXPECT_EQ(editor.textPos.x, kX);
+
+    // With nothing left to take back, the picture stays and the caret is placed.
+    Type("\b");
+    EXPECT_EQ(View(), before);
+    EXPECT_EQ(m.display().caret().x, kX);
+    EXPECT_TRUE(m.display().caret().shown);
+}
+
+TEST(TextTool, BackspaceRightAfterAReturnStopsAtTheMargin) {
+    TextSession s;
+    Type("A");
+    const std::string typed = View();
+    Type("\r\b");
+    EXPECT_EQ(View(), typed);
+    EXPECT_EQ(editor.textCount, 1);
+    EXPECT_EQ(editor.textPos.x, kX);
+    EXPECT_EQ(editor.textPos.y, kY + GetFontHeight());
+}
+
+TEST(TextTool, EightyCharactersAtMostSincePlacingThePoint) {
+    TextSession s(70, kY);
+    Type(std::string(80, 'i'));
+    EXPECT_EQ(editor.textCount, 80);
+    const i16 x = editor.textPos.x;
+    Type("i");
+    EXPECT_EQ(editor.textCount, 80);
+    EXPECT_EQ(editor.textPos.x, x);
+    Type("\bi");
+    EXPECT_EQ(editor.textCount, 80);
+    EXPECT_EQ(editor.textPos.x, x);
+}
+
+// A character goes in only when its right edge stays left of the view's right
+// edge, and a line only when all of it lies above the view's bottom edge.
+TEST(TextTool, NothingIsTypedPastTheViewsEdges) {
+    const struct {
+        const char* name;
+        int fromRight, fromBottom;  // pixels to spare: past the character's width, or two lines' height
+        char key;
+        bool accepted;
+    } cases[] = {
+        {"a character touching the right edge", 0, 100, 'W', false},
+        {"a character one pixel short of it", 1, 100, 'W', true},
+        {"a line touching the bottom edge", 100, 0, '\r', false},
+        {"a line one pixel short of it", 100, 1, '\r', true},
+    };
+    for (const auto& c : cases) {
+        int x = kX, y = kY;
+        {
+            // The view and the font's metrics, from a program of its own.
+            test::EditorMachine probe;
+            const Rect& v = editor.viewRect;
+            if (c.key == '\r')
+                y = v.y + v.height - 2 * GetFontHeight() - c.fromBottom;
+            else
+                x = v.x + v.width - Width(c.key) - c.fromRight;
+        }
+        TextSession s(x, y);
+        const std::string before = View();
+        TextKey(static_cast<u8>(c.key));
+        const bool moved = editor.textPos.x != x || editor.textPos.y != y;
+        EXPECT_EQ(moved, c.accepted) << c.name;
+        EXPECT_EQ(editor.textCount, c.key != '\r' && c.accepted ? 1 : 0) << c.name;
+        if (!c.accepted) {
+            EXPECT_EQ(View(), before) << c.name;
+        }
+    }
+}
+
+TEST(TextTool, OnlyCharacterKeysReachTheTextAndOnlyWithTheTextTool) {
+    const struct {
+        u16 tool;
+        u16 code;
+        u16 nonCharacter;
+        u8 handled;
+        u16 count;
+    } cases[] = {{kText, 'K', 0, 1, 1}, {kText, 0x4b, 1, 0, 0}, {8, 'K', 0, 0, 0}};
+    for (const auto& c : cases) {
+        TextSession s;
+        editor.tool = c.tool;
+        u8 event[kEventRecordSize] = {};
+        dos::Poke16(event, 0, 4);
+        dos::Poke16(event, 7, c.code);
+        dos::Poke16(event, 17, c.nonCharacter);
+        u8 exitFlag = 1;
+        u16 error = 0;
+        EXPECT_EQ(EditorHandleEvent(event, &exitFlag, &error), c.handled) << c.code;
+        EXPECT_EQ(editor.textCount, c.count) << c.code;
+    }
+}
+
+// In the real program: the text stays in the window until the next action, so
+// Undo right after typing takes it all back, and after the next action keeps it.
+TEST(TextTool, TheTextEntersThePictureAtTheNextAction) {
+    const std::string text = "tap 18 97\ntap 150 150\ntype Velumark\nkey Enter\ntype paints\nSHOT\n";
+    const auto shots = test::RunTools(text + test::kUndo + "SHOT\n" + "type again\ntap 300 300\n" + test::kUndo +
+                                      "SHOT\n");
+    ASSERT_EQ(shots.size(), 3u);
+    const auto& typed = shots[0];
+    EXPECT_GT(typed.CountBlack(150, 150, 100, 40), 50);
+    EXPECT_EQ(typed.CountBlack(test::kViewX, test::kViewY, test::kViewWidth, test::kViewHeight),
+              typed.CountBlack(150, 150, 100, 40))
+        << "the text starts at the tap";
+    EXPECT_EQ(shots[1].CountBlack(test::kViewX, test::kViewY, test::kViewWidth, test::kViewHeight), 0);
+    // After Undo the caret stayed where it was: "again" went on from there and the
+    // tap that placed a new point committed it, so Undo then keeps it.
+    EXPECT_GT(shots[2].CountBlack(test::kViewX, test::kViewY, test::kViewWidth, test::kViewHeight), 50);
+    EXPECT_EQ(test::DifferingOutsideView(typed, shots[2]), 0);
+}
+
+}  // namespace
