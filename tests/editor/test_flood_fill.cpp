@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/dos/bytes.h"
@@ -17,12 +18,14 @@
 #include "src/platform/ports.h"
 #include "tests/editor/tool_session.h"
 #include "tests/support/editor.h"
+#include "tests/support/picture.h"
 
 namespace {
 
 // The canvas window lies at screen y 34.
 constexpr int kWindowY = 34;
 constexpr u16 kFill = 12;
+constexpr const char* kFillButton = "tap 38 177\n";
 
 std::string Tap(int x, int y) {
     return "down " + std::to_string(x) + " " + std::to_string(y + kWindowY) + "\nup\n";
@@ -145,6 +148,60 @@ TEST(FloodFill, AWhiteViewTakesThePatternUpToItsEdgesAndNoFurther) {
                 beyond += (word >> (15 - x % 16)) & 1;
             }
         EXPECT_EQ(beyond, 0) << c.pattern;
+    }
+}
+
+// The white pixels of the noise picture four-connected to the pen-down point's
+// row span (which holds the point even when it is black), inside the view.
+std::vector<std::vector<bool>> ReferenceFill(int x, int y) {
+    const int w = test::kViewWidth, h = test::kViewHeight;
+    std::vector<std::vector<bool>> filled(static_cast<std::size_t>(h), std::vector<bool>(static_cast<std::size_t>(w)));
+    auto white = [&](int i, int j) {
+        return i >= 0 && i < w && j >= 0 && j < h && !test::Noise(i, j) && !filled[j][i];
+    };
+    std::vector<std::pair<int, int>> todo{{x, y}};
+    for (int i = x - 1; white(i, y); --i) todo.emplace_back(i, y);
+    for (int i = x + 1; white(i, y); ++i) todo.emplace_back(i, y);
+    for (auto [i, j] : todo) filled[j][i] = true;
+    while (!todo.empty()) {
+        const auto [i, j] = todo.back();
+        todo.pop_back();
+        for (const auto& [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            if (white(i + di, j + dj)) {
+                filled[j + dj][i + di] = true;
+                todo.emplace_back(i + di, j + dj);
+            }
+    }
+    return filled;
+}
+
+int Count(const std::vector<std::vector<bool>>& filled) {
+    int n = 0;
+    for (const auto& row : filled) n += static_cast<int>(std::count(row.begin(), row.end(), true));
+    return n;
+}
+
+// The real program on the noise picture: each fill paints exactly the reference
+// region, and Undo brings the picture back.
+TEST(FloodFill, OnNoiseTheFilledSetIsTheFourConnectedRegion) {
+    // A white pixel with a region of some size around it, and a black one.
+    int wx = 10, wy = 10;
+    while (Count(ReferenceFill(wx, wy)) < 30 || test::Noise(wx, wy)) ++wx;
+    int bx = 300, by = 200;
+    while (!test::Noise(bx, by)) ++bx;
+    for (const auto& [x, y] : {std::pair{wx, wy}, {bx, by}}) {
+        const std::string tap =
+            "tap " + std::to_string(test::kViewX + x) + " " + std::to_string(test::kViewY + y) + "\n";
+        const auto shots = test::RunTools(std::string(kFillButton) + tap + "SHOT\n" + test::kUndo + "SHOT\n", true);
+        ASSERT_EQ(shots.size(), 2u);
+        const auto filled = ReferenceFill(x, y);
+        int wrong = 0;
+        for (int j = 0; j < test::kViewHeight; ++j)
+            for (int i = 0; i < test::kViewWidth; ++i)
+                wrong += shots[0].Black(test::kViewX + i, test::kViewY + j) != (test::Noise(i, j) || filled[j][i]);
+        EXPECT_EQ(wrong, 0) << x << "," << y << ": " << Count(filled) << " filled";
+        EXPECT_EQ(test::DiffersFromNoise(shots[1], test::kViewX, test::kViewY, 0, 0, test::kViewWidth, test::kViewHeight),
+                  0);
     }
 }
 
