@@ -215,6 +215,38 @@ TEST(TextTool, OnlyCharacterKeysReachTheTextAndOnlyWithTheTextTool) {
     }
 }
 
+// A metric of `font`, which is made current only while it is measured.
+i16 Measured(void* font, i16 (*metric)()) {
+    void* previous = SetFont(font);
+    const i16 value = metric();
+    SetFont(previous);
+    return value;
+}
+
+TEST(TextTool, ANewFontSizesAShownCaretAndServesWhatIsTypedNext) {
+    for (const bool shown : {true, false}) {
+        TextSession s;
+        if (!shown) ShowCaret(0);
+        // Any loaded font serves; the read-out's is one.
+        void* font = editor.readoutFont;
+        void* current = SetFont(nullptr);
+        const i16 height = Measured(font, GetTextHeight);
+        ASSERT_NE(height, GetTextHeight()) << "the two fonts must differ to tell them apart";
+        SetTextFont(font);
+        EXPECT_EQ(editor.textFont, font);
+        EXPECT_EQ(SetFont(nullptr), current) << "the current font stays";
+        const auto& caret = s.machine.display().caret();
+        EXPECT_EQ(caret.shown, shown);
+        if (shown) {
+            EXPECT_EQ(caret.height, height);
+        }
+        EXPECT_EQ(caret.x, kX) << "the insertion point stays";
+        TextKey('W');
+        EXPECT_EQ(editor.textPos.x, kX + Measured(font, [] { return CharWidth('W'); }));
+        EXPECT_EQ(caret.height, height);
+    }
+}
+
 // In the real program: the text stays in the window until the next action, so
 // Undo right after typing takes it all back, and after the next action keeps it.
 TEST(TextTool, TheTextEntersThePictureAtTheNextAction) {
