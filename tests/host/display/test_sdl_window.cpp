@@ -46,6 +46,9 @@ protected:
             window_ = test::FindWindow("Velumark");
         }
         ASSERT_TRUE(window_) << "no window titled Velumark";
+        // Found is not yet shown: pointer moves relative to the window must wait
+        // until the server has mapped it where it stays.
+        Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Velumark$"});
     }
 
     void Close() {
