@@ -22,6 +22,10 @@ std::optional<SimFault> ParseFault(std::string_view text) {
     else if (kind == "timeout") fault.condition = Condition::timeOut;
     else return std::nullopt;
     std::string_view rest = text.substr(at + 1);
+    if (rest.ends_with(":print")) {
+        fault.onPrint = true;
+        rest.remove_suffix(6);
+    }
     const auto slash = rest.find('/');
     if (slash != std::string_view::npos) {
         if (!ParseNumber(rest.substr(slash + 1), fault.reads)) return std::nullopt;
@@ -55,9 +59,10 @@ std::unique_ptr<SimPrinter> SimPrinter::Parse(std::string_view options) {
 }
 
 // The fault that stands now, counting this call as one that saw it.
-Condition SimPrinter::Fault() {
+Condition SimPrinter::Fault(bool printing) {
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-        if (it->atByte != received_) continue;
+        if (it->atByte != received_ || (it->onPrint && !printing)) continue;
+        it->onPrint = false;
         const Condition condition = it->condition;
         if (it->reads != 0 && ++seen_ >= it->reads) {
             faults_.erase(it);
@@ -69,12 +74,12 @@ Condition SimPrinter::Fault() {
 }
 
 Condition SimPrinter::Check() {
-    const Condition fault = Fault();
+    const Condition fault = Fault(false);
     return fault != Condition::ready ? fault : record_.Check();
 }
 
 Condition SimPrinter::Put(std::uint8_t byte) {
-    const Condition fault = Fault();
+    const Condition fault = Fault(true);
     if (fault != Condition::ready) return fault;
     const Condition put = record_.Put(byte);
     if (put == Condition::ready) ++received_;

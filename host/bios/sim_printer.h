@@ -1,9 +1,11 @@
-// A printer for tests: "sim:FILE[,FAULT@COUNT[/READS]]...". It appends what it
-// receives to FILE. Each FAULT (paper, offline, timeout) strikes once COUNT bytes
-// have arrived: from then on every status read and every byte offered finds the
-// fault, and the byte is refused, until READS such calls have seen it (without
-// READS it lasts for good). So every fault box can be reached, and a file that
-// ends up equal to the stream sent shows that no byte was lost or doubled.
+// A printer for tests: "sim:FILE[,FAULT@COUNT[/READS][:print]]...". It appends
+// what it receives to FILE. Each FAULT (paper, offline, timeout) strikes once
+// COUNT bytes have arrived (with ":print", only when the next byte is offered, so
+// that the status read before it still finds the printer ready): from then on
+// every status read and every byte offered finds the fault, and the byte is
+// refused, until READS such calls have seen it (without READS it lasts for good).
+// So every fault box can be reached, and a file that ends up equal to the stream
+// sent shows that no byte was lost or doubled.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,7 @@ struct SimFault {
     Condition condition = Condition::failed;
     std::uint64_t atByte = 0;
     std::uint64_t reads = 0;  // 0: never recovers
+    bool onPrint = false;     // strikes first when a byte is offered
 };
 
 class SimPrinter final : public Sink {
@@ -31,7 +34,7 @@ public:
 
 private:
     SimPrinter(std::string file, std::vector<SimFault> faults);
-    Condition Fault();
+    Condition Fault(bool printing);
     FileSink record_;
     std::vector<SimFault> faults_;
     std::uint64_t received_ = 0;

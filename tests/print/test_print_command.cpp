@@ -97,6 +97,8 @@ TEST(PrintCommand, ContinueInAFaultBoxSendsTheSameByteAgain) {
         {",paper@0/1", "Out of paper", 1},
         {",offline@" + last + "/1", "Printer not selected", 1},
         {",paper@20/2", "Out of paper", 2},
+        // The status read before the byte was good; the printer refused it.
+        {",timeout@20/1:print", "Timeout", 1},
         {",paper@5/1,timeout@30/1", "", 2},
         // The serial port asks twice (send, then the modem status) before the box.
         {",offline@20/2", "Printer not ready", 1, {{"STYLINK_DEVICE_TYPE", "0x18"}}, "STYLINK_COM1"},

@@ -40,6 +40,7 @@ TEST(PrinterPorts, ParallelStatusFollowsTheSimulatedPrinter) {
         {",paper@1/2", {{P, 'a', 0x90}, {S, 0, 0x38}, {P, 'b', 0x38}, {S, 0, 0x90}, {P, 'b', 0x90}}, "ab"},
         {",offline@0/1", {{S, 0, 0x08}, {P, 'a', 0x90}}, "a"},
         {",timeout@0/1", {{P, 'a', 0x19}, {P, 'a', 0x90}}, "a"},
+        {",paper@1/2:print", {{P, 'a', 0x90}, {S, 0, 0x90}, {P, 'b', 0x38}, {S, 0, 0x38}, {S, 0, 0x90}, {P, 'b', 0x90}}, "ab"},
         {",paper@1", {{P, 'a', 0x90}, {S, 0, 0x38}, {S, 0, 0x38}, {S, 0, 0x38}, {P, 'b', 0x38}}, "a"},
         {",paper@0/1,offline@2/1", {{S, 0, 0x38}, {P, 'a', 0x90}, {P, 'b', 0x90}, {P, 'c', 0x08}, {P, 'c', 0x90}}, "abc"},
     };
@@ -64,7 +65,7 @@ TEST(PrinterPorts, APortWithNoWorkingPrinterIsNotConnected) {
     test::TempDir dir;
     const std::string missing = (dir.path() / "no" / "such" / "dir").string();
     for (const std::string& spec : {std::string(""), missing, std::string("sim:"), std::string("sim:x,smoke@1"),
-                                   std::string("sim:x,paper@z"), std::string("|")}) {
+                                   std::string("sim:x,paper@z"), std::string("sim:x,paper@1:prin"), std::string("|")}) {
         bios::Devices devices(spec, spec);
         EXPECT_EQ(bios::PrinterService(bios::kPrinterStatus, 0, 0), 0x18) << spec;
         EXPECT_EQ(bios::PrinterService(bios::kPrintByte, 0, 'a'), 0x18) << spec;
