@@ -17,41 +17,18 @@
 #include "src/platform/patterns.h"
 #include "src/platform/ports.h"
 #include "tests/editor/tool_session.h"
+#include "tests/editor/window_input.h"
 #include "tests/support/editor.h"
 #include "tests/support/picture.h"
 
 namespace {
 
-// The canvas window lies at screen y 34.
-constexpr int kWindowY = 34;
+using test::kWindowY;
+using test::PenDown;
+using test::Pixels;
+using test::Tap;
 constexpr u16 kFill = 12;
 constexpr const char* kFillButton = "tap 38 177\n";
-
-std::string Tap(int x, int y) {
-    return "down " + std::to_string(x) + " " + std::to_string(y + kWindowY) + "\nup\n";
-}
-
-// Fetches events until the script's next pen-down and hands it to the canvas
-// window's handler, which runs the tool.
-void PenDown() {
-    u8 event[kEventRecordSize] = {};
-    u16 error = 0;
-    for (int i = 0; i < 100 && dos::Peek16(event, 0) != 1; ++i) GetEvent(event, &error);
-    ASSERT_EQ(dos::Peek16(event, 0), 1);
-    u8 exitFlag = 0;
-    EditorHandleEvent(event, &exitFlag, &error);
-}
-
-// The window's pixels, row by row, as '#' and '.', over the box (x, y, w, h).
-std::string Pixels(int x, int y, int w, int h) {
-    SetPort(editor.window);
-    std::string s;
-    for (int j = y; j < y + h; ++j) {
-        for (int i = x; i < x + w; ++i) s += GetPixel(static_cast<i16>(i), static_cast<i16>(j)) ? '#' : '.';
-        s += '\n';
-    }
-    return s;
-}
 
 // Draws `rows` ('#' black) into the window with its top-left at (x, y).
 void Draw(int x, int y, const std::vector<std::string>& rows) {
