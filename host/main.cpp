@@ -1,16 +1,20 @@
-// Boots the machine the program runs on: far memory and the vector table, the
-// display, the pen platform made resident; then runs the program.
+// Reads the command line, then boots the machine the program runs on: far memory
+// and the vector table, the display, the pen platform made resident; then runs the
+// program.
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "host/command_line.h"
 #include "host/display/display.h"
 #include "host/dos/machine.h"
 #include "host/dos/paths.h"
 #include "host/dos/process.h"
 #include "host/stylink/platform.h"
 #include "src/shell/shell.h"
+#include "velumark_version.h"
 
 namespace {
 
@@ -22,21 +26,38 @@ bool EnvIs(const char* name, std::string_view value) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    auto line = host::ParseCommandLine(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
+    if (!line) {
+        std::fprintf(stderr, "velumark: %s\n", line.error().message.c_str());
+        return host::kUsageStatus;
+    }
+    if (line->action == host::CommandLine::Action::Help) {
+        std::fwrite(host::HelpText().data(), 1, host::HelpText().size(), stdout);
+        return 0;
+    }
+    if (line->action == host::CommandLine::Action::Version) {
+        if (*kVelumarkCommit != '\0')
+            std::printf("velumark %s (commit %s)\n", kVelumarkVersion, kVelumarkCommit);
+        else
+            std::printf("velumark %s\n", kVelumarkVersion);
+        return 0;
+    }
+
     dos::Machine machine;
     char program[] = "/proc/self/exe";
     // The picture reaches the program as a DOS path on the drives the host's
     // directories are mapped to.
     std::string picture;
-    if (argc > 1) {
-        auto dosPath = dos::DosPathOfArgument(argv[1]);
+    if (line->picture) {
+        auto dosPath = dos::DosPathOfArgument(*line->picture);
         if (!dosPath) {
-            std::fprintf(stderr, "velumark: %s: %s\n", argv[1], dosPath.error().message.c_str());
-            return 2;
+            std::fprintf(stderr, "velumark: %s: %s\n", line->picture->c_str(), dosPath.error().message.c_str());
+            return host::kUsageStatus;
         }
         picture = std::move(dosPath.value());
     }
-    char* args[] = {program, argc > 1 ? picture.data() : nullptr, nullptr};
-    const int programArgc = argc > 1 ? 2 : 1;
+    char* args[] = {program, line->picture ? picture.data() : nullptr, nullptr};
+    const int programArgc = line->picture ? 2 : 1;
 
     if (EnvIs("STYLINK_PLATFORM", "off")) dos::Exit(VelumarkMain(programArgc, args));
 
