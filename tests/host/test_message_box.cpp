@@ -14,27 +14,35 @@ std::string Centre(const stylink::Rect& r) {
     return std::to_string(r.x + r.width / 2) + " " + std::to_string(r.y + r.height / 2);
 }
 
-u16 Ask(const char* second) {
+u16 Ask(const char* second, const char* first = "FIRST") {
     u16 error = 1;
-    const u16 answer = MessageBox(nullptr, "Question?", -1, "FIRST", -1, second, -1, nullptr, &error);
+    const u16 answer = MessageBox(nullptr, "Question?", -1, first, -1, second, -1, nullptr, &error);
     EXPECT_EQ(error, 0);
     return answer;
 }
 
-TEST(MessageBox, EnterChoosesTheFirstButtonAndEscTheLast) {
+// Enter takes the first button. Esc takes a Cancel wherever it is, or the only
+// button, and nothing else: the Enter after it answers a box Esc left open.
+TEST(MessageBox, EnterChoosesTheFirstButtonAndEscOnlyACancel) {
     const struct {
         const char* script;
+        const char* first;
         const char* second;
         u16 answer;
     } cases[] = {
-        {"key Enter\n", "SECOND", 1},
-        {"key Esc\n", "SECOND", 2},
-        {"key Esc\n", "", 1},
-        {"key x\nkey Left\nkey Enter\n", "SECOND", 1},
+        {"key Enter\n", "FIRST", "SECOND", 1},
+        {"key Esc\nkey Enter\n", "CONTINUE", "EXIT", 1},
+        {"key Esc\nkey Enter\n", "CANCEL", "OK", 1},
+        {"key Esc\n", "CANCEL", "OK", 1},
+        {"key Esc\n", "Continue", "Cancel", 2},
+        {"key Esc\n", "OK", "cAnCeL", 2},
+        {"key Esc\n", "OK", "", 1},
+        {"key Esc\nkey Enter\n", "OK", "Cancelled", 1},
+        {"key x\nkey Left\nkey Enter\n", "FIRST", "SECOND", 1},
     };
     for (const auto& c : cases) {
         test::TestMachine m(c.script);
-        EXPECT_EQ(Ask(c.second), c.answer) << c.script;
+        EXPECT_EQ(Ask(c.second, c.first), c.answer) << c.script << c.first << "|" << c.second;
     }
 }
 

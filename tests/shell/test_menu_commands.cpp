@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/dos/bytes.h"
+#include "tests/support/box_buttons.h"
 #include "tests/support/drives.h"
 #include "tests/support/pbm.h"
 #include "tests/support/picture.h"
@@ -17,6 +18,8 @@ namespace {
 using namespace test::places;
 
 const std::string kClearView = Tap(kEraserX, kEraserY) + Tap(kEraserX, kEraserY);
+// The discard question's OK: Esc never discards.
+const std::string kDiscardOk = test::TapBoxButton("CANCEL", "OK", 2);
 constexpr const char* kDiscardBox = "stylink: box \"Warning: Changes will be lost.\" [CANCEL|OK]";
 
 std::string Shot(const std::filesystem::path& file) { return "shot " + file.string() + "\n"; }
@@ -67,8 +70,9 @@ TEST(MenuCommands, ExitEndsTheProgram) {
     const Case cases[] = {
         {"Alt-X", "key Alt-X\n", 0},
         {"Exit chosen with the pen", Choose(kFileX, 6), 0},
-        {"Exit with changes, OK", kClearView + "key Alt-X\nkey Esc\n", 1},
-        {"Exit with changes, CANCEL, then OK", kClearView + "key Alt-X\nkey Enter\nkey Alt-X\nkey Esc\n", 2},
+        {"Exit with changes, OK", kClearView + "key Alt-X\n" + kDiscardOk, 1},
+        {"Exit with changes, Esc cancels", kClearView + "key Alt-X\nkey Esc\nkey Alt-X\n" + kDiscardOk, 2},
+        {"Exit with changes, CANCEL, then OK", kClearView + "key Alt-X\nkey Enter\nkey Alt-X\n" + kDiscardOk, 2},
     };
     for (const Case& c : cases) {
         const auto r = test::RunVelumark({.script = c.script});
@@ -96,7 +100,7 @@ TEST(MenuCommands, SaveWritesTheCurrentFileAndClearsTheChanges) {
 TEST(MenuCommands, ASaveThatFailsKeepsTheChanges) {
     test::TempDir dir;
     const auto r = test::RunVelumark(
-        {.script = "key Enter\n" + kClearView + "key Alt-S\nkey Enter\nkey Alt-X\nkey Esc\n",
+        {.script = "key Enter\n" + kClearView + "key Alt-S\nkey Esc\nkey Enter\nkey Alt-X\n" + kDiscardOk,
          .args = {"C:NOWHERE\\X.PCX"},
          .cwd = dir.path()});
     EXPECT_NE(r.err.find("\"Error 3: Handling menu events\" [CONTINUE|EXIT] -> 1"), std::string::npos) << r.err;
@@ -130,7 +134,7 @@ TEST(MenuCommands, UndoTakesBackTheLastStroke) {
     test::TempDir dir;
     const auto before = dir.path() / "before.pbm", drawn = dir.path() / "drawn.pbm", undone = dir.path() / "undone.pbm";
     const auto r = test::RunVelumark({.script = Shot(before) + "drag 200 200 300 250\n" + Shot(drawn) +
-                                                Choose(kEditX, 0) + Shot(undone) + "key Alt-X\nkey Esc\n",
+                                                Choose(kEditX, 0) + Shot(undone) + "key Alt-X\n" + kDiscardOk,
                                       .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
     const auto b = test::ReadPbm(before), d = test::ReadPbm(drawn), u = test::ReadPbm(undone);
@@ -193,7 +197,7 @@ TEST(MenuCommands, ResizeToAQuarterOfTheScreenSizedPicture) {
     test::WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400);
     const auto r = test::RunVelumark({.script = Choose(kFileX, 3) + TypeInto(kWidthFieldX, kWidthFieldY, "320") +
                                                 TypeInto(kHeightFieldX, kHeightFieldY, "200") +
-                                                Tap(kSizeOkX, kSizeOkY) + Shot(shot) + "key Alt-X\nkey Esc\n",
+                                                Tap(kSizeOkX, kSizeOkY) + Shot(shot) + "key Alt-X\n" + kDiscardOk,
                                       .args = {"noise.pcx"},
                                       .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -231,7 +235,7 @@ TEST(MenuCommands, ResizeWithChangesAsksFirst) {
     test::TempDir dir;
     const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
     const auto r = test::RunVelumark({.script = kClearView + Shot(before) + Choose(kFileX, 3) + "key Enter\n" +
-                                                Shot(after) + "key Alt-X\nkey Esc\n",
+                                                Shot(after) + "key Alt-X\n" + kDiscardOk,
                                       .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find(std::string(kDiscardBox) + " -> 1"), std::string::npos) << r.err;

@@ -7,6 +7,7 @@
 
 #include "src/editor/editor.h"
 #include "src/shell/shell.h"
+#include "tests/support/box_buttons.h"
 #include "tests/support/machine.h"
 
 namespace {
@@ -32,16 +33,18 @@ TEST(ReportError, ContinueReturnsAndTheLabelIsCutAtSixty) {
               "[CONTINUE|EXIT] -> 1\n");
 }
 
+// Esc leaves the report up: only the pen chooses EXIT.
 TEST(ReportError, ExitEndsWithTheCodeAsStatus) {
+    const std::string exit = test::TapBoxButton("CONTINUE", "EXIT", 2, test::BoxFontOf::Builtin);
     EXPECT_EXIT(
         {
-            test::TestMachine m("key Esc\n");
+            test::TestMachine m("key Esc\n" + exit);
             ReportError(5, "Loading Canvas");
         },
         testing::ExitedWithCode(5), "box \"Error 5: Loading Canvas\" \\[CONTINUE\\|EXIT\\] -> 2");
     EXPECT_EXIT(
         {
-            test::TestMachine m("key Esc\n");
+            test::TestMachine m(exit);
             ReportError(9023, "Handling menu events");
         },
         testing::ExitedWithCode(9023 & 0xFF), "");
@@ -75,9 +78,11 @@ TEST(ConfirmDiscard, AsksOnlyWithUnsavedChanges) {
     }
     editor.modified = true;
     const struct {
-        const char* answer;
+        std::string answer;
         u16 goAhead;
-    } cases[] = {{"key Enter\n", 0}, {"key Esc\n", 1}};
+    } cases[] = {{"key Enter\n", 0},
+                 {"key Esc\n", 0},
+                 {test::TapBoxButton("CANCEL", "OK", 2, test::BoxFontOf::Builtin), 1}};
     for (const auto& c : cases) {
         test::TestMachine m(c.answer);
         testing::internal::CaptureStderr();

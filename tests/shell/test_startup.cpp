@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/box_buttons.h"
 #include "tests/support/run.h"
 
 namespace {
@@ -35,7 +36,9 @@ TEST(Startup, ExitInTheStartupReportEndsWithTheCodesLowByte) {
     std::filesystem::resize_file(copy, std::filesystem::file_size(copy) - 1);
     std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
 
-    const auto r = test::RunVelumark({.script = "key Esc\n", .binary = copy});
+    // Esc leaves the report up; the pen chooses EXIT.
+    const std::string exit = test::TapBoxButton("CONTINUE", "EXIT", 2, test::BoxFontOf::Builtin);
+    const auto r = test::RunVelumark({.script = "key Esc\n" + exit, .binary = copy});
     const auto code = BoxCode(r.err, "Opening Resources", "2");
     ASSERT_TRUE(code) << r.err;
     EXPECT_EQ(r.status, *code & 0xFF);

@@ -1,6 +1,7 @@
 #include "host/stylink/dialogs/message_box.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -41,6 +42,22 @@ private:
     Rect rect_;
     std::vector<std::uint8_t> saved_;
 };
+
+bool IsCancel(std::string_view caption) {
+    constexpr std::string_view kCancel = "cancel";
+    return caption.size() == kCancel.size() &&
+           std::equal(caption.begin(), caption.end(), kCancel.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// Esc never takes a button that goes on with something: only one captioned
+// Cancel, or the only button there is. An EXIT or a discarding OK must be chosen.
+int EscButton(const MessageBoxLayout& layout) {
+    if (layout.buttonCount == 1) return 1;
+    for (int i = 0; i < layout.buttonCount; ++i)
+        if (IsCancel(layout.captions[i])) return i + 1;
+    return 0;
+}
 
 int ButtonAt(const MessageBoxLayout& layout, int x, int y) {
     for (int i = 0; i < layout.buttonCount; ++i)
@@ -83,6 +100,7 @@ MessageBoxLayout LayOutMessageBox(Platform& p, std::string_view message, std::st
 int RunMessageBox(Platform& p, std::string_view message, std::string_view first, std::string_view second) {
     const MessageBoxLayout layout = LayOutMessageBox(p, message, first, second);
     const int last = layout.buttonCount;
+    const int esc = EscButton(layout);
     int answer = 0;
     {
         ScreenUnder under(p, layout.box);
@@ -98,7 +116,7 @@ int RunMessageBox(Platform& p, std::string_view message, std::string_view first,
             switch (in->kind) {
                 case display::InputKind::Key:
                     if (!in->nonCharacter && in->key == kEnter) answer = 1;
-                    if (!in->nonCharacter && in->key == kEsc) answer = last;
+                    if (!in->nonCharacter && in->key == kEsc) answer = esc;
                     break;
                 case display::InputKind::Quit: answer = last; break;
                 case display::InputKind::PenDown:

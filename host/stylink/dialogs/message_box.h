@@ -1,5 +1,7 @@
 // The platform's modal message box: a centred box with a text and one or two
-// buttons, answered by pen, Enter (the first button) or Esc (the last).
+// buttons, answered by pen, Enter (the first button) or Esc (the button captioned
+// Cancel in any case, or the only button; in a two-button box without a Cancel,
+// Esc does nothing).
 #pragma once
 
 #include <string_view>

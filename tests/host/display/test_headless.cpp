@@ -69,25 +69,19 @@ TEST(Headless, AScriptThatCannotBeReadEndsTheRun) {
         << r.err;
 }
 
-TEST(Headless, EnterAnswersTheFirstButtonAndEscTheSecond) {
+// An error report's second button is EXIT, which Esc never takes: the report stays
+// up until the script runs out.
+TEST(Headless, EnterAnswersTheFirstButtonAndEscLeavesAReportUp) {
     FailingProgram program;
-    const struct {
-        const char* key;
-        int button;
-    } cases[] = {{"Enter", 1}, {"Esc", 2}};
-    for (const auto& c : cases) {
-        const auto r = test::RunVelumark({.script = std::string("key ") + c.key + "\n", .binary = program.path()});
+    {
+        const auto r = test::RunVelumark({.script = "key Enter\n", .binary = program.path()});
         const auto boxes = test::BoxesIn(r.err);
         ASSERT_FALSE(boxes.empty()) << r.err;
-        EXPECT_EQ(boxes[0].button, c.button) << r.err;
-        // The second button of an error report is EXIT: the run ends with the
-        // code's low byte and no further box.
-        const auto code = test::ReportedCode(boxes[0].text);
-        if (c.button == 2 && code) {
-            EXPECT_EQ(boxes.size(), 1u) << r.err;
-            EXPECT_EQ(r.status, *code & 0xFF) << r.err;
-        }
+        EXPECT_EQ(boxes[0].button, 1) << r.err;
     }
+    const auto r = test::RunVelumark({.script = "key Esc\n", .binary = program.path()});
+    EXPECT_TRUE(test::BoxesIn(r.err).empty()) << r.err;
+    EXPECT_EQ(r.status, 124) << r.err;
 }
 
 TEST(Headless, ShotsArePbmPicturesAndRepeatable) {

@@ -17,6 +17,7 @@
 #include "host/stylink/resources/string_set.h"
 #include "src/platform/memory.h"
 #include "src/platform/resources.h"
+#include "tests/support/box_buttons.h"
 #include "tests/support/machine.h"
 #include "tests/support/run.h"
 
@@ -193,7 +194,8 @@ TEST(ResourceFile, TheProgramReportsADamagedContainerWhenItOpensItsResources) {
         damage(file, start);
         WriteFile(dir.path() / "velumark", file);
         std::filesystem::permissions(dir.path() / "velumark", std::filesystem::perms::owner_all);
-        const auto r = test::RunVelumark({.script = "key Esc\n", .binary = dir.path() / "velumark"});
+        const std::string exit = test::TapBoxButton("CONTINUE", "EXIT", 2, test::BoxFontOf::Builtin);
+        const auto r = test::RunVelumark({.script = "key Esc\n" + exit, .binary = dir.path() / "velumark"});
         EXPECT_NE(r.err.find("box \"Error 9101: Opening Resources\" [CONTINUE|EXIT] -> 2"), std::string::npos) << r.err;
         EXPECT_EQ(r.status, 9101 & 0xFF);
     }
