@@ -1,6 +1,7 @@
 #include "src/editor/commit.h"
 
 #include "src/editor/editor.h"
+#include "src/editor/fat_bits.h"
 #include "src/image/bitmap.h"
 
 void CommitView() {
@@ -26,7 +27,10 @@ void RefreshRect(const Rect* rect, u16 port) {
     CopyBitmapToPort(editor.canvas, port, &source, rect->x, rect->y);
 }
 
-void Undo() { RefreshView(); }
+void Undo() {
+    RefreshView();
+    if (editor.fatBits) RenderFatBits();
+}
 
 u8* CommitAndGetCanvas() {
     if (editor.pending) CommitView();

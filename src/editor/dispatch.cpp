@@ -3,6 +3,7 @@
 #include "src/editor/commit.h"
 #include "src/editor/editor.h"
 #include "src/editor/events.h"
+#include "src/editor/fat_bits.h"
 #include "src/editor/tools/flood_fill.h"
 #include "src/editor/tools/text.h"
 #include "src/editor/tools/tools.h"
@@ -54,7 +55,10 @@ void RunTool(i16 x, i16 y) {
             break;
         case 10: SprayTool(x, y); break;
         case 11: TextTool(x, y); break;
-        case 12: FloodFill(x, y); break;
+        case 12:
+            FloodFill(x, y);
+            if (editor.fatBits) RenderFatBits();
+            break;
         // The selection (2) is not part of the program yet: a pen-down with it
         // leaves the window as it was.
         default: editor.pending = 0; break;
@@ -74,6 +78,7 @@ void DispatchTool(i16 x, i16 y) {
     // The text tool keeps its caret where the next character goes.
     if (editor.tool != kTextTool) ShowCaret(0);
     if (editor.pending) CommitView();
+    if (editor.fatBits) DisplayToWork(&x, &y);
     editor.pending = 1;
     RunTool(x, y);
     SetClipRect(&savedClip);
@@ -83,11 +88,14 @@ void DispatchTool(i16 x, i16 y) {
 
 u8 TrackPenStep(i16* x, i16* y) {
     editor.lastPen = {*x, *y};
+    // The magnified picture shows the last step before the pen moves on.
+    if (editor.fatBits) RenderFatBits();
     u8 down = 0;
     u16 error = 0;
     do {
         error = 0;
         TrackPen(x, y, &down, &error);
+        if (editor.fatBits) DisplayToWork(x, y);
     } while (down && error == 0 && *x == editor.lastPen.x && *y == editor.lastPen.y);
     ShowPosition(*x, *y);
     return down;

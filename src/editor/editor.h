@@ -42,7 +42,21 @@ struct EditorState {
     u8 anchorSet = 0;
     Point16 anchor{};
     Point16 lastAreaCorner{};
-    Rect savedCanvasRect{};
+    Rect savedCanvasRect{};  // the normal view's `canvasRect` while magnified
+    // The magnified mode: the work area (`viewRect` while the mode is on), where the
+    // magnified picture is shown, the region's size in memory columns and rows of
+    // the bit window, and the two ports with their pixel memory (segment and bytes
+    // per memory row).
+    Rect fatWorkRect{};
+    Rect fatDisplayRect{};
+    i16 fatCols = 0;
+    i16 fatRows = 0;
+    u16 bitWindow = 0;  // the work area's pixels, fatCols x fatRows
+    u16 fatBuffer = 0;  // the magnified picture
+    u16 bitSegment = 0;
+    u16 bitPitch = 0;
+    u16 bufferSegment = 0;
+    u16 bufferPitch = 0;
 };
 extern EditorState editor;
 

@@ -5,6 +5,7 @@
 #include "src/editor/controls.h"
 #include "src/editor/dispatch.h"
 #include "src/editor/editor.h"
+#include "src/editor/fat_bits.h"
 #include "src/editor/tools/text.h"
 #include "src/editor/view.h"
 #include "src/platform/drawing.h"
@@ -48,6 +49,10 @@ u8 ControlActivated(u16 id) {
         Undo();
         return 1;
     }
+    if (id == kMagnifierButton) {
+        SetFatBits(editor.fatBits ? 0 : 1);
+        return 1;
+    }
     if (id == kPatternModeButton) {
         editor.patternMode = editor.patternMode == 0 ? 3 : 0;
         SetPatternMode(editor.patternMode);
@@ -78,9 +83,17 @@ u8 ControlEvent(const u8* event) {
         Rect view = editor.viewRect;
         EraseRect(&view, 0);
         editor.pending = 1;  // so that Undo brings the picture back
+        if (editor.fatBits) RenderFatBits();
         return 1;
     }
     return id == kSelectionButton ? 1 : 0;
+}
+
+// The read-out shows the canvas point under the pen: in the magnified mode the
+// work-area pixel that the display's cell shows.
+void ShowReadout(i16 x, i16 y) {
+    if (editor.fatBits) DisplayToWork(&x, &y);
+    ShowPosition(x, y);
 }
 
 bool IsScrollBar(u16 id) { return id == kVerticalBar || id == kHorizontalBar; }
@@ -97,6 +110,7 @@ void ScrollBarChanged(const u8* event) {
     else
         ScrollView(change, 0);
     UpdateScrollBars(1);
+    if (editor.fatBits) RenderFatBits();
 }
 
 }  // namespace
@@ -113,7 +127,8 @@ void SelectTool(u16 controlId) {
 }
 
 void UpdatePointerShape(const u8* event) {
-    const i16 x = dos::PeekI16(event, 9), y = dos::PeekI16(event, 11);
+    i16 x = dos::PeekI16(event, 9), y = dos::PeekI16(event, 11);
+    if (editor.fatBits) DisplayToWork(&x, &y);
     const u16 index = PointInRect(x, y, &editor.viewRect) ? editor.toolPointer : 0;
     if (index == editor.shownPointer) return;
     editor.shownPointer = index;
@@ -129,7 +144,7 @@ u8 EditorHandleEvent(u8* event, u8* exitFlag, u16* /*error*/) {
         case kPenMoved:
         case kPenUp:
             UpdatePointerShape(event);
-            if (inside) ShowPosition(x, y);
+            if (inside) ShowReadout(x, y);
             return 0;
         case kPenDown: return 0;
         case kKey:

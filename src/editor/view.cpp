@@ -3,6 +3,7 @@
 #include "host/dos/bytes.h"
 #include "src/editor/controls.h"
 #include "src/editor/editor.h"
+#include "src/editor/fat_bits.h"
 #include "src/image/bitmap.h"
 #include "src/platform/controls.h"
 #include "src/platform/drawing.h"
@@ -151,6 +152,7 @@ void HideScrollBars() {
 
 void InstallCanvas(u8* bitmap, i16 originX, i16 originY, u16* error) {
     *error = 0;
+    if (editor.fatBits) SetFatBits(0);
     Rect savedClip;
     GetClipRect(&savedClip);
     SetClipRect(&editor.areaRect);

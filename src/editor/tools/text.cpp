@@ -3,6 +3,7 @@
 #include "src/editor/commit.h"
 #include "src/editor/editor.h"
 #include "src/editor/events.h"
+#include "src/editor/fat_bits.h"
 #include "src/platform/drawing.h"
 #include "src/platform/ports.h"
 #include "src/platform/text.h"
@@ -80,6 +81,7 @@ void TextKey(u8 character) {
     }
     SetFont(previousFont);
     SetClipRect(&savedClip);
+    if (editor.fatBits) RenderFatBits();
     PlaceCaret();
     ShowCaret(1);
     SetPort(previousPort);

@@ -1,0 +1,154 @@
+// Switching the magnified mode on and off, its two ports, and the mapping between
+// the magnified display and the work area.
+#include "src/editor/fat_bits.h"
+
+#include "host/dos/bytes.h"
+#include "src/editor/commit.h"
+#include "src/editor/controls.h"
+#include "src/editor/editor.h"
+#include "src/editor/view.h"
+#include "src/image/bitmap.h"
+#include "src/platform/drawing.h"
+#include "src/platform/ports.h"
+#include "src/platform/rects.h"
+#include "src/platform/start.h"
+#include "src/shell/shell.h"
+
+namespace {
+
+constexpr i16 kWorkX = 340, kWorkY = 150;
+constexpr u8 kPortKind = 1;
+constexpr int kPixelSegment = 4;  // of a port's record
+
+u16 PitchFor(i16 pixels) { return static_cast<u16>(((pixels + 15) / 16) * 2); }
+
+// The region (cols x rows canvas pixels around `centre`, kept inside what the
+// normal view showed) and the two ports. On return oldView is the region's place
+// in the normal view and newView the display's. When a port cannot be made the
+// error is reported and nothing is left allocated.
+void AllocFatBits(Point16 centre, Rect* oldView, Rect* newView, u16* error) {
+    i16 cols = static_cast<i16>(newView->width / kFatScale), rows = static_cast<i16>(newView->height / kFatScale);
+    if (oldView->width < cols) cols = oldView->width;
+    if (oldView->height < rows) rows = oldView->height;
+    Rect source{static_cast<i16>(centre.x - cols / 2), static_cast<i16>(centre.y - rows / 2), cols, rows};
+    ConfineRect(&source, oldView);
+    *oldView = source;
+    editor.bitWindow = NewPort(cols, rows, kPortKind, error);
+    if (*error != 0) {
+        ReportError(static_cast<i16>(*error), "Allocating bit window");
+        return;
+    }
+    newView->width = static_cast<i16>(cols * kFatScale);
+    newView->height = static_cast<i16>(rows * kFatScale);
+    editor.fatDisplayRect = *newView;
+    editor.fatBuffer = NewPort(newView->width, newView->height, kPortKind, error);
+    if (*error != 0) {
+        ReportError(static_cast<i16>(*error), "Allocating fat bits buffer");
+        u16 ignored = 0;
+        DisposePort(editor.bitWindow, 0, &ignored);
+        editor.bitWindow = 0;
+        return;
+    }
+    editor.bitSegment = dos::Peek16(GetWindowInfo(editor.bitWindow), kPixelSegment);
+    editor.bufferSegment = dos::Peek16(GetWindowInfo(editor.fatBuffer), kPixelSegment);
+    // A screen turned a quarter lays memory rows along the ports' heights.
+    const u16 orientation = GetScreenOrientation();
+    if (orientation == 1 || orientation == 3) {
+        editor.bitPitch = PitchFor(rows);
+        editor.bufferPitch = PitchFor(newView->height);
+        const i16 t = cols;
+        cols = rows;
+        rows = t;
+    } else {
+        editor.bitPitch = PitchFor(cols);
+        editor.bufferPitch = PitchFor(newView->width);
+    }
+    editor.fatCols = cols;
+    editor.fatRows = rows;
+}
+
+void FreeFatBits() {
+    EraseRect(&editor.fatDisplayRect, 0);
+    u16 ignored = 0;
+    DisposePort(editor.bitWindow, 0, &ignored);
+    DisposePort(editor.fatBuffer, 0, &ignored);
+    editor.bitWindow = editor.fatBuffer = 0;
+}
+
+void MapTextAndPen(void (*map)(i16*, i16*)) {
+    map(&editor.textPos.x, &editor.textPos.y);
+    i16 unused = 0;
+    map(&editor.textMargin, &unused);
+    map(&editor.lastPen.x, &editor.lastPen.y);
+}
+
+i16 CanvasWidth() { return static_cast<i16>(BitmapWidth(editor.canvas)); }
+i16 CanvasHeight() { return static_cast<i16>(BitmapHeight(editor.canvas)); }
+
+void SwitchOn() {
+    editor.fatBits = 1;
+    Rect oldView = editor.viewRect;
+    if (editor.pending) CommitRect(&editor.viewRect, editor.window);
+    LayoutView(editor.areaRect, CanvasWidth(), CanvasHeight());
+    Rect display = editor.viewRect;
+    u16 error = 0;
+    AllocFatBits(editor.lastPen, &oldView, &display, &error);
+    if (error != 0) {
+        // The normal view again, as it was: its drawing is in the canvas now.
+        editor.fatBits = 0;
+        InstallCanvas(editor.canvas, editor.canvasRect.x, editor.canvasRect.y, &error);
+        return;
+    }
+    editor.penArea = editor.viewRect;
+    editor.savedCanvasRect = editor.canvasRect;
+    OffsetRect(&editor.canvasRect, static_cast<i16>(oldView.x - editor.viewRect.x),
+               static_cast<i16>(oldView.y - editor.viewRect.y));
+    editor.canvasRect.width = oldView.width;
+    editor.canvasRect.height = oldView.height;
+    editor.viewRect = {kWorkX, kWorkY, oldView.width, oldView.height};
+    // The region comes from the canvas, which holds what the view showed: the new
+    // layout has already painted its surround and frame over part of the old view.
+    RefreshView();
+    editor.fatWorkRect = editor.viewRect;
+    DrawFrame(1, &editor.fatWorkRect, 0);
+    RenderFatBits();
+    MapTextAndPen(DisplayToWork);
+    SetButtonState(editor.window, kMagnifierButton, 1);
+    UpdateScrollBars(1);
+}
+
+void SwitchOff() {
+    editor.fatBits = 0;
+    if (editor.pending) CommitRect(&editor.viewRect, editor.window);
+    FreeFatBits();
+    EraseRect(&editor.fatWorkRect, 0);
+    MapTextAndPen(WorkToDisplay);
+    editor.viewRect = editor.penArea;
+    u16 error = 0;
+    InstallCanvas(editor.canvas, editor.savedCanvasRect.x, editor.savedCanvasRect.y, &error);
+    SetButtonState(editor.window, kMagnifierButton, 0);
+    UpdateScrollBars(1);
+}
+
+}  // namespace
+
+void SetFatBits(u8 on) {
+    // Everything here draws into the canvas window, whichever port was current.
+    const u16 previousPort = GetPort();
+    SetPort(editor.window);
+    if (on != 0 && editor.fatBits == 0)
+        SwitchOn();
+    else if (on == 0 && editor.fatBits != 0)
+        SwitchOff();
+    SetPort(previousPort);
+}
+
+void DisplayToWork(i16* x, i16* y) {
+    *x = static_cast<i16>((*x - editor.fatDisplayRect.x) / kFatScale + editor.fatWorkRect.x);
+    *y = static_cast<i16>((*y - editor.fatDisplayRect.y) / kFatScale + editor.fatWorkRect.y);
+}
+
+void WorkToDisplay(i16* x, i16* y) {
+    *x = static_cast<i16>((*x - editor.fatWorkRect.x) * kFatScale + editor.fatDisplayRect.x);
+    *y = static_cast<i16>((*y - editor.fatWorkRect.y) * kFatScale + editor.fatDisplayRect.y);
+}

@@ -1,0 +1,138 @@
+// The magnified mode in process: what the magnified picture looks like, where the
+// work area is, how display points map to it, and switching the mode on and off.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/dos/bytes.h"
+#include "src/editor/commit.h"
+#include "src/editor/controls.h"
+#include "src/editor/editor.h"
+#include "src/editor/fat_bits.h"
+#include "src/editor/view.h"
+#include "src/image/bitmap.h"
+#include "src/platform/drawing.h"
+#include "src/platform/ports.h"
+#include "src/platform/rects.h"
+#include "tests/editor/window_input.h"
+#include "tests/support/bitmaps.h"
+#include "tests/support/editor.h"
+#include "tests/support/picture.h"
+
+namespace {
+
+constexpr int kWorkX = 340, kWorkY = 150;
+
+// The canvas filled with the noise picture and shown in the view.
+void ShowNoise() {
+    for (int y = 0; y < BitmapHeight(editor.canvas); ++y)
+        for (int x = 0; x < BitmapWidth(editor.canvas); ++x) test::SetBitmapBlack(editor.canvas, x, y, test::Noise(x, y));
+    RefreshView();
+}
+
+bool WindowBlack(int x, int y) {
+    SetPort(editor.window);
+    return GetPixel(static_cast<i16>(x), static_cast<i16>(y)) != 0;
+}
+
+bool Inside(int x, int y, Rect r) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; }
+
+// What the magnified display shows at window pixel (x, y): the framed work area at
+// actual size where it lies, else the cell of the region pixel there, white along
+// its top and left.
+bool ExpectedOnDisplay(int x, int y) {
+    const Rect work = editor.fatWorkRect;
+    Rect framed = work;
+    InsetRect(&framed, -1);
+    if (Inside(x, y, work)) return test::Noise(editor.canvasRect.x + x - work.x, editor.canvasRect.y + y - work.y);
+    if (Inside(x, y, framed)) return true;
+    const int u = (x - editor.fatDisplayRect.x) % 8, v = (y - editor.fatDisplayRect.y) % 8;
+    if (u == 0 || v == 0) return false;
+    return test::Noise(editor.canvasRect.x + (x - editor.fatDisplayRect.x) / 8,
+                       editor.canvasRect.y + (y - editor.fatDisplayRect.y) / 8);
+}
+
+int WrongOnDisplay() {
+    const Rect d = editor.fatDisplayRect;
+    int wrong = 0;
+    for (int y = d.y; y < d.y + d.height; ++y)
+        for (int x = d.x; x < d.x + d.width; ++x) wrong += WindowBlack(x, y) != ExpectedOnDisplay(x, y);
+    return wrong;
+}
+
+// The work area and its frame, wherever it lies.
+int WrongInWorkArea() {
+    const Rect work = editor.fatWorkRect;
+    int wrong = 0;
+    for (int y = work.y - 1; y <= work.y + work.height; ++y)
+        for (int x = work.x - 1; x <= work.x + work.width; ++x) {
+            const bool onFrame = !Inside(x, y, work);
+            const bool expected =
+                onFrame || test::Noise(editor.canvasRect.x + x - work.x, editor.canvasRect.y + y - work.y);
+            wrong += WindowBlack(x, y) != expected;
+        }
+    return wrong;
+}
+
+// Each case: a canvas size, the pen's last place in the normal view (window
+// coordinates), and the region and display the mode then shows.
+TEST(FatBits, ShowsTheRegionAroundTheLastPenAsCellsBesideItsFramedWorkArea) {
+    const struct {
+        const char* name;
+        int width, height;
+        i16 penX, penY;
+        Rect region, display;
+    } cases[] = {
+        {"the middle of a large canvas", 640, 400, 300, 200, {202, 136, 68, 36}, {64, 46, 544, 288}},
+        {"near the view's bottom right corner", 640, 400, 610, 330, {483, 253, 68, 36}, {64, 46, 544, 288}},
+        {"a canvas smaller than the display", 30, 20, 70, 50, {0, 0, 30, 20}, {64, 46, 240, 160}},
+    };
+    for (const auto& c : cases) {
+        test::EditorMachine m("", c.width, c.height);
+        ShowNoise();
+        editor.lastPen = {c.penX, c.penY};
+        SetFatBits(1);
+        ASSERT_EQ(editor.fatBits, 1) << c.name;
+        const Rect& r = editor.canvasRect;
+        EXPECT_EQ((std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+                   std::to_string(r.height)),
+                  (std::to_string(c.region.x) + "," + std::to_string(c.region.y) + " " +
+                   std::to_string(c.region.width) + "x" + std::to_string(c.region.height)))
+            << c.name;
+        const Rect& d = editor.fatDisplayRect;
+        EXPECT_EQ(d.x, c.display.x) << c.name;
+        EXPECT_EQ(d.y, c.display.y) << c.name;
+        EXPECT_EQ(d.width, c.display.width) << c.name;
+        EXPECT_EQ(d.height, c.display.height) << c.name;
+        const Rect& v = editor.viewRect;
+        EXPECT_EQ(v.x, kWorkX) << c.name;
+        EXPECT_EQ(v.y, kWorkY) << c.name;
+        EXPECT_EQ(v.width, c.region.width) << c.name;
+        EXPECT_EQ(v.height, c.region.height) << c.name;
+        EXPECT_EQ(WrongOnDisplay(), 0) << c.name;
+        EXPECT_EQ(WrongInWorkArea(), 0) << c.name;
+        EXPECT_EQ(dos::PeekI16(GetControl(editor.window, kMagnifierButton), 20), 1) << c.name << ": the button is highlighted";
+    }
+}
+
+TEST(FatBits, EightDisplayPixelsAreOneWorkAreaPixel) {
+    test::EditorMachine m;
+    editor.lastPen = {300, 200};
+    SetFatBits(1);
+    const i16 dx = editor.fatDisplayRect.x, dy = editor.fatDisplayRect.y;
+    const struct {
+        i16 x, y;      // on the display, from its top-left
+        i16 wx, wy;    // in the work area, from its top-left
+    } cases[] = {{0, 0, 0, 0}, {7, 7, 0, 0}, {8, 0, 1, 0}, {15, 23, 1, 2}, {16, 8, 2, 1}, {543, 287, 67, 35}};
+    for (const auto& c : cases) {
+        i16 x = static_cast<i16>(dx + c.x), y = static_cast<i16>(dy + c.y);
+        DisplayToWork(&x, &y);
+        EXPECT_EQ(x, kWorkX + c.wx) << c.x << "," << c.y;
+        EXPECT_EQ(y, kWorkY + c.wy) << c.x << "," << c.y;
+        WorkToDisplay(&x, &y);
+        EXPECT_EQ(x, dx + c.x / 8 * 8) << c.x << "," << c.y << ": the cell's top-left";
+        EXPECT_EQ(y, dy + c.y / 8 * 8) << c.x << "," << c.y;
+    }
+}
+
+}  // namespace
