@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev libfreetype-dev
   xvfb xauth xdotool libx11-dev
   netpbm imagemagick python3-pil freetype2-demos
+  desktop-file-utils man-db groff-base
 )
 
 missing=()

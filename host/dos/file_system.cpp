@@ -20,6 +20,17 @@ std::filesystem::path ExecutableDirectory() {
     return ec ? std::filesystem::current_path(ec) : exe.parent_path();
 }
 
+// "stylink" beside the program in the build tree; share/velumark beside its bin
+// folder once installed, wherever the prefix is.
+std::filesystem::path DefaultDataDirectory() {
+    const auto beside = ExecutableDirectory();
+    std::error_code ec;
+    if (std::filesystem::is_directory(beside / "stylink", ec)) return beside / "stylink";
+    const auto installed = beside.parent_path() / "share" / "velumark";
+    if (std::filesystem::is_directory(installed, ec)) return installed;
+    return beside / "stylink";
+}
+
 }  // namespace
 
 Result<std::map<char, std::filesystem::path>> ParseDrives(std::string_view text) {
@@ -47,7 +58,7 @@ DriveMap DriveMapFromEnvironment() {
     }
     map.roots.try_emplace('C', "/");
     const char* data = std::getenv("STYLINK_DATA");
-    map.dataDirectory = data != nullptr && *data != '\0' ? std::filesystem::path(data) : ExecutableDirectory() / "stylink";
+    map.dataDirectory = data != nullptr && *data != '\0' ? std::filesystem::path(data) : DefaultDataDirectory();
     std::error_code ec;
     map.workingDirectory = std::filesystem::current_path(ec);
     return map;

@@ -37,8 +37,9 @@ struct DriveMap {
 Result<std::map<char, std::filesystem::path>> ParseDrives(std::string_view text);
 
 // STYLINK_DRIVES (default C=/; a C: is always there, as "/" when the list has
-// none), STYLINK_DATA or else the folder "stylink" beside the executable, and the
-// process's working directory.
+// none), STYLINK_DATA or else the folder "stylink" beside the executable (the
+// build tree) or, failing that, ../share/velumark from it (an installed program),
+// and the process's working directory.
 DriveMap DriveMapFromEnvironment();
 
 // A find first/next under way: what matched, and how far the caller has come.

@@ -3,31 +3,15 @@
 // refused, and "--" lets such a name through as the picture.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/drives.h"
+#include "tests/support/readme.h"
 #include "tests/support/run.h"
 
 namespace {
-
-// Every variable the README documents.
-std::set<std::string> ReadmeVariables() {
-    const auto readme = std::filesystem::path(VELUMARK_TEST_DATA).parent_path().parent_path() / "README.md";
-    std::ifstream in(readme);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string s = text.str();
-    std::set<std::string> names;
-    const std::regex name("STYLINK_[A-Z0-9_]*[A-Z0-9]");
-    for (auto it = std::sregex_iterator(s.begin(), s.end(), name); it != std::sregex_iterator(); ++it)
-        names.insert(it->str());
-    return names;
-}
 
 TEST(CommandLine, HelpListsTheOptionsEveryVariableAndTheExitStatuses) {
     for (const char* option : {"--help", "-h"}) {
@@ -35,7 +19,7 @@ TEST(CommandLine, HelpListsTheOptionsEveryVariableAndTheExitStatuses) {
         EXPECT_EQ(r.status, 0) << option;
         EXPECT_EQ(r.err, "") << option;
         EXPECT_EQ(r.out.rfind("Usage: velumark [OPTION]... [PICTURE.PCX]\n", 0), 0u) << r.out;
-        const auto variables = ReadmeVariables();
+        const auto variables = test::ReadmeVariables();
         EXPECT_GE(variables.size(), 10u);
         for (const auto& v : variables) EXPECT_NE(r.out.find("\n  " + v + " "), std::string::npos) << v;
         for (const char* status : {"\n  0 ", "\n  1 ", "\n  2 ", "\n  124 ", "\n  255 "})

@@ -34,30 +34,22 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-RunResult RunVelumark(const RunOptions& options) {
+RunResult RunCommand(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+                     const std::filesystem::path& cwd) {
     TempDir io;
-    TempDir work;
-    const std::filesystem::path cwd = options.cwd.empty() ? work.path() : options.cwd;
-    const auto script = io.path() / "input.txt";
-    std::ofstream(script) << options.script;
     const auto outPath = io.path() / "out", errPath = io.path() / "err";
-
     const pid_t pid = fork();
     if (pid == 0) {
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out, 1);
         dup2(err, 2);
-        if (chdir(cwd.c_str()) != 0) _exit(127);
-        setenv("STYLINK_DISPLAY", "headless", 1);
-        setenv("STYLINK_INPUT", script.c_str(), 1);
-        setenv("STYLINK_STRICT", "1", 1);
-        for (const auto& [name, value] : options.env) setenv(name.c_str(), value.c_str(), 1);
-        const std::string binary = options.binary.empty() ? VELUMARK_BINARY : options.binary.string();
-        std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-        for (const auto& a : options.args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(binary.c_str(), argv.data());
+        if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
+        for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+        std::vector<char*> args;
+        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
         _exit(127);
     }
     int status = 0;
@@ -67,6 +59,19 @@ RunResult RunVelumark(const RunOptions& options) {
     r.out = Slurp(outPath);
     r.err = Slurp(errPath);
     return r;
+}
+
+RunResult RunVelumark(const RunOptions& options) {
+    TempDir io;
+    TempDir work;
+    const auto script = io.path() / "input.txt";
+    std::ofstream(script) << options.script;
+    std::map<std::string, std::string> env{
+        {"STYLINK_DISPLAY", "headless"}, {"STYLINK_INPUT", script.string()}, {"STYLINK_STRICT", "1"}};
+    for (const auto& [name, value] : options.env) env[name] = value;
+    std::vector<std::string> argv{options.binary.empty() ? VELUMARK_BINARY : options.binary.string()};
+    argv.insert(argv.end(), options.args.begin(), options.args.end());
+    return RunCommand(argv, env, options.cwd.empty() ? work.path() : options.cwd);
 }
 
 }  // namespace test

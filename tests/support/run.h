@@ -1,5 +1,5 @@
-// Runs the real velumark executable as a user would, headless, and collects what
-// it printed and its exit status.
+// Runs the real velumark executable as a user would, headless, or another
+// command, and collects what it printed and its exit status.
 #pragma once
 
 #include <filesystem>
@@ -24,6 +24,11 @@ struct RunOptions {
 };
 
 RunResult RunVelumark(const RunOptions& options);
+
+// Runs a command (looked up on PATH) with extra environment, in `cwd` (empty: the
+// test's own), and collects what it printed and its exit status.
+RunResult RunCommand(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {},
+                     const std::filesystem::path& cwd = {});
 
 // A fresh temporary directory, removed when the object goes.
 class TempDir {

@@ -1,0 +1,108 @@
+// cmake --install into a temporary prefix, as a packager or a user would, and the
+// installed program run from somewhere else: it must find its own resources and
+// fonts, and its manual page and desktop entry must pass the system's checkers.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "tests/support/drives.h"
+#include "tests/support/readme.h"
+#include "tests/support/run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Installed : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        prefix_ = std::make_unique<test::TempDir>();
+        const auto build = fs::path(VELUMARK_BINARY).parent_path();
+        installed_ = test::RunCommand({"cmake", "--install", build.string(), "--prefix", prefix_->path().string()});
+    }
+    static void TearDownTestSuite() { prefix_.reset(); }
+    void SetUp() override { ASSERT_EQ(installed_.status, 0) << installed_.out << installed_.err; }
+
+    static fs::path Prefix() { return prefix_->path(); }
+    // The installed program, headless, in a fresh directory of its own and without
+    // STYLINK_DATA, so that it has only its own lookup to find its data by.
+    static test::RunResult RunInstalled(const std::string& script, std::vector<std::string> args = {},
+                                        const fs::path& binary = Prefix() / "bin" / "velumark") {
+        return test::RunVelumark(
+            {.script = script, .args = std::move(args), .env = {{"STYLINK_DATA", ""}}, .binary = binary});
+    }
+
+private:
+    static inline std::unique_ptr<test::TempDir> prefix_;
+    static inline test::RunResult installed_;
+};
+
+TEST_F(Installed, LaysOutTheProgramItsFontsManualPageDesktopEntryAndIcon) {
+    const char* files[] = {
+        "bin/velumark",
+        "share/velumark/FONTS/SWISS12.FNT",
+        "share/man/man1/velumark.1",
+        "share/applications/velumark.desktop",
+        "share/icons/hicolor/scalable/apps/velumark.svg",
+    };
+    for (const char* f : files) EXPECT_TRUE(fs::is_regular_file(Prefix() / f)) << f;
+    EXPECT_EQ(access((Prefix() / "bin/velumark").c_str(), X_OK), 0);
+    // Every shipped font, none left behind.
+    const auto built = fs::path(VELUMARK_BINARY).parent_path() / "stylink" / "FONTS";
+    int fonts = 0;
+    for (const auto& font : fs::directory_iterator(built)) {
+        ++fonts;
+        EXPECT_EQ(test::ReadFile(font.path()), test::ReadFile(Prefix() / "share/velumark/FONTS" / font.path().filename()))
+            << font.path();
+    }
+    EXPECT_GE(fonts, 1);
+}
+
+TEST_F(Installed, TheDesktopEntryAndTheManualPagePassTheirCheckers) {
+    const auto entry = test::RunCommand({"desktop-file-validate", (Prefix() / "share/applications/velumark.desktop").string()});
+    EXPECT_EQ(entry.status, 0);
+    EXPECT_EQ(entry.out + entry.err, "");
+    EXPECT_NE(test::ReadFile(Prefix() / "share/applications/velumark.desktop").find("MimeType=image/x-pcx;image/vnd.zbrush.pcx;"),
+              std::string::npos);
+
+    const auto page = test::RunCommand({"man", "--warnings", "-l", (Prefix() / "share/man/man1/velumark.1").string()},
+                                       {{"MANWIDTH", "80"}, {"MANPAGER", "cat"}, {"PAGER", "cat"}});
+    EXPECT_EQ(page.status, 0);
+    EXPECT_EQ(page.err, "");
+    for (const auto& v : test::ReadmeVariables()) EXPECT_NE(page.out.find(v), std::string::npos) << v;
+    for (const char* status : {"\n       0 ", "\n       1 ", "\n       2 ", "\n       124 ", "\n       255 "})
+        EXPECT_NE(page.out.find(status), std::string::npos) << status;
+}
+
+// A picture is drawn the same by the installed program as by the built one.
+TEST_F(Installed, RunsFromAnotherDirectoryLikeTheBuiltProgram) {
+    test::TempDir shots;
+    auto script = [&](const char* name) {
+        return "drag 200 200 300 260\ntap 40 150\ntap 420 300\ntype Velumark\nshot " + (shots.path() / name).string() + "\n";
+    };
+    EXPECT_EQ(RunInstalled(script("installed.pbm")).status, 124);
+    EXPECT_EQ(test::RunVelumark({.script = script("built.pbm")}).status, 124);
+    const std::string installed = test::ReadFile(shots.path() / "installed.pbm");
+    EXPECT_FALSE(installed.empty());
+    EXPECT_EQ(installed, test::ReadFile(shots.path() / "built.pbm"));
+}
+
+// The shipped fonts are C:\STYLINK\FONTS\ to the installed program: a font named as
+// the picture is there (but no picture), so the report is 9023, not "path not
+// found", which is what a copy of the program without its data gets.
+TEST_F(Installed, FindsItsFontsWithoutStylinkData) {
+    const std::string font = "C:\\STYLINK\\FONTS\\SWISS12.FNT";
+    const auto r = RunInstalled("key Enter\n", {font});
+    EXPECT_NE(r.err.find("box \"Error 9023: Loading Canvas\""), std::string::npos) << r.err;
+
+    test::TempDir alone;
+    fs::copy_file(Prefix() / "bin/velumark", alone.path() / "velumark");
+    fs::permissions(alone.path() / "velumark", fs::perms::owner_all);
+    const auto lost = RunInstalled("key Enter\n", {font}, alone.path() / "velumark");
+    EXPECT_NE(lost.err.find("box \"Error 3: Loading Canvas\""), std::string::npos) << lost.err;
+}
+
+}  // namespace
