@@ -1,5 +1,4 @@
 // Opening the canvas window and setting the editor up.
-#include "host/dos/bytes.h"
 #include "src/editor/commit.h"
 #include "src/editor/controls.h"
 #include "src/editor/editor.h"
@@ -8,6 +7,7 @@
 #include "src/platform/drawing.h"
 #include "src/platform/patterns.h"
 #include "src/platform/ports.h"
+#include "src/platform/records.h"
 #include "src/platform/rects.h"
 #include "src/platform/resources.h"
 #include "src/platform/start.h"
@@ -33,17 +33,13 @@ void PlaceWindow() {
     GetDisplaySize(&screenWidth, &screenHeight);
     // The menu bar is drawn in the current font, font 1001, at this point.
     const i16 y = static_cast<i16>(2 * (GetFontHeight() + 4) + 2);
-    u8* record = GetWindowInfo(editor.window);
-    dos::Poke16(record, 8, 0);
-    dos::Poke16(record, 10, static_cast<u16>(y));
-    dos::Poke16(record, 12, static_cast<u16>(screenWidth));
-    dos::Poke16(record, 14, static_cast<u16>(screenHeight - y));
+    SetWindowRectOf(GetWindowInfo(editor.window), {0, y, screenWidth, static_cast<i16>(screenHeight - y)});
 }
 
 void PaintPatternWells() {
     for (u16 i = 0; i < 8; ++i) {
         const u8* record = GetControl(editor.window, static_cast<u16>(kFirstWell + i));
-        Rect r{dos::PeekI16(record, 0), dos::PeekI16(record, 2), dos::PeekI16(record, 4), dos::PeekI16(record, 6)};
+        Rect r = ControlRectOf(record);
         InsetRect(&r, 1);
         SetPattern(editor.patternTable + 8 * i);
         FillRect(&r, 0);

@@ -1,6 +1,5 @@
 #include "src/editor/events.h"
 
-#include "host/dos/bytes.h"
 #include "src/editor/commit.h"
 #include "src/editor/controls.h"
 #include "src/editor/dispatch.h"
@@ -16,8 +15,6 @@
 
 namespace {
 
-constexpr u16 kPenMoved = 0, kPenDown = 1, kPenUp = 2, kKey = 4, kControlEvent = 8, kControlActivated = 9,
-              kScrollTracking = 15;
 constexpr u16 kTextTool = 11;
 constexpr u16 kEraserButton = 0x8010, kSelectionButton = 0x8012, kUndoButton = 0x801d,
               kPatternModeButton = 0x801f, kFirstWell = 0x8020, kLastWell = 0x8027, kFirstSize = 0x8028,
@@ -77,8 +74,8 @@ u8 ControlActivated(u16 id) {
 }
 
 u8 ControlEvent(const u8* event) {
-    if (dos::Peek16(event, 21) == 0) return 0;
-    const u16 id = dos::Peek16(event, 17);
+    if (ControlEventFlag(event) == 0) return 0;
+    const u16 id = EventControl(event);
     if (id == kEraserButton) {
         Rect view = editor.viewRect;
         EraseRect(&view, 0);
@@ -102,8 +99,8 @@ bool IsScrollBar(u16 id) { return id == kVerticalBar || id == kHorizontalBar; }
 // moves by the change and the bars take the origin the view ended at, so the thumb
 // follows and the bar's next step starts from where the view is.
 void ScrollBarChanged(const u8* event) {
-    const i16 change = static_cast<i16>(dos::PeekI16(event, 25) - dos::PeekI16(event, 21));
-    const u16 id = dos::Peek16(event, 17);
+    const i16 change = static_cast<i16>(ScrollNewValue(event) - ScrollOldValue(event));
+    const u16 id = EventControl(event);
     if (editor.pending) CommitView();
     if (id == kVerticalBar)
         ScrollView(0, change);
@@ -127,7 +124,7 @@ void SelectTool(u16 controlId) {
 }
 
 void UpdatePointerShape(const u8* event) {
-    i16 x = dos::PeekI16(event, 9), y = dos::PeekI16(event, 11);
+    i16 x = EventX(event), y = EventY(event);
     if (editor.fatBits) DisplayToWork(&x, &y);
     const u16 index = PointInRect(x, y, &editor.viewRect) ? editor.toolPointer : 0;
     if (index == editor.shownPointer) return;
@@ -137,31 +134,31 @@ void UpdatePointerShape(const u8* event) {
 
 u8 EditorHandleEvent(u8* event, u8* exitFlag, u16* /*error*/) {
     *exitFlag = 0;
-    const i16 x = dos::PeekI16(event, 9), y = dos::PeekI16(event, 11);
+    const i16 x = EventX(event), y = EventY(event);
     const bool inside = PointInRect(x, y, &editor.penArea) != 0;
-    if (dos::Peek16(event, 0) == kPenDown && inside) DispatchTool(x, y);
-    switch (dos::Peek16(event, 0)) {
+    if (EventTypeOf(event) == kPenDown && inside) DispatchTool(x, y);
+    switch (EventTypeOf(event)) {
         case kPenMoved:
         case kPenUp:
             UpdatePointerShape(event);
             if (inside) ShowReadout(x, y);
             return 0;
         case kPenDown: return 0;
-        case kKey:
+        case kKeyEvent:
             // A key without a character (a cursor key) would type its scan code.
-            if (editor.tool != kTextTool || dos::Peek16(event, 17) != 0) return 0;
-            TextKey(event[7]);
+            if (editor.tool != kTextTool || EventNonCharacter(event) != 0) return 0;
+            TextKey(static_cast<u8>(EventKey(event)));
             return 1;
         case kControlEvent: return ControlEvent(event);
         case kControlActivated:
             // The lift that ends a drag of the thumb can carry its last move.
-            if (IsScrollBar(dos::Peek16(event, 17))) {
-                if (dos::Peek16(event, 25) != dos::Peek16(event, 21)) ScrollBarChanged(event);
+            if (IsScrollBar(EventControl(event))) {
+                if (ScrollNewValue(event) != ScrollOldValue(event)) ScrollBarChanged(event);
                 return 0;
             }
-            return ControlActivated(dos::Peek16(event, 17));
+            return ControlActivated(EventControl(event));
         case kScrollTracking:
-            if (IsScrollBar(dos::Peek16(event, 17))) ScrollBarChanged(event);
+            if (IsScrollBar(EventControl(event))) ScrollBarChanged(event);
             return 0;
         default: return 0;
     }

@@ -2,7 +2,6 @@
 // the magnified display and the work area.
 #include "src/editor/fat_bits.h"
 
-#include "host/dos/bytes.h"
 #include "src/editor/commit.h"
 #include "src/editor/controls.h"
 #include "src/editor/editor.h"
@@ -10,6 +9,7 @@
 #include "src/image/bitmap.h"
 #include "src/platform/drawing.h"
 #include "src/platform/ports.h"
+#include "src/platform/records.h"
 #include "src/platform/rects.h"
 #include "src/platform/start.h"
 #include "src/shell/shell.h"
@@ -18,7 +18,6 @@ namespace {
 
 constexpr i16 kWorkX = 340, kWorkY = 150;
 constexpr u8 kPortKind = 1;
-constexpr int kPixelSegment = 4;  // of a port's record
 
 u16 PitchFor(i16 pixels) { return static_cast<u16>(((pixels + 15) / 16) * 2); }
 
@@ -49,8 +48,8 @@ void AllocFatBits(Point16 centre, Rect* oldView, Rect* newView, u16* error) {
         editor.bitWindow = 0;
         return;
     }
-    editor.bitSegment = dos::Peek16(GetWindowInfo(editor.bitWindow), kPixelSegment);
-    editor.bufferSegment = dos::Peek16(GetWindowInfo(editor.fatBuffer), kPixelSegment);
+    editor.bitSegment = PortPixelSegment(GetWindowInfo(editor.bitWindow));
+    editor.bufferSegment = PortPixelSegment(GetWindowInfo(editor.fatBuffer));
     // A screen turned a quarter lays memory rows along the ports' heights.
     const u16 orientation = GetScreenOrientation();
     if (orientation == 1 || orientation == 3) {

@@ -1,6 +1,5 @@
 #include "src/editor/view.h"
 
-#include "host/dos/bytes.h"
 #include "src/editor/controls.h"
 #include "src/editor/editor.h"
 #include "src/editor/fat_bits.h"
@@ -10,6 +9,7 @@
 #include "src/platform/memory.h"
 #include "src/platform/patterns.h"
 #include "src/platform/ports.h"
+#include "src/platform/records.h"
 #include "src/platform/rects.h"
 
 namespace {
@@ -21,23 +21,16 @@ constexpr i16 kPageStep = 20;
 
 const u8 grayPattern[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
 
-void SetBarRect(u8* bar, const Rect& r) {
-    dos::Poke16(bar, 0, static_cast<u16>(r.x));
-    dos::Poke16(bar, 2, static_cast<u16>(r.y));
-    dos::Poke16(bar, 4, static_cast<u16>(r.width));
-    dos::Poke16(bar, 6, static_cast<u16>(r.height));
-}
-
 void ShowBar(u8* bar) {
-    bar[kBarState] = 0;
-    bar[kBarEnabled] = 1;
+    SetControlState(bar, 0);
+    SetControlEnabled(bar, 1);
 }
 
 void SetBarRange(u8* bar, i16 maximum) {
-    dos::Poke16(bar, kBarMaximum, static_cast<u16>(maximum));
-    dos::Poke16(bar, kBarValue, 0);
-    dos::Poke16(bar, kBarPageStep, kPageStep);
-    dos::Poke16(bar, kBarReserved, 0);
+    SetControlMaximum(bar, maximum);
+    SetControlValueOf(bar, 0);
+    SetControlPageStep(bar, kPageStep);
+    ClearControlReserved(bar);
 }
 
 }  // namespace
@@ -60,7 +53,7 @@ void PlaceScrollBars(Rect* r, i16 width, i16 height) {
 
     Rect bar{};
     if (fitsH) {
-        vertical[kBarState] = kBarHidden;
+        SetControlState(vertical, kControlHidden);
         r->height = static_cast<i16>(h);
     } else {
         ShowBar(vertical);
@@ -74,10 +67,10 @@ void PlaceScrollBars(Rect* r, i16 width, i16 height) {
             bar.height = static_cast<i16>(bar.height - kBarStrip);
         }
         bar.width = kBarThickness;
-        SetBarRect(vertical, bar);
+        SetControlRectOf(vertical, bar);
     }
     if (fitsW) {
-        horizontal[kBarState] = kBarHidden;
+        SetControlState(horizontal, kControlHidden);
         r->width = static_cast<i16>(w);
     } else {
         ShowBar(horizontal);
@@ -90,7 +83,7 @@ void PlaceScrollBars(Rect* r, i16 width, i16 height) {
             bar.y = static_cast<i16>(r->y + r->height + 1);
         }
         bar.height = kBarThickness;
-        SetBarRect(horizontal, bar);
+        SetControlRectOf(horizontal, bar);
     }
     const int scale = editor.fatBits ? 8 : 1;
     if (!fitsH) SetBarRange(vertical, static_cast<i16>((h - r->height) / scale));
@@ -146,8 +139,8 @@ void UpdateScrollBars(u8 redraw) {
 }
 
 void HideScrollBars() {
-    GetControl(editor.window, kVerticalBar)[kBarState] = kBarHidden;
-    GetControl(editor.window, kHorizontalBar)[kBarState] = kBarHidden;
+    SetControlState(GetControl(editor.window, kVerticalBar), kControlHidden);
+    SetControlState(GetControl(editor.window, kHorizontalBar), kControlHidden);
 }
 
 void InstallCanvas(u8* bitmap, i16 originX, i16 originY, u16* error) {

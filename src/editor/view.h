@@ -4,16 +4,9 @@
 
 #include "src/platform/types.h"
 
-// Scroll-bar control ids and the fields of their control records the editor writes.
+// Scroll-bar control ids.
 inline constexpr u16 kVerticalBar = 0x802e;
 inline constexpr u16 kHorizontalBar = 0x802f;
-inline constexpr int kBarMaximum = 0x12;
-inline constexpr int kBarValue = 0x14;
-inline constexpr int kBarEnabled = 0x16;
-inline constexpr int kBarState = 0x17;
-inline constexpr int kBarPageStep = 0x23;
-inline constexpr int kBarReserved = 0x25;
-inline constexpr u8 kBarHidden = 0xff;
 
 // Makes bitmap the edited canvas, shown with canvas point (originX, originY) at the
 // view's top-left, moved inside the canvas if needed. A different bitmap releases

@@ -31,16 +31,18 @@ Bitmap* BitmapCreate(u16 width, u16 height, u8 orientation, u16* error) {
     AllocMemory(dataSize + kBitmapHeaderSize + 1, &block, error);
     if (*error != 0 || block == nullptr) return nullptr;
     auto* b = static_cast<Bitmap*>(block);
-    dos::Poke16(b, 0, kBitmapMagic);
-    dos::Poke16(b, 2, kBitmapHeaderSize);
-    dos::Poke16(b, 4, width);
-    dos::Poke16(b, 6, height);
-    dos::Poke16(b, 8, static_cast<u16>(dataSize));
-    b[10] = orientation;
-    b[11] = 0;
-    b[12] = 1;
-    // The spare byte after the data is left as allocated.
-    std::memset(b + 13, 0, dataSize + 3);
+    using namespace bitmap_header;
+    dos::Poke16(b, kMagic, kBitmapMagic);
+    dos::Poke16(b, kHeaderSize, kBitmapHeaderSize);
+    dos::Poke16(b, kWidth, width);
+    dos::Poke16(b, kHeight, height);
+    dos::Poke16(b, kDataSize, static_cast<u16>(dataSize));
+    b[kOrientation] = orientation;
+    b[kCompression] = 0;
+    b[kOne] = 1;
+    // The rest of the header and the data are cleared; the spare byte after the
+    // data is left as allocated.
+    std::memset(b + kOne + 1, 0, dataSize + 3);
     return b;
 }
 

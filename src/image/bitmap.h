@@ -23,10 +23,21 @@ inline constexpr u16 kBitmapHeaderSize = 16;
 inline constexpr u32 kMaxBitmapData = 65518;  // the block stays within 65535 bytes
 inline constexpr u16 kErrBitmapSize = 9012;
 
-inline u16 BitmapWidth(const Bitmap* b) { return dos::Peek16(b, 4); }
-inline u16 BitmapHeight(const Bitmap* b) { return dos::Peek16(b, 6); }
-inline u16 BitmapDataSize(const Bitmap* b) { return dos::Peek16(b, 8); }
-inline u8 BitmapOrientation(const Bitmap* b) { return b[10]; }
+namespace bitmap_header {
+inline constexpr std::size_t kMagic = 0;
+inline constexpr std::size_t kHeaderSize = 2;
+inline constexpr std::size_t kWidth = 4;
+inline constexpr std::size_t kHeight = 6;
+inline constexpr std::size_t kDataSize = 8;
+inline constexpr std::size_t kOrientation = 10;
+inline constexpr std::size_t kCompression = 11;
+inline constexpr std::size_t kOne = 12;  // always 1
+}  // namespace bitmap_header
+
+inline u16 BitmapWidth(const Bitmap* b) { return dos::Peek16(b, bitmap_header::kWidth); }
+inline u16 BitmapHeight(const Bitmap* b) { return dos::Peek16(b, bitmap_header::kHeight); }
+inline u16 BitmapDataSize(const Bitmap* b) { return dos::Peek16(b, bitmap_header::kDataSize); }
+inline u8 BitmapOrientation(const Bitmap* b) { return b[bitmap_header::kOrientation]; }
 inline u8* BitmapData(Bitmap* b) { return b + kBitmapHeaderSize; }
 inline const u8* BitmapData(const Bitmap* b) { return b + kBitmapHeaderSize; }
 

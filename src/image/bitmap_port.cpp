@@ -5,12 +5,10 @@
 #include "src/image/bitmap.h"
 #include "src/platform/memory.h"
 #include "src/platform/ports.h"
+#include "src/platform/records.h"
 #include "src/platform/rects.h"
 
 namespace {
-
-constexpr u32 kPortRecordBytes = 64;
-constexpr u16 kPortOverBitmap = 3;  // a port (bit 0) over a program Bitmap (bit 1)
 
 void ReleasePort(u16 port) {
     u16 error = 0;
@@ -21,19 +19,19 @@ void ReleasePort(u16 port) {
 
 u16 BitmapPort(Bitmap* b, u16* error) {
     void* block = nullptr;
-    AllocMemory(kPortRecordBytes, &block, error);
+    AllocMemory(port_record::kBytes, &block, error);
     if (*error != 0 || block == nullptr) return 0;
     auto* record = static_cast<u8*>(block);
-    std::memset(record, 0, kPortRecordBytes);
+    std::memset(record, 0, port_record::kBytes);
     const auto width = static_cast<i16>(BitmapWidth(b));
     const auto height = static_cast<i16>(BitmapHeight(b));
-    dos::Poke16(record, 0, BitmapWidth(b));
-    dos::Poke16(record, 2, BitmapHeight(b));
+    dos::Poke16(record, port_record::kWidth, BitmapWidth(b));
+    dos::Poke16(record, port_record::kHeight, BitmapHeight(b));
     // The pixel data starts one paragraph into the Bitmap's block.
-    dos::Poke16(record, 4, static_cast<u16>(dos::SegmentOf(b) + 1));
-    dos::Poke16(record, 6, kPortOverBitmap);
-    SetRect(reinterpret_cast<Rect*>(record + 8), 0, 0, width, height);
-    SetRect(reinterpret_cast<Rect*>(record + 16), 0, 0, static_cast<i16>(width - 1), static_cast<i16>(height - 1));
+    dos::Poke16(record, port_record::kPixels, static_cast<u16>(dos::SegmentOf(b) + 1));
+    dos::Poke16(record, port_record::kFlags, kPortFlag | kPortOverBitmap);
+    SetRectAt(record, port_record::kRect, {0, 0, width, height});
+    SetRectAt(record, port_record::kClip, {0, 0, static_cast<i16>(width - 1), static_cast<i16>(height - 1)});
     return dos::SegmentOf(record);
 }
 

@@ -18,6 +18,23 @@ inline constexpr u16 kErrShortWrite = dos::kErrWriteFault;
 inline constexpr u16 kErrShortRead = dos::kErrReadFault;
 inline constexpr int kPcxHeaderBytes = 128;
 
+// The header fields this program reads or writes; little-endian.
+namespace pcx_header {
+inline constexpr std::size_t kManufacturer = 0;  // 10: ZSoft
+inline constexpr std::size_t kVersion = 1;
+inline constexpr std::size_t kEncoding = 2;      // 1: RLE
+inline constexpr std::size_t kBitsPerPixel = 3;
+inline constexpr std::size_t kXMin = 4;
+inline constexpr std::size_t kYMin = 6;
+inline constexpr std::size_t kXMax = 8;
+inline constexpr std::size_t kYMax = 10;
+inline constexpr std::size_t kHorizontalDpi = 12;
+inline constexpr std::size_t kVerticalDpi = 14;
+inline constexpr std::size_t kPalette = 16;      // 16 entries of red, green, blue
+inline constexpr std::size_t kPlanes = 65;
+inline constexpr std::size_t kBytesPerLine = 66;
+}  // namespace pcx_header
+
 // A new Bitmap (orientation 0) with the picture, or null. The error code must be
 // 0 on entry. Each line of the file fills one row from its start: the rest of a
 // shorter row stays white, the bytes of a longer line beyond the row are skipped.

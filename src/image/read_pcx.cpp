@@ -106,14 +106,16 @@ Bitmap* ReadPcx(const char* path, u16* error) {
     Bitmap* b = nullptr;
     if (std::fread(header, 1, sizeof header, file) < sizeof header) {
         *error = std::ferror(file) ? ReadError() : kErrNotPcx;
-    } else if (header[0] != 10 || header[3] != 1 || header[65] != 1 || dos::Peek16(header, 66) == 0) {
+    } else if (header[pcx_header::kManufacturer] != 10 || header[pcx_header::kBitsPerPixel] != 1 ||
+               header[pcx_header::kPlanes] != 1 || dos::Peek16(header, pcx_header::kBytesPerLine) == 0) {
         *error = kErrNotPcx;
     } else {
-        const auto width = static_cast<u16>(dos::PeekI16(header, 8) - dos::PeekI16(header, 4) + 1);
-        const auto height = static_cast<u16>(dos::PeekI16(header, 10) - dos::PeekI16(header, 6) + 1);
+        using namespace pcx_header;
+        const auto width = static_cast<u16>(dos::PeekI16(header, kXMax) - dos::PeekI16(header, kXMin) + 1);
+        const auto height = static_cast<u16>(dos::PeekI16(header, kYMax) - dos::PeekI16(header, kYMin) + 1);
         b = BitmapCreate(width, height, 0, error);
         if (b != nullptr) {
-            Decode(file, b, dos::Peek16(header, 66), header[16] == 0, error);
+            Decode(file, b, dos::Peek16(header, kBytesPerLine), header[kPalette] == 0, error);
             ClearPadding(b);
         }
     }

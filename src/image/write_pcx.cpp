@@ -17,17 +17,18 @@ void BuildHeader(const Bitmap* b, u8* header) {
     i16 screenWidth = 0, screenHeight = 0;
     GetDisplaySize(&screenWidth, &screenHeight);
     std::memset(header, 0, kPcxHeaderBytes);
-    header[0] = 10;  // manufacturer
-    header[1] = 5;   // version
-    header[2] = 1;   // RLE
-    header[3] = 1;   // bits per pixel
-    dos::Poke16(header, 8, static_cast<u16>(length - 1));
-    dos::Poke16(header, 10, static_cast<u16>(count - 1));
-    dos::Poke16(header, 12, static_cast<u16>(screenWidth));
-    dos::Poke16(header, 14, static_cast<u16>(screenHeight));
-    header[16] = header[17] = header[18] = 255;  // palette entry 0: white
-    header[65] = 1;                              // planes
-    dos::Poke16(header, 66, BitmapRowBytes(b));
+    header[pcx_header::kManufacturer] = 10;
+    header[pcx_header::kVersion] = 5;
+    header[pcx_header::kEncoding] = 1;
+    header[pcx_header::kBitsPerPixel] = 1;
+    dos::Poke16(header, pcx_header::kXMax, static_cast<u16>(length - 1));
+    dos::Poke16(header, pcx_header::kYMax, static_cast<u16>(count - 1));
+    dos::Poke16(header, pcx_header::kHorizontalDpi, static_cast<u16>(screenWidth));
+    dos::Poke16(header, pcx_header::kVerticalDpi, static_cast<u16>(screenHeight));
+    // Palette entry 0: white.
+    std::memset(header + pcx_header::kPalette, 255, 3);
+    header[pcx_header::kPlanes] = 1;
+    dos::Poke16(header, pcx_header::kBytesPerLine, BitmapRowBytes(b));
 }
 
 // Buffers the encoded bytes on their way to the stream.

@@ -8,6 +8,7 @@
 #include "src/menu/menu.h"
 #include "src/menu/menu_bar.h"
 #include "src/platform/drawing.h"
+#include "src/platform/keys.h"
 #include "src/platform/ports.h"
 #include "src/platform/resources.h"
 #include "src/platform/text.h"
@@ -15,9 +16,11 @@
 
 namespace {
 
-// Scan codes of the letter keys A to Z.
-constexpr u8 altScanCodes[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-                                 0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+// A menu resource is a u16 count and that many entries: a bar's are NUL-ended
+// titles, a drop-down's a u16 command, a u16 shortcut (a key value) and the
+// NUL-ended text.
+constexpr std::size_t kEntryCount = 0, kFirstEntry = 2;
+constexpr std::size_t kItemCommand = 0, kItemShortcut = 2, kItemText = 4;
 
 i16 Width(const std::string& text, std::size_t from, std::size_t to) {
     return TextWidth(text.data() + from, static_cast<i16>(to - from));
@@ -26,21 +29,21 @@ i16 Width(const std::string& text, std::size_t from, std::size_t to) {
 // Alt plus the title's first capital letter.
 u16 TitleShortcut(const std::string& title) {
     for (char c : title)
-        if (c >= 'A' && c <= 'Z') return static_cast<u16>(kScanKey + altScanCodes[c - 'A']);
+        if (c >= 'A' && c <= 'Z') return AltKeyValue(c);
     return kNoShortcut;
 }
 
 void BuildDropDown(DropDownMenu& m, const u8* resource, const std::string& title) {
     const MenuMetrics& metrics = menu.bar.metrics;
-    const u16 count = dos::Peek16(resource, 0);
-    const u8* at = resource + 2;
+    const u16 count = dos::Peek16(resource, kEntryCount);
+    const u8* at = resource + kFirstEntry;
     i16 widestLabel = 0, widestHint = 0;
     for (u16 i = 0; i < count; ++i) {
         MenuItem item;
-        item.command = dos::Peek16(at, 0);
-        item.shortcut = dos::Peek16(at, 2);
-        item.text = reinterpret_cast<const char*>(at + 4);
-        at += 4 + item.text.size() + 1;
+        item.command = dos::Peek16(at, kItemCommand);
+        item.shortcut = dos::Peek16(at, kItemShortcut);
+        item.text = reinterpret_cast<const char*>(at + kItemText);
+        at += kItemText + item.text.size() + 1;
         const std::size_t tab = item.text.find('\t');
         const std::size_t labelEnd = tab == std::string::npos ? item.text.size() : tab;
         widestLabel = std::max(widestLabel, Width(item.text, 0, labelEnd));
@@ -78,8 +81,8 @@ u16 BuildMenuBar(u16 barResourceId) {
     SetPort(screen);
     ComputeMenuMetrics();
 
-    const u16 count = dos::Peek16(barResource, 0);
-    const char* title = reinterpret_cast<const char*>(barResource + 2);
+    const u16 count = dos::Peek16(barResource, kEntryCount);
+    const char* title = reinterpret_cast<const char*>(barResource + kFirstEntry);
     i16 x = 2;
     for (u16 i = 0; i < count; ++i) {
         bar.titles.emplace_back(title);

@@ -10,8 +10,6 @@
 #include "src/platform/types.h"
 
 inline constexpr u16 kNoShortcut = 0;
-// Key values of non-character keys: this plus the PC keyboard scan code.
-inline constexpr u16 kScanKey = 0x0100;
 inline constexpr i16 kBarTop = 18;  // below the title strip
 // A one-pixel frame with a shadow right and below.
 inline constexpr u16 kDropDownFrame = 0x241;

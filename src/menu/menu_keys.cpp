@@ -1,12 +1,14 @@
 // Keys: item shortcuts work anywhere, Alt and a title's first capital opens that
 // title, and the cursor keys, Enter and Esc move through an open drop-down.
-#include "host/dos/bytes.h"
 #include "src/menu/menu.h"
 #include "src/menu/menu_bar.h"
+#include "src/platform/event_record.h"
+#include "src/platform/keys.h"
 
 namespace {
 
-constexpr u16 kEnter = 0x000D, kEsc = 0x001B, kUp = 0x0148, kDown = 0x0150, kLeft = 0x014B, kRight = 0x014D;
+constexpr u16 kUp = ScanKeyValue(kScanUp), kDown = ScanKeyValue(kScanDown), kLeft = ScanKeyValue(kScanLeft),
+              kRight = ScanKeyValue(kScanRight);
 
 struct Choice {
     i16 menuIndex = -1;
@@ -43,8 +45,8 @@ i16 NextTitle(int step) {
 }  // namespace
 
 u8 HandleMenuKey(const u8* event) {
-    const u16 k = static_cast<u16>(dos::Peek16(event, 7) + 256 * dos::Peek16(event, 17));
-    const bool characterKey = dos::Peek16(event, 17) == 0;
+    const u16 k = EventKeyValue(event);
+    const bool characterKey = EventNonCharacter(event) == 0;
     MenuBar& bar = menu.bar;
     Choice chosen;
     u8 handled = 0;
@@ -69,13 +71,13 @@ u8 HandleMenuKey(const u8* event) {
             handled = 1;
         }
     }
-    if (menu.dropDownOpen && !handled && !(characterKey && k != kEnter && k != kEsc)) {
+    if (menu.dropDownOpen && !handled && !(characterKey && k != kKeyEnter && k != kKeyEsc)) {
         switch (k) {
-            case kEnter:
+            case kKeyEnter:
                 if (bar.highlightedItem != -1) chosen = {bar.openMenu, bar.highlightedItem};
                 handled = 1;
                 break;
-            case kEsc: handled = 1; break;
+            case kKeyEsc: handled = 1; break;
             case kUp:
             case kDown:
                 HighlightItem(StepEnabledItem(bar.highlightedItem, k == kDown ? 1 : -1));

@@ -1,19 +1,16 @@
 // The pre-filter: every event passes here before any window sees it. Pen events
 // on the bar and the open drop-down, and keys the menus use, are consumed; a
 // chosen item is posted as a menu-command event that comes back through the loop.
-#include "host/dos/bytes.h"
 #include "src/menu/menu.h"
 #include "src/menu/menu_bar.h"
 #include "src/platform/events.h"
 #include "src/platform/ports.h"
+#include "src/platform/records.h"
 #include "src/platform/rects.h"
 #include "src/platform/text.h"
 #include "src/platform/windows.h"
 
 namespace {
-
-constexpr u16 kPenMoved = 0, kPenDown = 1, kPenUp = 2, kKey = 4;
-constexpr u16 kIgnoredByMenus = 0x0004;
 
 bool InBar(i16 x, i16 y) { return PointInRect(x, y, &menu.bar.rect) != 0; }
 
@@ -57,22 +54,22 @@ u8 PenUp(i16 x, i16 y) {
 
 u8 MenuPreFilter(u8* event) {
     const u16 window = GetEventWindow();
-    if (const u8* record = GetWindowInfo(window); record != nullptr && (dos::Peek16(record, 6) & kIgnoredByMenus))
+    if (const u8* record = GetWindowInfo(window); record != nullptr && (PortFlags(record) & kIgnoredByMenus))
         return 0;
-    i16 x = dos::PeekI16(event, 9), y = dos::PeekI16(event, 11);
+    i16 x = EventX(event), y = EventY(event);
     ToScreen(window, &x, &y);
 
     const u16 previousPort = GetPort();
     SetPort(GetScreenPort());
     void* previousFont = SetFont(menu.bar.font);
     u8 handled = 0;
-    switch (dos::Peek16(event, 0)) {
-        case kKey:
-            if (event[6] == 0) handled = HandleMenuKey(event);
+    switch (EventTypeOf(event)) {
+        case kKeyEvent:
+            if (EventState(event) == 0) handled = HandleMenuKey(event);
             break;
         case kPenDown: handled = PenDown(x, y); break;
         case kPenMoved:
-            if (event[6] != 0) {
+            if (EventState(event) != 0) {
                 TrackMenuPen(x, y);
                 handled = 1;
             }

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "src/platform/binding.h"
-
-inline constexpr int kEventRecordSize = 32;
+#include "src/platform/event_record.h"
 
 inline void GetEvent(u8* event, u16* error) { Call(0x0a, event, error); }
 inline void PostEvent(const u8* event, u16* error) { Call(0x0b, event, error); }

@@ -1,17 +1,11 @@
 // The print job: the picture into a byte raster, the "Printing..." box, the driver.
-#include "host/dos/bytes.h"
 #include "host/dos/memory.h"
 #include "src/platform/ports.h"
+#include "src/platform/records.h"
 #include "src/platform/rects.h"
 #include "src/platform/start.h"
 #include "src/platform/windows.h"
 #include "src/print/print.h"
-
-namespace {
-
-constexpr u16 kBitmapPortFlag = 2;
-
-}  // namespace
 
 void PrintPort(u16 port, u16* error) {
     *error = InitPrinting();
@@ -28,13 +22,13 @@ void PrintPort(u16 port, u16* error) {
 
     const u16 offscreen = NewPort(w, h, 1, error);
     if (*error != 0) return;
-    u8* raster = dos::FarPointer(dos::Peek16(GetWindowInfo(offscreen), 4));
+    u8* raster = dos::FarPointer(PortPixelSegment(GetWindowInfo(offscreen)));
     const u16 bytesPerRow = pixelsPerRow % 16 == 0 ? pixelsPerRow / 8 : ((pixelsPerRow + 16) >> 4) * 2;
     const u32 size = static_cast<u32>(rows) * bytesPerRow;
     for (u32 i = 0; i < size; ++i) raster[i] = 0;
 
     Rect source;
-    if (dos::Peek16(record, 6) & kBitmapPortFlag) {
+    if (PortFlags(record) & kPortOverBitmap) {
         SetRect(&source, 0, 0, w, h);
         CopyBits(port, offscreen, &source, 0, 0);
     } else {

@@ -1,16 +1,14 @@
 // The byte sender: one byte at a time to the BIOS, the user's cancel looked for
 // before each, every printer fault turned into a box.
 #include "host/bios/bios.h"
-#include "host/dos/bytes.h"
 #include "src/platform/events.h"
+#include "src/platform/keys.h"
 #include "src/platform/resources.h"
 #include "src/platform/windows.h"
 #include "src/print/print.h"
 
 namespace {
 
-constexpr u16 kKeyEvent = 4, kControlEvent = 9;
-constexpr u16 kEsc = 27;
 constexpr u8 kStatusMask = 0x39, kStatusReady = 0x10;
 constexpr u16 kSerialTimeOut = 0x8000, kSerialPresent = 0x30;
 constexpr u16 kOutOfPaper = 1, kNotSelected = 2, kTimeout = 3, kNotConnected = 4, kNotReady = 5;
@@ -51,8 +49,8 @@ u16 SendBytes(const u8* bytes, u16 count) {
         u8 event[kEventRecordSize];
         GetEvent(event, &error);
         if (error != 0) break;
-        const u16 type = dos::Peek16(event, 0);
-        if ((type == kKeyEvent && dos::Peek16(event, 7) == kEsc) || type == kControlEvent) {
+        const u16 type = EventTypeOf(event);
+        if ((type == kKeyEvent && EventKey(event) == kKeyEsc) || type == kControlActivated) {
             error = kErrPrintCancelled;
             break;
         }

@@ -1,5 +1,4 @@
 // The Canvas Size dialog: two number fields with the canvas's width and height.
-#include "host/dos/bytes.h"
 #include "src/editor/commit.h"
 #include "src/editor/view.h"
 #include "src/image/bitmap.h"
@@ -10,7 +9,6 @@
 
 namespace {
 
-constexpr u16 kActivated = 5, kControlActivated = 9;
 constexpr u16 kWidthField = 0x8036, kHeightField = 0x8037, kOkButton = 0x8033, kCancelButton = 0x8038;
 
 u8* FindField(u16 window, u16 id) { return GetFieldRecord(window, GetFieldHandle(window, id)); }
@@ -43,22 +41,22 @@ void Resize(u16 window, u16* error) {
 
 u8 CanvasSizeEvent(const u8* event, u16* error) {
     const u16 window = GetEventWindow();
-    switch (dos::Peek16(event, 0)) {
-        case kActivated: {
+    switch (EventTypeOf(event)) {
+        case kWindowActivated: {
             // Only on the way to the screen: when the dialog becomes active again
             // after one in front of it closed, it keeps what was typed.
-            if (dos::Peek16(event, 17) != dialogs.pendingDialog) return 0;
+            if (ActivatedWindowOf(event) != dialogs.pendingDialog) return 0;
             const Bitmap* canvas = CommitAndGetCanvas();
             SetFieldNumber(window, kWidthField, static_cast<i16>(BitmapWidth(canvas)), error);
             SetFieldNumber(window, kHeightField, static_cast<i16>(BitmapHeight(canvas)), error);
             return 0;  // DialogEvent then draws the dialog with these values
         }
         case kControlActivated:
-            if (dos::Peek16(event, 17) == kOkButton) {
+            if (EventControl(event) == kOkButton) {
                 Resize(window, error);
                 return 1;
             }
-            if (dos::Peek16(event, 17) == kCancelButton) {
+            if (EventControl(event) == kCancelButton) {
                 CloseDialog(error);
                 return 1;
             }

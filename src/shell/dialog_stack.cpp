@@ -1,4 +1,3 @@
-#include "host/dos/bytes.h"
 #include "src/editor/commit.h"
 #include "src/editor/editor.h"
 #include "src/platform/events.h"
@@ -9,8 +8,6 @@
 DialogStack dialogs;
 
 namespace {
-
-constexpr u16 kActivated = 5;
 
 // Hides the innermost dialog and puts back the screen it covered.
 DialogEntry TakeOffScreen() {
@@ -52,7 +49,7 @@ void CloseDialog(u16* error) {
 
 u8 DialogEvent(const u8* event, u16* error) {
     *error = 0;
-    if (dos::Peek16(event, 0) != kActivated || dos::Peek16(event, 17) != dialogs.pendingDialog ||
+    if (EventTypeOf(event) != kWindowActivated || ActivatedWindowOf(event) != dialogs.pendingDialog ||
         dialogs.pendingDialog == 0)
         return 0;
     const u16 window = dialogs.pendingDialog;
@@ -64,7 +61,7 @@ u8 DialogEvent(const u8* event, u16* error) {
         Rect r;
         GetWindowRect(window, &r);
         entry.window = window;
-        entry.previous = dos::Peek16(event, 19);
+        entry.previous = PreviousWindowOf(event);
         SetPort(GetScreenPort());
         entry.saved = SaveScreenBits(&r, error);
         if (*error == 0) {

@@ -1,10 +1,10 @@
 // The commands of the File, Edit and Help menus. Open, Save As, Set Font and Copy
 // to File wait for the file-selection dialog, and Cut, Copy, Paste, Invert and
 // Rotate for the selection: until those exist their items do nothing.
-#include "host/dos/bytes.h"
 #include "src/editor/commit.h"
 #include "src/image/bitmap.h"
 #include "src/image/pcx.h"
+#include "src/platform/event_record.h"
 #include "src/platform/memory.h"
 #include "src/platform/ports.h"
 #include "src/print/print.h"
@@ -31,7 +31,7 @@ void PrintCanvas(Bitmap* bitmap, u16* error) {
 
 u8 DispatchMenuCommand(const u8* event) {
     u16 error = 0;
-    switch (dos::Peek16(event, 21)) {
+    switch (MenuCommandOf(event)) {
         case kSave:
             WritePcx(shell.fileName, CommitAndGetCanvas(), &error);
             // A picture that did not reach the file is still unsaved: Exit must ask.

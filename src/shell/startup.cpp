@@ -24,7 +24,6 @@ ShellState shell;
 
 namespace {
 
-constexpr u16 kMenuCommandEvent = 7;
 constexpr u16 kSystemFont = 1001;
 constexpr u16 kMenuBar = 4000;
 constexpr u16 kCanvasWindowForm = 0x800e, kHelpWindowForm = 0x8032, kCanvasSizeForm = 0x8035;
@@ -46,7 +45,7 @@ u8 RouteEvent(u8* event, u16* error) {
         }
     }
     // A menu command still counts as not handled.
-    if (!handled && dos::Peek16(event, 0) == kMenuCommandEvent) quit = DispatchMenuCommand(event);
+    if (!handled && EventTypeOf(event) == kMenuCommandEvent) quit = DispatchMenuCommand(event);
     if (!handled) handled = DialogEvent(event, error);
     if (!handled) DefaultEvent(event, error);
     return quit;

@@ -1,12 +1,12 @@
 // The canvas window as start-up leaves it.
 #include <gtest/gtest.h>
 
-#include "host/dos/bytes.h"
 #include "src/editor/controls.h"
 #include "src/editor/editor.h"
 #include "src/editor/view.h"
 #include "src/platform/ports.h"
 #include "src/platform/patterns.h"
+#include "src/platform/records.h"
 #include "tests/support/editor.h"
 
 namespace {
@@ -22,14 +22,10 @@ void ExpectRect(const Rect& got, R want, const char* what) {
     EXPECT_EQ(got.height, want.height) << what;
 }
 
-Rect RecordRect(const u8* record) {
-    return {dos::PeekI16(record, 0), dos::PeekI16(record, 2), dos::PeekI16(record, 4), dos::PeekI16(record, 6)};
-}
-
 TEST(EditorCreate, LaysTheWindowOutBelowTheMenuArea) {
     test::EditorMachine m;
     const u8* window = GetWindowInfo(editor.window);
-    ExpectRect(RecordRect(window + 8), {0, 34, 640, 366}, "window");
+    ExpectRect(WindowRectOf(window), {0, 34, 640, 366}, "window");
     ExpectRect(editor.areaRect, {64, 46, 567, 305}, "areaRect");
     ExpectRect(editor.viewRect, {64, 46, 551, 289}, "viewRect");
     ExpectRect(editor.canvasRect, {0, 0, 551, 289}, "canvasRect");
@@ -40,15 +36,15 @@ TEST(EditorCreate, BothBarsShowWithTheirRanges) {
     test::EditorMachine m;
     const u8* vertical = GetControl(editor.window, kVerticalBar);
     const u8* horizontal = GetControl(editor.window, kHorizontalBar);
-    ExpectRect(RecordRect(vertical), {64 + 552, 46, 14, 289}, "vertical bar");
-    ExpectRect(RecordRect(horizontal), {64, 46 + 290, 551, 14}, "horizontal bar");
-    EXPECT_EQ(dos::PeekI16(vertical, kBarMaximum), 111);
-    EXPECT_EQ(dos::PeekI16(horizontal, kBarMaximum), 89);
+    ExpectRect(ControlRectOf(vertical), {64 + 552, 46, 14, 289}, "vertical bar");
+    ExpectRect(ControlRectOf(horizontal), {64, 46 + 290, 551, 14}, "horizontal bar");
+    EXPECT_EQ(ControlMaximum(vertical), 111);
+    EXPECT_EQ(ControlMaximum(horizontal), 89);
     for (const u8* bar : {vertical, horizontal}) {
-        EXPECT_NE(bar[kBarState], kBarHidden);
-        EXPECT_EQ(bar[kBarEnabled], 1);
-        EXPECT_EQ(dos::PeekI16(bar, kBarPageStep), 20);
-        EXPECT_EQ(dos::PeekI16(bar, kBarValue), 0);
+        EXPECT_NE(ControlState(bar), kControlHidden);
+        EXPECT_EQ(ControlEnabled(bar), 1);
+        EXPECT_EQ(ControlPageStep(bar), 20);
+        EXPECT_EQ(ControlValue(bar), 0);
     }
 }
 
@@ -56,8 +52,8 @@ TEST(EditorCreate, StartsWithTheBrushPatternZeroAndPenSizeThree) {
     test::EditorMachine m;
     EXPECT_EQ(editor.tool, 8);
     EXPECT_EQ(editor.toolButton, 0x8015);
-    EXPECT_EQ(dos::PeekI16(GetControl(editor.window, 0x8015), 20), 1) << "brush highlighted";
-    EXPECT_EQ(dos::PeekI16(GetControl(editor.window, 0x802a), 20), 1) << "size 3 chosen";
+    EXPECT_EQ(ControlValue(GetControl(editor.window, 0x8015)), 1) << "brush highlighted";
+    EXPECT_EQ(ControlValue(GetControl(editor.window, 0x802a)), 1) << "size 3 chosen";
     EXPECT_EQ(GetPenSize(), 3);
     EXPECT_EQ(editor.currentPattern, 0);
     EXPECT_EQ(editor.modified, 0);

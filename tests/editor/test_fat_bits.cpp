@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "host/dos/bytes.h"
 #include "src/editor/commit.h"
 #include "src/editor/controls.h"
 #include "src/editor/editor.h"
@@ -13,6 +12,7 @@
 #include "src/image/bitmap.h"
 #include "src/platform/drawing.h"
 #include "src/platform/ports.h"
+#include "src/platform/records.h"
 #include "src/platform/rects.h"
 #include "tests/editor/window_input.h"
 #include "tests/support/bitmaps.h"
@@ -111,7 +111,7 @@ TEST(FatBits, ShowsTheRegionAroundTheLastPenAsCellsBesideItsFramedWorkArea) {
         EXPECT_EQ(v.height, c.region.height) << c.name;
         EXPECT_EQ(WrongOnDisplay(), 0) << c.name;
         EXPECT_EQ(WrongInWorkArea(), 0) << c.name;
-        EXPECT_EQ(dos::PeekI16(GetControl(editor.window, kMagnifierButton), 20), 1) << c.name << ": the button is highlighted";
+        EXPECT_EQ(ControlValue(GetControl(editor.window, kMagnifierButton)), 1) << c.name << ": the button is highlighted";
     }
 }
 

@@ -4,12 +4,13 @@
 
 #include <cstring>
 
-#include "host/dos/bytes.h"
 #include "src/editor/controls.h"
 #include "src/editor/editor.h"
 #include "src/editor/events.h"
 #include "src/platform/drawing.h"
+#include "src/platform/event_record.h"
 #include "src/platform/patterns.h"
+#include "src/platform/records.h"
 #include "src/platform/ports.h"
 #include "src/platform/text.h"
 #include "tests/support/editor.h"
@@ -17,9 +18,9 @@
 namespace {
 
 u8 Activate(u16 id) {
-    u8 event[32] = {};
-    dos::Poke16(event, 0, 9);
-    dos::Poke16(event, 17, id);
+    u8 event[kEventRecordSize] = {};
+    SetEventType(event, kControlActivated);
+    SetEventControl(event, id);
     u8 exitFlag = 1;
     u16 error = 0;
     const u8 handled = EditorHandleEvent(event, &exitFlag, &error);
@@ -45,8 +46,8 @@ TEST(Palette, ToolButtonsChooseTheToolAndMoveTheHighlight) {
         EXPECT_EQ(Activate(c.button), 1);
         EXPECT_EQ(editor.tool, c.tool);
         EXPECT_EQ(editor.toolPointer, c.pointer);
-        EXPECT_EQ(dos::PeekI16(GetControl(editor.window, c.button), 20), 1);
-        EXPECT_EQ(dos::PeekI16(GetControl(editor.window, before), 20), 0);
+        EXPECT_EQ(ControlValue(GetControl(editor.window, c.button)), 1);
+        EXPECT_EQ(ControlValue(GetControl(editor.window, before)), 0);
     }
     EXPECT_EQ(Activate(0x801b), 0) << "no role: passed on";
 }
@@ -61,7 +62,7 @@ TEST(Palette, PatternWellsAndThePatternModeButton) {
     EXPECT_EQ(pattern[1], 0xAA);
     EXPECT_EQ(Activate(0x801f), 1);
     EXPECT_EQ(GetPatternMode(), 3);
-    EXPECT_EQ(dos::PeekI16(GetControl(editor.window, 0x801f), 20), 1);
+    EXPECT_EQ(ControlValue(GetControl(editor.window, 0x801f)), 1);
     EXPECT_EQ(Activate(0x801f), 1);
     EXPECT_EQ(GetPatternMode(), 0);
 }
@@ -98,9 +99,8 @@ TEST(Palette, TheReadOutClampsToTheCanvasAndRightAlignsItsNumbers) {
 TEST(Palette, ThePointerShapeFollowsThePenOverTheView) {
     test::EditorMachine m;
     const auto moved = [](i16 x, i16 y) {
-        u8 event[32] = {};
-        dos::Poke16(event, 9, static_cast<u16>(x));
-        dos::Poke16(event, 11, static_cast<u16>(y));
+        u8 event[kEventRecordSize] = {};
+        SetEventPoint(event, x, y);
         UpdatePointerShape(event);
     };
     moved(static_cast<i16>(editor.viewRect.x + 5), static_cast<i16>(editor.viewRect.y + 5));
@@ -116,10 +116,10 @@ TEST(Palette, TheEraserButtonsDoubleTapClearsTheViewUndoably) {
     SetPort(editor.window);
     const Rect blot{static_cast<i16>(editor.viewRect.x + 10), static_cast<i16>(editor.viewRect.y + 10), 8, 8};
     PaintRect(&blot, 0);
-    u8 event[32] = {};
-    dos::Poke16(event, 0, 8);
-    dos::Poke16(event, 17, 0x8010);
-    dos::Poke16(event, 21, 1);
+    u8 event[kEventRecordSize] = {};
+    SetEventType(event, kControlEvent);
+    SetEventControl(event, 0x8010);
+    SetControlEventFlag(event, 1);
     u8 exitFlag;
     u16 error;
     EXPECT_EQ(EditorHandleEvent(event, &exitFlag, &error), 1);

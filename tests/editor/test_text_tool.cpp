@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
-#include "host/dos/bytes.h"
 #include "src/editor/commit.h"
 #include "src/editor/editor.h"
 #include "src/editor/events.h"
 #include "src/editor/tools/text.h"
 #include "src/platform/drawing.h"
+#include "src/platform/event_record.h"
 #include "src/platform/events.h"
 #include "src/platform/patterns.h"
 #include "src/platform/ports.h"
@@ -184,9 +184,8 @@ TEST(TextTool, OnlyCharacterKeysReachTheTextAndOnlyWithTheTextTool) {
         TextSession s;
         editor.tool = c.tool;
         u8 event[kEventRecordSize] = {};
-        dos::Poke16(event, 0, 4);
-        dos::Poke16(event, 7, c.code);
-        dos::Poke16(event, 17, c.nonCharacter);
+        SetEventType(event, kKeyEvent);
+        SetEventKey(event, c.code, c.nonCharacter);
         u8 exitFlag = 1;
         u16 error = 0;
         EXPECT_EQ(EditorHandleEvent(event, &exitFlag, &error), c.handled) << c.code;

@@ -11,6 +11,7 @@
 #include "src/editor/events.h"
 #include "src/image/bitmap.h"
 #include "src/platform/drawing.h"
+#include "src/platform/event_record.h"
 #include "src/platform/events.h"
 #include "src/platform/patterns.h"
 #include "src/platform/ports.h"
@@ -27,8 +28,8 @@ constexpr const char* kTap = "down 200 150\nup\n";
 void PenDown() {
     u8 event[kEventRecordSize] = {};
     u16 error = 0;
-    for (int i = 0; i < 100 && dos::Peek16(event, 0) != 1; ++i) GetEvent(event, &error);
-    ASSERT_EQ(dos::Peek16(event, 0), 1);
+    for (int i = 0; i < 100 && EventTypeOf(event) != kPenDown; ++i) GetEvent(event, &error);
+    ASSERT_EQ(EventTypeOf(event), kPenDown);
     u8 exitFlag = 0;
     EditorHandleEvent(event, &exitFlag, &error);
 }
@@ -116,7 +117,7 @@ TEST(ToolDispatch, TrackPenStepWaitsForMovementAndReportsTheLift) {
     test::EditorMachine m("down 200 150\nmove 200 150\nmove 205 152\nup\n");
     u8 event[kEventRecordSize] = {};
     u16 error = 0;
-    for (int i = 0; i < 100 && dos::Peek16(event, 0) != 1; ++i) GetEvent(event, &error);
+    for (int i = 0; i < 100 && EventTypeOf(event) != kPenDown; ++i) GetEvent(event, &error);
     i16 x = kX, y = kY;
     EXPECT_NE(TrackPenStep(&x, &y), 0);
     EXPECT_EQ(x, 205);

@@ -8,11 +8,12 @@
 #include "src/image/bitmap.h"
 #include "src/platform/drawing.h"
 #include "src/platform/ports.h"
+#include "src/platform/records.h"
 #include "tests/support/editor.h"
 
 namespace {
 
-bool Hidden(u16 bar) { return GetControl(editor.window, bar)[kBarState] == kBarHidden; }
+bool Hidden(u16 bar) { return ControlState(GetControl(editor.window, bar)) == kControlHidden; }
 
 TEST(View, ACanvasThatFitsHasNoBarsAndGrayAroundIt) {
     test::EditorMachine m("", 100, 100);
@@ -38,7 +39,7 @@ TEST(View, ANarrowMarginLeavesNoRoomForTheVerticalBar) {
     EXPECT_FALSE(Hidden(kVerticalBar));
     EXPECT_FALSE(Hidden(kHorizontalBar));
     EXPECT_EQ(editor.viewRect.width, 551);
-    EXPECT_EQ(dos::PeekI16(GetControl(editor.window, kHorizontalBar), kBarMaximum), 560 - 551);
+    EXPECT_EQ(ControlMaximum(GetControl(editor.window, kHorizontalBar)), 560 - 551);
 }
 
 TEST(View, ATallCanvasThatFitsInWidthGetsOnlyTheVerticalBar) {
@@ -48,9 +49,9 @@ TEST(View, ATallCanvasThatFitsInWidthGetsOnlyTheVerticalBar) {
     EXPECT_EQ(editor.viewRect.width, 300);
     EXPECT_EQ(editor.viewRect.height, 305);
     const u8* bar = GetControl(editor.window, kVerticalBar);
-    EXPECT_EQ(dos::PeekI16(bar, 0), 64 + 300 + 1);
-    EXPECT_EQ(dos::PeekI16(bar, 6), 305);
-    EXPECT_EQ(dos::PeekI16(bar, kBarMaximum), 600 - 305);
+    EXPECT_EQ(ControlRectOf(bar).x, 64 + 300 + 1);
+    EXPECT_EQ(ControlRectOf(bar).height, 305);
+    EXPECT_EQ(ControlMaximum(bar), 600 - 305);
 }
 
 TEST(View, OriginsAreKeptInsideTheCanvas) {

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "host/dos/bytes.h"
 #include "src/editor/editor.h"
 #include "src/editor/events.h"
 #include "src/platform/drawing.h"
+#include "src/platform/event_record.h"
 #include "src/platform/events.h"
 #include "src/platform/ports.h"
 
@@ -29,8 +29,8 @@ inline std::string Tap(int x, int y) {
 inline void PenDown() {
     u8 event[kEventRecordSize] = {};
     u16 error = 0;
-    for (int i = 0; i < 100 && dos::Peek16(event, 0) != 1; ++i) GetEvent(event, &error);
-    ASSERT_EQ(dos::Peek16(event, 0), 1);
+    for (int i = 0; i < 100 && EventTypeOf(event) != kPenDown; ++i) GetEvent(event, &error);
+    ASSERT_EQ(EventTypeOf(event), kPenDown);
     u8 exitFlag = 0;
     EditorHandleEvent(event, &exitFlag, &error);
 }

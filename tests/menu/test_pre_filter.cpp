@@ -8,18 +8,19 @@
 #include "host/dos/bytes.h"
 #include "src/menu/menu.h"
 #include "src/menu/menu_bar.h"
+#include "src/platform/event_record.h"
 #include "src/platform/events.h"
+#include "src/platform/keys.h"
 #include "src/platform/ports.h"
+#include "src/platform/records.h"
 #include "src/platform/text.h"
 #include "src/platform/windows.h"
 #include "tests/support/menus.h"
 
 namespace {
 
-constexpr u16 kPenMoved = 0, kPenDown = 1, kPenUp = 2, kKey = 4;
-constexpr u16 kEnter = 13, kEsc = 27;
-constexpr u16 kUp = 0x48, kDown = 0x50, kLeft = 0x4B, kRight = 0x4D, kF1 = 0x3B;
-constexpr u16 kAltE = 0x12, kAltF = 0x21, kAltH = 0x23, kAltS = 0x1F, kAltX = 0x2D;
+constexpr u16 AltScan(char letter) { return kLetterScanCodes[letter - 'A']; }
+constexpr u16 kAltE = AltScan('E'), kAltF = AltScan('F'), kAltH = AltScan('H'), kAltS = AltScan('S'), kAltX = AltScan('X');
 
 struct Posted {
     u16 menuIndex, item, command;
@@ -34,10 +35,9 @@ protected:
 
     u8 Pen(u16 type, int x, int y, bool down) {
         u8 event[kEventRecordSize] = {};
-        dos::Poke16(event, 0, type);
-        event[6] = down ? 1 : 0;
-        dos::Poke16(event, 9, static_cast<u16>(x));
-        dos::Poke16(event, 11, static_cast<u16>(y));
+        SetEventType(event, type);
+        SetEventState(event, down ? 1 : 0);
+        SetEventPoint(event, static_cast<i16>(x), static_cast<i16>(y));
         return Offer(event);
     }
     u8 Down(int x, int y) { return Pen(kPenDown, x, y, true); }
@@ -46,9 +46,8 @@ protected:
 
     u8 Key(u16 code, bool nonCharacter) {
         u8 event[kEventRecordSize] = {};
-        dos::Poke16(event, 0, kKey);
-        dos::Poke16(event, 7, code);
-        dos::Poke16(event, 17, nonCharacter ? 1 : 0);
+        SetEventType(event, kKeyEvent);
+        SetEventKey(event, code, nonCharacter ? 1 : 0);
         return Offer(event);
     }
     u8 Char(u16 code) { return Key(code, false); }
@@ -59,9 +58,9 @@ protected:
         std::vector<Posted> posted;
         auto& queue = m_.platform().events.queue;
         for (const auto& e : queue)
-            if (dos::Peek16(e.record.data(), 0) == 7)
-                posted.push_back({dos::Peek16(e.record.data(), 17), dos::Peek16(e.record.data(), 19),
-                                  dos::Peek16(e.record.data(), 21)});
+            if (EventTypeOf(e.record.data()) == kMenuCommandEvent)
+                posted.push_back({MenuIndexOf(e.record.data()), MenuItemOf(e.record.data()),
+                                  MenuCommandOf(e.record.data())});
         queue.clear();
         return posted;
     }
@@ -80,10 +79,10 @@ TEST_F(PreFilter, AltFOpensFileDownMovesEnterChooses) {
     EXPECT_EQ(Scan(kAltF), 1);
     EXPECT_EQ(menu.bar.openMenu, 0);
     EXPECT_EQ(menu.bar.highlightedItem, 0) << "Open..., the first enabled item";
-    EXPECT_EQ(Scan(kDown), 1);
+    EXPECT_EQ(Scan(kScanDown), 1);
     EXPECT_EQ(menu.bar.highlightedItem, 1);
     EXPECT_TRUE(TakePosted().empty());
-    EXPECT_EQ(Char(kEnter), 1);
+    EXPECT_EQ(Char(kKeyEnter), 1);
     EXPECT_EQ(TakePosted(), (std::vector<Posted>{{0, 1, 6}}));
     EXPECT_EQ(menu.bar.openMenu, -1);
     EXPECT_EQ(menu.dropDownOpen, 0);
@@ -94,7 +93,7 @@ TEST_F(PreFilter, ItemShortcutsWorkWithOrWithoutAnOpenDropDown) {
         u16 scan;
         Posted posted;
     };
-    const Case cases[] = {{kAltS, {0, 1, 6}}, {kAltX, {0, 6, 10}}, {kF1, {2, 0, 30}}};
+    const Case cases[] = {{kAltS, {0, 1, 6}}, {kAltX, {0, 6, 10}}, {kScanF1, {2, 0, 30}}};
     for (const Case& c : cases) {
         EXPECT_EQ(Scan(c.scan), 1) << c.scan;
         EXPECT_EQ(TakePosted(), (std::vector<Posted>{c.posted})) << c.scan;
@@ -116,19 +115,19 @@ TEST_F(PreFilter, ADisabledItemsShortcutPassesOnAndChangesNothing) {
 
 TEST_F(PreFilter, LeftAndRightWrapRoundTheTitles) {
     EXPECT_EQ(Scan(kAltH), 1);
-    EXPECT_EQ(Scan(kRight), 1);
+    EXPECT_EQ(Scan(kScanRight), 1);
     EXPECT_EQ(menu.bar.openMenu, 0) << "right from Help opens File";
-    EXPECT_EQ(Scan(kDown), 1);
-    EXPECT_EQ(Scan(kDown), 1);
-    EXPECT_EQ(Scan(kLeft), 1);
+    EXPECT_EQ(Scan(kScanDown), 1);
+    EXPECT_EQ(Scan(kScanDown), 1);
+    EXPECT_EQ(Scan(kScanLeft), 1);
     EXPECT_EQ(menu.bar.openMenu, 2) << "left from File opens Help";
-    EXPECT_EQ(Scan(kRight), 1);
+    EXPECT_EQ(Scan(kScanRight), 1);
     EXPECT_EQ(menu.bar.highlightedItem, 2) << "File starts where it was left";
-    EXPECT_EQ(Scan(kUp), 1);
-    EXPECT_EQ(Scan(kUp), 1);
-    EXPECT_EQ(Scan(kUp), 1);
+    EXPECT_EQ(Scan(kScanUp), 1);
+    EXPECT_EQ(Scan(kScanUp), 1);
+    EXPECT_EQ(Scan(kScanUp), 1);
     EXPECT_EQ(menu.bar.highlightedItem, 6) << "up from Open wraps to Exit";
-    EXPECT_EQ(Char(kEsc), 1);
+    EXPECT_EQ(Char(kKeyEsc), 1);
     EXPECT_EQ(menu.bar.openMenu, -1);
     EXPECT_TRUE(TakePosted().empty());
 }
@@ -146,14 +145,14 @@ TEST_F(PreFilter, KeysTheMenusDoNotUseCloseTheDropDownAndPassOn) {
         EXPECT_EQ(Key(c.code, c.nonCharacter), 0) << c.what;
         EXPECT_EQ(menu.bar.openMenu, -1) << c.what;
     }
-    EXPECT_EQ(Char(kEnter), 0) << "Enter with nothing open is the window's";
+    EXPECT_EQ(Char(kKeyEnter), 0) << "Enter with nothing open is the window's";
     EXPECT_TRUE(TakePosted().empty());
 }
 
 TEST_F(PreFilter, EnterWithoutAHighlightClosesAndChoosesNothing) {
     EXPECT_EQ(Scan(kAltE), 1);
     HighlightItem(-1);
-    EXPECT_EQ(Char(kEnter), 1);
+    EXPECT_EQ(Char(kKeyEnter), 1);
     EXPECT_EQ(menu.bar.openMenu, -1);
     EXPECT_TRUE(TakePosted().empty());
 }
@@ -231,9 +230,9 @@ TEST_F(PreFilter, TheCaretHidesWhileTheMenusAreInUse) {
     ShowCaret(1);
     EXPECT_EQ(Scan(kAltF), 1);
     EXPECT_EQ(IsCaretVisible(), 0);
-    EXPECT_EQ(Scan(kRight), 1);
+    EXPECT_EQ(Scan(kScanRight), 1);
     EXPECT_EQ(IsCaretVisible(), 0);
-    EXPECT_EQ(Char(kEsc), 1);
+    EXPECT_EQ(Char(kKeyEsc), 1);
     EXPECT_EQ(IsCaretVisible(), 1) << "back as it was";
 
     EXPECT_EQ(Down(TitleX(0), BarY()), 1);
@@ -264,7 +263,7 @@ TEST_F(PreFilter, EventsOfAWindowTheMenusIgnorePassUntouched) {
     const u16 window = OpenForm(0x8035, &error);
     ASSERT_EQ(error, 0);
     u8* record = GetWindowInfo(window);
-    dos::Poke16(record, 6, static_cast<u16>(dos::Peek16(record, 6) | 0x0004));
+    dos::Poke16(record, port_record::kFlags, static_cast<u16>(PortFlags(record) | kIgnoredByMenus));
     m_.platform().events.eventWindow = window;
     EXPECT_EQ(Scan(kAltF), 0);
     EXPECT_EQ(Scan(kAltS), 0);
@@ -272,17 +271,17 @@ TEST_F(PreFilter, EventsOfAWindowTheMenusIgnorePassUntouched) {
     m_.platform().events.eventWindow = 0;
     EXPECT_EQ(Scan(kAltF), 1);
     m_.platform().events.eventWindow = window;
-    EXPECT_EQ(Char(kEsc), 0);
+    EXPECT_EQ(Char(kKeyEsc), 0);
     EXPECT_EQ(menu.bar.openMenu, 0) << "nor do they close one";
     EXPECT_TRUE(TakePosted().empty());
 }
 
 TEST_F(PreFilter, MenuCommandsAndOtherEventsPass) {
     u8 event[kEventRecordSize] = {};
-    dos::Poke16(event, 0, 7);
-    dos::Poke16(event, 21, 10);
+    SetEventType(event, kMenuCommandEvent);
+    SetMenuChoice(event, 0, 0, 10);
     EXPECT_EQ(Offer(event), 0);
-    dos::Poke16(event, 0, 3);
+    SetEventType(event, kNullEvent);
     EXPECT_EQ(Offer(event), 0);
     EXPECT_EQ(Pen(kPenMoved, TitleX(0), BarY(), false), 0) << "a pen moving with the tip up";
     EXPECT_EQ(menu.bar.openMenu, -1);

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "host/dos/bytes.h"
 #include "src/editor/controls.h"
 #include "src/editor/editor.h"
 #include "src/editor/view.h"
 #include "src/platform/controls.h"
 #include "src/platform/drawing.h"
 #include "src/platform/ports.h"
+#include "src/platform/records.h"
 #include "src/platform/resources.h"
 #include "src/platform/text.h"
 #include "tests/support/editor.h"
@@ -27,8 +27,8 @@ std::vector<u16> Pixels(int x, int y, int w, int h) {
 }
 
 std::vector<u16> ControlPixels(const u8* record) {
-    return Pixels(dos::PeekI16(record, 0) - 1, dos::PeekI16(record, 2) - 1, dos::PeekI16(record, 4) + 2,
-                  dos::PeekI16(record, 6) + 2);
+    const Rect r = ControlRectOf(record);
+    return Pixels(r.x - 1, r.y - 1, r.width + 2, r.height + 2);
 }
 
 TEST(ToolButtonModule, RedrawingAnUnchangedValueLeavesTheHighlight) {
@@ -69,7 +69,7 @@ TEST(ToolButtonModule, TheCaptionIsTheToolsPictureFromTheToolFont) {
 // White pixels in a 4 x 4 box in the middle of where a thumb at the top of the
 // vertical bar would lie: the thumb's inside is white, the track is patterned.
 bool ThumbAtTop(const u8* bar) {
-    const int x = dos::PeekI16(bar, 0) + 5, y = dos::PeekI16(bar, 2) + 14 + 1 + 5;
+    const int x = ControlRectOf(bar).x + 5, y = ControlRectOf(bar).y + 14 + 1 + 5;
     for (u16 p : Pixels(x, y, 4, 4))
         if (p != 0) return false;
     return true;
@@ -80,12 +80,14 @@ TEST(ScrollBarModule, AThumbOnlyWhenTheBarHasRangeAndRoom) {
     u8* bar = GetControl(editor.window, kVerticalBar);
     EXPECT_TRUE(ThumbAtTop(bar));
 
-    dos::Poke16(bar, kBarMaximum, 0);  // maximum = minimum
+    SetControlMaximum(bar, 0);  // maximum = minimum
     DrawControl(bar, 0);
     EXPECT_FALSE(ThumbAtTop(bar));
 
-    dos::Poke16(bar, kBarMaximum, 111);
-    dos::Poke16(bar, 6, 3 * 14 + 2 - 1);  // shorter than two arrows, a thumb and the gaps
+    SetControlMaximum(bar, 111);
+    Rect shorter = ControlRectOf(bar);
+    shorter.height = 3 * 14 + 2 - 1;  // shorter than two arrows, a thumb and the gaps
+    SetControlRectOf(bar, shorter);
     DrawControl(bar, 0);
     EXPECT_FALSE(ThumbAtTop(bar));
 }
@@ -94,10 +96,10 @@ TEST(ScrollBarModule, AHiddenBarDrawsNothing) {
     test::EditorMachine m;
     u8* bar = GetControl(editor.window, kVerticalBar);
     SetPort(editor.window);
-    const Rect r{dos::PeekI16(bar, 0), dos::PeekI16(bar, 2), dos::PeekI16(bar, 4), dos::PeekI16(bar, 6)};
+    const Rect r = ControlRectOf(bar);
     EraseRect(&r, 0);
     const auto blank = ControlPixels(bar);
-    bar[kBarState] = kBarHidden;
+    SetControlState(bar, kControlHidden);
     DrawControl(bar, 0);
     DrawControl(bar, 1);
     EXPECT_EQ(ControlPixels(bar), blank);

@@ -5,13 +5,12 @@
 #include "src/editor/events.h"
 #include "src/editor/fat_bits.h"
 #include "src/platform/drawing.h"
+#include "src/platform/keys.h"
 #include "src/platform/ports.h"
 #include "src/platform/text.h"
 #include "src/platform/windows.h"
 
 namespace {
-
-constexpr u8 kBackspace = 8, kReturn = 13;
 
 i16 ViewRight() { return static_cast<i16>(editor.viewRect.x + editor.viewRect.width); }
 i16 ViewBottom() { return static_cast<i16>(editor.viewRect.y + editor.viewRect.height); }
@@ -75,8 +74,8 @@ void TextKey(u8 character) {
     SetCaretHeight(GetTextHeight());
     ShowCaret(0);
     switch (character) {
-        case kBackspace: Backspace(); break;
-        case kReturn: Return(); break;
+        case kKeyBackspace: Backspace(); break;
+        case kKeyEnter: Return(); break;
         default: Type(character); break;
     }
     SetFont(previousFont);

@@ -2,33 +2,23 @@
 // thumb. The bar never changes its own value: it posts the value the pen asks for
 // (type 15 while the pen is down, type 9 when it lifts) and the program applies it;
 // the platform then hands the type-15 event back, which starts the next pass.
-#include "host/dos/bytes.h"
 #include "src/platform/drawing.h"
 #include "src/platform/events.h"
 #include "src/platform/patterns.h"
+#include "src/platform/records.h"
 #include "src/platform/rects.h"
 #include "src/platform/start.h"
 
 namespace {
 
 constexpr u16 kDraw = 0, kRedraw = 1, kHandleEvent = 3;
-constexpr u8 kHidden = 0xff, kIdle = 1;
+constexpr u8 kIdle = 1;
 enum BarPart : u16 { kFirstArrow = 2, kSecondArrow = 3, kTrackBefore = 4, kTrackAfter = 5, kThumb = 6, kOutline = 7 };
 constexpr u32 kRepeatTicks = 150;
 constexpr i16 kCaptureMargin = 20;
-constexpr u16 kPenDown = 1, kControlEvent = 8, kControlActivated = 9, kScrollTracking = 15;
 
 const u8 kTrackPattern[8] = {0xAA, 0x00, 0x55, 0x00, 0xAA, 0x00, 0x55, 0x00};
 const u8 kOutlinePattern[8] = {0x55, 0xFF, 0xAA, 0xFF, 0x55, 0xFF, 0xAA, 0xFF};
-
-// Record fields.
-i16 Minimum(const u8* r) { return dos::PeekI16(r, 16); }
-i16 Maximum(const u8* r) { return dos::PeekI16(r, 18); }
-i16 Value(const u8* r) { return dos::PeekI16(r, 20); }
-bool Enabled(const u8* r) { return r[22] != 0; }
-u8& State(u8* r) { return r[23]; }
-u16 Id(const u8* r) { return dos::Peek16(r, 8); }
-i16 PageStep(const u8* r) { return dos::PeekI16(r, 35); }
 
 // Geometry along the bar's long axis, recomputed before every use.
 struct Geometry {
@@ -51,16 +41,16 @@ DragState drag;
 
 Geometry Measure(const u8* record) {
     Geometry g{};
-    g.bar = {dos::PeekI16(record, 0), dos::PeekI16(record, 2), dos::PeekI16(record, 4), dos::PeekI16(record, 6)};
+    g.bar = ControlRectOf(record);
     g.horizontal = g.bar.width > g.bar.height;
     g.s = g.horizontal ? g.bar.height : g.bar.width;
     const i16 longer = g.horizontal ? g.bar.width : g.bar.height;
     g.L = static_cast<i16>(longer - 2 * g.s - 2);
     g.t = g.L > g.s ? g.s : 0;
-    if (Maximum(record) > Minimum(record)) {
+    if (ControlMaximum(record) > ControlMinimum(record)) {
         g.L = static_cast<i16>(g.L - g.t);
-        g.p = static_cast<i16>(static_cast<i32>(g.L) * (Value(record) - Minimum(record)) /
-                               (Maximum(record) - Minimum(record)));
+        g.p = static_cast<i16>(static_cast<i32>(g.L) * (ControlValue(record) - ControlMinimum(record)) /
+                               (ControlMaximum(record) - ControlMinimum(record)));
     } else {
         g.t = 0;
         g.p = 0;
@@ -138,16 +128,16 @@ void Draw(u8* record, bool whole) {
     const Geometry g = Measure(record);
     if (whole) {
         EraseRect(&g.bar, 0);
-        DrawFrame(dos::Peek16(record, 12), &g.bar, 0);
+        DrawFrame(ControlFrameStyle(record), &g.bar, 0);
         for (u16 part : {kFirstArrow, kSecondArrow}) {
             const Rect r = PartRect(g, part);
             DrawFrame(1, &r, 0);
             DrawArrow(g, part);
         }
-        if (State(record) == 0) State(record) = kIdle;
-        if (State(record) == kFirstArrow || State(record) == kSecondArrow) InvertPart(g, State(record));
+        if (ControlState(record) == 0) SetControlState(record, kIdle);
+        if (ControlState(record) == kFirstArrow || ControlState(record) == kSecondArrow) InvertPart(g, ControlState(record));
     }
-    if (Enabled(record)) {
+    if (ControlEnabled(record)) {
         for (u16 part : {kTrackBefore, kTrackAfter}) {
             const Rect r = PartRect(g, part);
             FillRect(&r, 0);
@@ -157,7 +147,7 @@ void Draw(u8* record, bool whole) {
             EraseRect(&thumb, 0);
             InsetRect(&thumb, 1);
             DrawFrame(1, &thumb, 3);
-            if (State(record) == kThumb) ToggleOutline(g);
+            if (ControlState(record) == kThumb) ToggleOutline(g);
         }
     }
     SetPattern(pattern);
@@ -167,7 +157,7 @@ void Draw(u8* record, bool whole) {
 void ShowPressed(u8* record, const Geometry& g, u16 part, bool pressed) {
     if (part == kFirstArrow || part == kSecondArrow) InvertPart(g, part);
     if (part == kThumb) ToggleOutline(g);
-    State(record) = pressed ? static_cast<u8>(part) : kIdle;
+    SetControlState(record, pressed ? static_cast<u8>(part) : kIdle);
 }
 
 i16 Clamp(i32 v, i32 low, i32 high) { return static_cast<i16>(v < low ? low : (v > high ? high : v)); }
@@ -180,7 +170,7 @@ void FollowThumb(u8* record, const Geometry& g, i16 x, i16 y, bool first) {
         drag.before = g.p;
         drag.q = g.p;
     }
-    if (State(record) != kThumb) return;
+    if (ControlState(record) != kThumb) return;
     const i16 q = Clamp(position - drag.grab, 0, g.L);
     if (q != drag.q || first) {
         ToggleOutline(g);
@@ -189,13 +179,13 @@ void FollowThumb(u8* record, const Geometry& g, i16 x, i16 y, bool first) {
     }
 }
 
-// The events the bar posts are copies of the event it was handed (its first 29
-// bytes) with a new type.
+// The events the bar posts are copies of the event it was handed (its first
+// event_record::kCopiedBytes bytes) with a new type.
 struct EventCopy {
     u8 bytes[kEventRecordSize] = {};
     EventCopy(const u8* event, u16 type) {
-        for (int i = 0; i < 29; ++i) bytes[i] = event[i];
-        dos::Poke16(bytes, 0, type);
+        for (std::size_t i = 0; i < event_record::kCopiedBytes; ++i) bytes[i] = event[i];
+        SetEventType(bytes, type);
     }
     void Post() {
         u16 error = 0;
@@ -205,13 +195,13 @@ struct EventCopy {
 
 u8 PenDown(u8* record, const u8* event) {
     const Geometry g = Measure(record);
-    const i16 x = dos::PeekI16(event, 9), y = dos::PeekI16(event, 11);
+    const i16 x = EventX(event), y = EventY(event);
     for (u16 part = kFirstArrow; part <= kThumb; ++part) {
         const Rect r = PartRect(g, part);
         if (r.width > 0 && r.height > 0 && PointInRect(x, y, &r)) {
             EventCopy pressed(event, kControlEvent);
-            dos::Poke16(pressed.bytes, 17, Id(record));
-            dos::Poke16(pressed.bytes, 23, part);
+            SetEventControl(pressed.bytes, ControlId(record));
+            SetScrollPart(pressed.bytes, part);
             pressed.Post();
             return 1;
         }
@@ -220,20 +210,20 @@ u8 PenDown(u8* record, const u8* event) {
 }
 
 u8 TrackingPass(u8* record, const u8* event, u16* error) {
-    const bool first = dos::Peek16(event, 0) == kControlEvent;
-    if (first) State(record) = kIdle;
-    const u16 part = dos::Peek16(event, 23);
+    const bool first = EventTypeOf(event) == kControlEvent;
+    if (first) SetControlState(record, kIdle);
+    const u16 part = ScrollPartOf(event);
     Geometry g = Measure(record);
     Rect capture = part == kThumb ? g.bar : PartRect(g, part);
     InsetRect(&capture, -kCaptureMargin);
     const u32 start = GetTickCount();
-    i16 v = Value(record);
+    i16 v = ControlValue(record);
     i16 x = 0, y = 0;
     u8 down = 0;
     bool firstStep = first;
     do {
         TrackPen(&x, &y, &down, error);
-        const bool pressed = State(record) == part;
+        const bool pressed = ControlState(record) == part;
         if (!down) {
             if (pressed) ShowPressed(record, g, part, false);
         } else if (PointInRect(x, y, &capture)) {
@@ -244,33 +234,31 @@ u8 TrackingPass(u8* record, const u8* event, u16* error) {
         }
         if (part == kThumb) {
             if (down) FollowThumb(record, g, x, y, firstStep);
-            v = g.L > 0 ? static_cast<i16>(Minimum(record) +
-                                           static_cast<i32>(drag.q) * (Maximum(record) - Minimum(record) + 1) / g.L)
-                        : Value(record);
-        } else if (State(record) == part && (first ? kRepeatTicks : GetTickCount() - start) >= kRepeatTicks) {
-            const i16 step = part == kFirstArrow || part == kSecondArrow ? 1 : PageStep(record);
+            v = g.L > 0 ? static_cast<i16>(ControlMinimum(record) +
+                                           static_cast<i32>(drag.q) * (ControlMaximum(record) - ControlMinimum(record) + 1) / g.L)
+                        : ControlValue(record);
+        } else if (ControlState(record) == part && (first ? kRepeatTicks : GetTickCount() - start) >= kRepeatTicks) {
+            const i16 step = part == kFirstArrow || part == kSecondArrow ? 1 : ControlPageStep(record);
             v = static_cast<i16>(part == kFirstArrow || part == kTrackBefore ? v - step : v + step);
         }
-        v = Clamp(v, Minimum(record), Maximum(record));
+        v = Clamp(v, ControlMinimum(record), ControlMaximum(record));
         firstStep = false;
-    } while (down && v == Value(record) && *error == 0);
+    } while (down && v == ControlValue(record) && *error == 0);
 
-    if (*error != 0 || (down && v == Value(record))) return 1;
+    if (*error != 0 || (down && v == ControlValue(record))) return 1;
     EventCopy outcome(event, down ? kScrollTracking : kControlActivated);
-    outcome.bytes[6] = down;
-    dos::Poke16(outcome.bytes, 9, static_cast<u16>(x));
-    dos::Poke16(outcome.bytes, 11, static_cast<u16>(y));
-    dos::Poke16(outcome.bytes, 21, static_cast<u16>(Value(record)));
-    dos::Poke16(outcome.bytes, 25, static_cast<u16>(v));
+    SetEventState(outcome.bytes, down);
+    SetEventPoint(outcome.bytes, x, y);
+    SetScrollValues(outcome.bytes, ControlValue(record), v);
     outcome.Post();
     return 1;
 }
 
 u8 HandleEvent(u8* record, const u8* event, u16* error) {
-    if (State(record) == 0 || !Enabled(record)) return 0;
-    const u16 type = dos::Peek16(event, 0);
+    if (ControlState(record) == 0 || !ControlEnabled(record)) return 0;
+    const u16 type = EventTypeOf(event);
     if (type == kPenDown) return PenDown(record, event);
-    if ((type == kControlEvent || type == kScrollTracking) && dos::Peek16(event, 17) == Id(record))
+    if ((type == kControlEvent || type == kScrollTracking) && EventControl(event) == ControlId(record))
         return TrackingPass(record, event, error);
     return 0;
 }
@@ -279,7 +267,7 @@ u8 HandleEvent(u8* record, const u8* event, u16* error) {
 
 extern "C" __attribute__((visibility("default"))) u8 ControlEntry(u16 message, u8* record, u8* event, u16* error) {
     AttachToPlatform();
-    if (State(record) == kHidden) return 1;
+    if (ControlState(record) == kControlHidden) return 1;
     switch (message) {
         case kDraw: Draw(record, true); return 1;
         case kRedraw: Draw(record, false); return 1;

@@ -1,9 +1,8 @@
 // The tool-button control of the canvas window: a frame, a one-character caption
 // that fills the button, inverted while the button's value is 1, greyed on request.
-#include "host/dos/bytes.h"
-#include "host/dos/vectors.h"
 #include "src/platform/drawing.h"
 #include "src/platform/patterns.h"
+#include "src/platform/records.h"
 #include "src/platform/rects.h"
 #include "src/platform/text.h"
 
@@ -12,29 +11,25 @@ namespace {
 constexpr u16 kDraw = 0, kUpdate = 1, kGreyOut = 2;
 const u8 kGreyPattern[8] = {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00};
 
-Rect ControlRect(const u8* record) {
-    return {dos::PeekI16(record, 0), dos::PeekI16(record, 2), dos::PeekI16(record, 4), dos::PeekI16(record, 6)};
-}
-
 // The state byte remembers 1 + the value last drawn, so an unchanged value leaves
 // the highlight as it is.
 void UpdateHighlight(u8* record) {
-    const u8 drawn = static_cast<u8>(dos::Peek16(record, 20) + 1);
-    if (record[23] == drawn) return;
+    const u8 drawn = static_cast<u8>(ControlValue(record) + 1);
+    if (ControlState(record) == drawn) return;
     Rect r;
-    const Rect control = ControlRect(record);
+    const Rect control = ControlRectOf(record);
     CopyRect(&control, &r);
     InsetRect(&r, -1);
-    InvertRect(&r, dos::Peek16(record, 14));
-    record[23] = drawn;
+    InvertRect(&r, ControlCorner(record));
+    SetControlState(record, drawn);
 }
 
 void Draw(u8* record) {
-    const Rect r = ControlRect(record);
-    DrawFrame(dos::Peek16(record, 12), &r, dos::Peek16(record, 14));
-    const char* caption = static_cast<const char*>(dos::PeekFar(record, 25));
-    if (caption != nullptr) DrawText(caption, static_cast<i16>(dos::Peek16(record, 29)), r.x, r.y);
-    if (record[23] == 0) record[23] = 1;
+    const Rect r = ControlRectOf(record);
+    DrawFrame(ControlFrameStyle(record), &r, ControlCorner(record));
+    const char* caption = ControlCaption(record);
+    if (caption != nullptr) DrawText(caption, static_cast<i16>(ControlCaptionLength(record)), r.x, r.y);
+    if (ControlState(record) == 0) SetControlState(record, 1);
 }
 
 void GreyOut(const u8* record) {
@@ -43,8 +38,8 @@ void GreyOut(const u8* record) {
     const u16 mode = GetPatternMode();
     SetPattern(kGreyPattern);
     SetPatternMode(2);
-    const Rect r = ControlRect(record);
-    FillRect(&r, dos::Peek16(record, 14));
+    const Rect r = ControlRectOf(record);
+    FillRect(&r, ControlCorner(record));
     SetPattern(pattern);
     SetPatternMode(mode);
 }

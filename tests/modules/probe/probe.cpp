@@ -1,16 +1,14 @@
 // A small control module for the tests of module loading and of the platform's
 // calls into control modules. It reaches the platform through its own copy of the
 // binding, as the shipped modules do.
-#include "host/dos/bytes.h"
 #include "src/platform/binding.h"
 #include "src/platform/events.h"
+#include "src/platform/records.h"
 
 namespace {
 
 constexpr u16 kMessageDraw = 0;
 constexpr u16 kMessageEvent = 3;
-constexpr u16 kPenDown = 1;
-constexpr u16 kControlActivated = 9;
 
 }  // namespace
 
@@ -20,14 +18,14 @@ extern "C" __attribute__((visibility("default"))) u8 ControlEntry(u16 message, u
                                                                    u16* error) {
     *error = 0;
     if (message == kMessageDraw) {
-        control[23] = static_cast<u8>(1 + dos::Peek16(control, 20));
+        SetControlState(control, static_cast<u8>(1 + ControlValue(control)));
         return 1;
     }
-    if (message == kMessageEvent && dos::Peek16(event, 0) == kPenDown) {
+    if (message == kMessageEvent && EventTypeOf(event) == kPenDown) {
         AttachToPlatform();
         u8 posted[kEventRecordSize] = {};
-        dos::Poke16(posted, 0, kControlActivated);
-        dos::Poke16(posted, 17, dos::Peek16(control, 8));
+        SetEventType(posted, kControlActivated);
+        SetEventControl(posted, ControlId(control));
         PostEvent(posted, error);
         return 1;
     }
