@@ -1,14 +1,17 @@
 // ReadPcx and WritePcx of a 640 x 816 picture (the largest canvas), through the
-// real platform and DOS file layer, on files in a memory-backed directory where
-// there is one. With PCX_BENCH_DIR set, that directory is used and keeps
-// picture.pcx, so that bench/pcx_codecs.py can time netpbm's and Pillow's codecs
-// on the same picture in the same run and print the ratios.
+// real platform and DOS file layer, in a folder of its own and in a folder with
+// 5,000 other files (the argument), on files in a memory-backed directory where
+// there is one. Folder N is C:\\N\\ and holds PICTURE.PCX. With PCX_BENCH_DIR set,
+// C: is that directory and keeps its folders, so that bench/pcx_codecs.py can time
+// other codecs on the same picture in the same folders and print the ratios.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "host/dos/file_system.h"
@@ -36,12 +39,23 @@ void Draw(Bitmap* b) {
         }
 }
 
+// Other files beside the picture, as a real folder has them: 8.3 names in both
+// cases and long names that get aliases.
+void AddFiles(const std::filesystem::path& folder, int count) {
+    for (int i = 0; i < count; ++i) {
+        char name[40];
+        static const char* const kKinds[] = {"scan%04d.pcx", "NOTE%04d.TXT", "Holiday picture %04d.pcx"};
+        std::snprintf(name, sizeof name, kKinds[i % 3], i);
+        if (std::FILE* f = std::fopen((folder / name).c_str(), "wb")) std::fclose(f);
+    }
+}
+
 struct Bench {
     test::TestMachine machine;
     std::filesystem::path directory;
     std::unique_ptr<dos::FileSystem> files;
     Bitmap* picture = nullptr;
-
+    std::set<int> ready;  // folders made, by their count of other files
     bool keep = false;
 
     Bench() {
@@ -59,11 +73,26 @@ struct Bench {
         u16 error = 0;
         picture = BitmapCreate(640, 816, 0, &error);
         Draw(picture);
-        WritePcx("C:\\PICTURE.PCX", picture, &error);
     }
     ~Bench() {
         std::error_code ec;
         if (!keep) std::filesystem::remove_all(directory, ec);
+    }
+
+    // The DOS path of PICTURE.PCX (or `name`) in the folder with `others` other files.
+    std::string Folder(int others, const char* name = "PICTURE.PCX") {
+        const std::string dos = "C:\\" + std::to_string(others) + "\\";
+        if (ready.insert(others).second) {
+            const auto folder = directory / std::to_string(others);
+            std::error_code ec;
+            if (!std::filesystem::exists(folder / "picture.pcx", ec)) {
+                std::filesystem::create_directories(folder, ec);
+                AddFiles(folder, others);
+                u16 error = 0;
+                WritePcx((dos + "PICTURE.PCX").c_str(), picture, &error);
+            }
+        }
+        return dos + name;
     }
 };
 
@@ -73,26 +102,26 @@ Bench& World() {
 }
 
 void BM_ReadPcx(benchmark::State& state) {
-    World();
+    const std::string path = World().Folder(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         u16 error = 0;
-        Bitmap* b = ReadPcx("C:\\PICTURE.PCX", &error);
+        Bitmap* b = ReadPcx(path.c_str(), &error);
         benchmark::DoNotOptimize(b);
         BitmapFree(b, &error);
     }
 }
-BENCHMARK(BM_ReadPcx)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ReadPcx)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_WritePcx(benchmark::State& state) {
     Bench& world = World();
+    const std::string path = world.Folder(static_cast<int>(state.range(0)), "COPY.PCX");
     for (auto _ : state) {
         u16 error = 0;
-        WritePcx("C:\\COPY.PCX", world.picture, &error);
+        WritePcx(path.c_str(), world.picture, &error);
         benchmark::DoNotOptimize(error);
     }
 }
-BENCHMARK(BM_WritePcx)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
+BENCHMARK(BM_WritePcx)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

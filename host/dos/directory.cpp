@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <ctime>
 #include <numeric>
-#include <set>
+#include <optional>
 
 #include "host/dos/errors.h"
 #include "host/dos/short_name.h"
@@ -24,7 +24,49 @@ void SetStamp(DirEntry& e, std::time_t when) {
     e.date = static_cast<std::uint16_t>(((year - 1980) << 9) | ((t.tm_mon + 1) << 5) | t.tm_mday);
 }
 
+// The entry a listing shows for a host name and what stat says of it: nothing for
+// a kind of entry DOS has no name for.
+std::optional<DirEntry> EntryFromStat(std::string_view name, const struct stat& st) {
+    DirEntry e;
+    e.hostName = name;
+    if (S_ISDIR(st.st_mode)) {
+        e.attributes = kAttrDirectory;
+    } else if (S_ISREG(st.st_mode)) {
+        e.attributes = kAttrArchive;
+        e.size = st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<std::uint32_t>(st.st_size);
+    } else {
+        return std::nullopt;
+    }
+    if ((st.st_mode & S_IWUSR) == 0) e.attributes |= kAttrReadOnly;
+    if (name.front() == '.') e.attributes |= kAttrHidden;
+    SetStamp(e, st.st_mtime);
+    return e;
+}
+
 }  // namespace
+
+const std::string* GivenNames::Of(std::string_view hostName) const {
+    const auto it = byHost_.find(hostName);
+    return it == byHost_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> GivenNames::HoldersOf(std::string_view dosName) const {
+    std::vector<std::string> hosts;
+    for (auto it = byDos_.lower_bound(std::pair{std::string(dosName), std::string()});
+         it != byDos_.end() && it->first == dosName; ++it)
+        hosts.push_back(it->second);
+    return hosts;
+}
+
+void GivenNames::Give(const std::string& hostName, const std::string& dosName) {
+    const auto [it, fresh] = byHost_.try_emplace(hostName, dosName);
+    if (!fresh) {
+        if (it->second == dosName) return;
+        byDos_.erase(std::pair{it->second, hostName});
+        it->second = dosName;
+    }
+    byDos_.emplace(dosName, hostName);
+}
 
 std::vector<std::string> AssignDosNames(std::span<const std::string> hostNames, const GivenNames& given) {
     std::vector<std::size_t> order(hostNames.size());
@@ -34,21 +76,35 @@ std::vector<std::string> AssignDosNames(std::span<const std::string> hostNames, 
     std::vector<std::string> names(hostNames.size());
     std::set<std::string> taken;
     for (std::size_t i : order) {
-        const auto kept = given.find(hostNames[i]);
-        if (kept != given.end() && taken.insert(kept->second).second) names[i] = kept->second;
+        const std::string* kept = given.Of(hostNames[i]);
+        if (kept != nullptr && taken.insert(*kept).second) names[i] = *kept;
     }
+    // Of 8.3 names that differ only in case, the one in upper case wins, then the
+    // one in lower case, then the first in byte order: a look-up that finds either
+    // of the first two on the host knows its name without listing the directory.
+    std::vector<std::pair<int, std::size_t>> shortNames;
     for (std::size_t i : order) {
-        if (!names[i].empty()) continue;
-        if (!IsShortName(hostNames[i])) continue;
+        const std::string& host = hostNames[i];
+        if (names[i].empty() && IsShortName(host))
+            shortNames.emplace_back(host == UpperName(host) ? 0 : host == LowerName(host) ? 1 : 2, i);
+    }
+    std::stable_sort(shortNames.begin(), shortNames.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [rank, i] : shortNames) {
         std::string upper = UpperName(hostNames[i]);
         if (taken.insert(upper).second) names[i] = std::move(upper);
     }
+    // Host names with the same first alias have the same ones after it: each goes
+    // on from the number where the last one stopped, all below being taken.
+    std::map<std::string, int, std::less<>> nextNumber;
     for (std::size_t i : order) {
         if (!names[i].empty()) continue;
-        for (int n = 1;; ++n) {
-            std::string alias = AliasName(hostNames[i], n);
+        std::string first = AliasName(hostNames[i], 1);
+        int& n = nextNumber.try_emplace(first, 1).first->second;
+        for (;; ++n) {
+            std::string alias = n == 1 ? first : AliasName(hostNames[i], n);
             if (taken.insert(alias).second) {
                 names[i] = std::move(alias);
+                ++n;
                 break;
             }
         }
@@ -68,20 +124,7 @@ Result<std::vector<DirEntry>> ListDirectory(const std::filesystem::path& hostDir
         if (name == "." || name == "..") continue;
         struct stat st {};
         if (fstatat(dirfd(dir), d->d_name, &st, 0) != 0) continue;
-        DirEntry e;
-        e.hostName = name;
-        if (S_ISDIR(st.st_mode)) {
-            e.attributes = kAttrDirectory;
-        } else if (S_ISREG(st.st_mode)) {
-            e.attributes = kAttrArchive;
-            e.size = st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<std::uint32_t>(st.st_size);
-        } else {
-            continue;
-        }
-        if ((st.st_mode & S_IWUSR) == 0) e.attributes |= kAttrReadOnly;
-        if (name.front() == '.') e.attributes |= kAttrHidden;
-        SetStamp(e, st.st_mtime);
-        entries.push_back(std::move(e));
+        if (auto e = EntryFromStat(name, st)) entries.push_back(std::move(*e));
     }
     closedir(dir);
 
@@ -92,6 +135,14 @@ Result<std::vector<DirEntry>> ListDirectory(const std::filesystem::path& hostDir
     const auto dosNames = AssignDosNames(hostNames);
     for (std::size_t i = 0; i < entries.size(); ++i) entries[i].dosName = dosNames[i];
     return entries;
+}
+
+std::optional<DirEntry> StatEntry(const std::filesystem::path& hostDirectory, std::string_view hostName) {
+    if (hostName.empty() || hostName == "." || hostName == ".." || hostName.find('/') != std::string_view::npos)
+        return std::nullopt;
+    struct stat st {};
+    if (stat((hostDirectory / hostName).c_str(), &st) != 0) return std::nullopt;
+    return EntryFromStat(hostName, st);
 }
 
 const DirEntry* FindEntry(std::span<const DirEntry> entries, std::string_view dosName) {

@@ -1,13 +1,17 @@
 // A host directory as DOS sees it: every entry under a DOS name. Host names that
 // are 8.3 names in any case appear in upper case; the others, and names that
-// differ only in case from one already taken, get an alias (AliasName). Names are
-// given out in the byte order of the host names, 8.3 names first, so the same
-// directory contents always give the same aliases.
+// differ only in case from one already taken, get an alias (AliasName). Of names
+// that differ only in case, the one in upper case is taken first, then the one in
+// lower case, then the others in byte order. Aliases are given out in the byte
+// order of the host names, after the 8.3 names, so the same directory contents
+// always give the same aliases.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,8 +39,20 @@ struct DirEntry {
     bool present = true;
 };
 
-// Host name -> the DOS name it was given.
-using GivenNames = std::map<std::string, std::string, std::less<>>;
+// The DOS names given to the host names of one directory, found either way.
+class GivenNames {
+public:
+    // The name given to `hostName`, or nullptr.
+    const std::string* Of(std::string_view hostName) const;
+    // The host names `dosName` was given to, in byte order (a file that held it
+    // may be gone and another have it since).
+    std::vector<std::string> HoldersOf(std::string_view dosName) const;
+    void Give(const std::string& hostName, const std::string& dosName);
+
+private:
+    std::map<std::string, std::string, std::less<>> byHost_;
+    std::set<std::pair<std::string, std::string>, std::less<>> byDos_;  // (DOS name, host name)
+};
 
 // The DOS names of `hostNames`, in the same order. Names in `given` (handed out
 // by earlier listings of the same directory) are kept, so that an alias stays
@@ -47,6 +63,10 @@ std::vector<std::string> AssignDosNames(std::span<const std::string> hostNames, 
 // of entry and dangling links too), sorted by host name. Fails with the DOS error
 // of the host's failure.
 Result<std::vector<DirEntry>> ListDirectory(const std::filesystem::path& hostDirectory);
+
+// The entry ListDirectory(hostDirectory) shows for `hostName`, its DOS name left
+// empty, found without listing; nothing where the listing has no such entry.
+std::optional<DirEntry> StatEntry(const std::filesystem::path& hostDirectory, std::string_view hostName);
 
 // The entry whose DOS name is `dosName` (upper case), or nullptr.
 const DirEntry* FindEntry(std::span<const DirEntry> entries, std::string_view dosName);

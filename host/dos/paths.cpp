@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "host/dos/errors.h"
 #include "host/dos/file_system.h"
@@ -39,7 +40,7 @@ Result<std::vector<DirEntry>> ListAt(const FileSystem& fs, const DosPath& dir, c
     const auto dosNames = AssignDosNames(hostNames, given);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         entries[i].dosName = dosNames[i];
-        given[entries[i].hostName] = dosNames[i];
+        given.Give(entries[i].hostName, dosNames[i]);
     }
     for (const auto& m : fs.mounts) {
         if (m.drive != dir.drive || m.at.size() != dir.names.size() + 1 ||
@@ -49,6 +50,67 @@ Result<std::vector<DirEntry>> ListAt(const FileSystem& fs, const DosPath& dir, c
         entries.push_back(DirEntry{.dosName = m.at.back(), .hostName = m.host.filename().string(), .attributes = kAttrDirectory});
     }
     return listed;
+}
+
+// The entry of `host` name in `dir` as a listing has it (its DOS name aside): on
+// the host, or reserved for a file to come (not present); nothing otherwise.
+std::optional<DirEntry> Present(const FileSystem& fs, const std::filesystem::path& dir, const std::string& host) {
+    if (auto e = StatEntry(dir, host)) return e;
+    const auto it = fs.reserved.find(dir);
+    if (it == fs.reserved.end() || std::find(it->second.begin(), it->second.end(), host) == it->second.end())
+        return std::nullopt;
+    return DirEntry{.hostName = host, .present = false};
+}
+
+// The entry a listing of `dir` gives `dosName`, found without listing the
+// directory where a few host names decide it: a file the name was given to
+// before, else the name in upper case, else in lower case (AssignDosNames takes
+// them in that order). Nothing when only a listing can tell: the file may have a
+// name in mixed case or be a long name's alias, or be missing. Whatever is
+// found keeps its name for the run, as a listing would have it.
+std::optional<DirEntry> LookUp(const FileSystem& fs, const std::filesystem::path& dir, const std::string& dosName) {
+    const auto named = [&](DirEntry e) {
+        e.dosName = dosName;
+        fs.given[dir].Give(e.hostName, dosName);
+        return e;
+    };
+    const auto given = fs.given.find(dir);
+    if (given != fs.given.end()) {
+        // In byte order of the host names, as a listing keeps given names.
+        for (const std::string& host : given->second.HoldersOf(dosName))
+            if (auto e = Present(fs, dir, host)) return named(std::move(*e));
+    }
+    const std::string upper = UpperName(dosName), lower = LowerName(dosName);
+    for (const std::string* host : {&upper, &lower}) {
+        if (host == &lower && lower == upper) break;
+        auto e = Present(fs, dir, *host);
+        if (!e) continue;
+        // It keeps another name it was given, unless another file holds that one.
+        if (given != fs.given.end() && given->second.Of(*host) != nullptr) return std::nullopt;
+        return named(std::move(*e));
+    }
+    return std::nullopt;
+}
+
+// The DOS name a listing of `dir` (DOS directory `dosDir`) gives the host file
+// `host`, where LookUp can confirm it; nothing when only a listing can tell.
+std::optional<std::string> NameOf(const FileSystem& fs, const DosPath& dosDir, const std::filesystem::path& dir,
+                                  const std::string& host) {
+    for (const auto& m : fs.mounts)
+        if (m.drive == dosDir.drive && m.at.size() == dosDir.names.size() + 1 &&
+            std::equal(dosDir.names.begin(), dosDir.names.end(), m.at.begin()))
+            return std::nullopt;  // a mount in place of an entry: the listing knows
+    std::string candidate;
+    const auto given = fs.given.find(dir);
+    if (const std::string* kept = given == fs.given.end() ? nullptr : given->second.Of(host))
+        candidate = *kept;
+    else if (IsShortName(host))
+        candidate = UpperName(host);
+    else
+        return std::nullopt;
+    const auto e = LookUp(fs, dir, candidate);
+    if (!e || !e->present || e->hostName != host) return std::nullopt;
+    return candidate;
 }
 
 // Walks `names` from the drive's root; the last name may be missing.
@@ -70,12 +132,15 @@ Result<ResolvedPath> Walk(const FileSystem& fs, DosPath path) {
             r.attributes = kAttrDirectory;
             continue;
         }
-        DosPath parent{path.drive, {path.names.begin(), path.names.begin() + static_cast<std::ptrdiff_t>(i)}};
-        auto entries = ListAt(fs, parent, r.host);
-        if (!entries) return entries.error();
-        const DirEntry* e = FindEntry(entries.value(), name);
-        r.host /= e != nullptr ? e->hostName : LowerName(name);
-        r.exists = e != nullptr && e->present;
+        std::optional<DirEntry> e = LookUp(fs, r.host, name);
+        if (!e) {
+            DosPath parent{path.drive, {path.names.begin(), path.names.begin() + static_cast<std::ptrdiff_t>(i)}};
+            auto entries = ListAt(fs, parent, r.host);
+            if (!entries) return entries.error();
+            if (const DirEntry* listed = FindEntry(entries.value(), name)) e = *listed;
+        }
+        r.host /= e ? e->hostName : LowerName(name);
+        r.exists = e && e->present;
         r.attributes = r.exists ? e->attributes : 0;
     }
     return r;
@@ -178,6 +243,11 @@ Result<std::string> DosPathOf(const std::filesystem::path& hostPath) {
         below.insert(below.begin(), p.filename().string());
     std::filesystem::path dir = bestRoot;
     for (std::size_t i = 0; i < below.size(); ++i) {
+        if (auto name = NameOf(fs, best, dir, below[i])) {
+            best.names.push_back(std::move(*name));
+            dir /= below[i];
+            continue;
+        }
         auto entries = ListAt(fs, best, dir);
         if (!entries) return entries.error();
         const auto& e = entries.value();

@@ -55,6 +55,73 @@ TEST(DosPaths, AnAliasStaysWithItsFileWhileTheDirectoryChanges) {
     EXPECT_EQ(dos::ResolvePath("C:\\MYLONG~2.PCX")->host, drives.c() / "my long picture a.pcx");
 }
 
+// Long names, names in mixed case and names that differ only in case. Each
+// name the listing gives reaches its file; so does a look-up in a file system
+// that never listed the directory, and a host path gets the same DOS name.
+TEST(DosPaths, LookUpsWithoutAListingAgreeWithTheListing) {
+    test::TestDrives drives;
+    const auto dir = drives.c() / "mix";
+    const struct {
+        const char* host;
+        const char* dos;
+    } cases[] = {
+        {"DOG.PCX", "DOG.PCX"},  // upper case first, then lower, then the rest
+        {"Dog.pcx", "DOG~1.PCX"},
+        {"dog.pcx", "DOG~2.PCX"},
+        {"Cat.pcx", "CAT~1.PCX"},
+        {"cat.pcx", "CAT.PCX"},
+        {"Note.Txt", "NOTE.TXT"},
+        {"readme", "README"},
+        {"mylong~1.pcx", "MYLONG~1.PCX"},  // an 8.3 name goes before any alias
+        {"my long picture 2.pcx", "MYLONG~2.PCX"},
+        {"my long picture.pcx", "MYLONG~3.PCX"},
+        {"x.y.z", "XY~1.Z"},
+        {"Sub Dir", "SUBDIR~1"},
+    };
+    for (const auto& c : cases) test::WriteFile(dir / c.host, c.host);
+    std::filesystem::remove(dir / "Sub Dir");
+    std::filesystem::create_directories(dir / "Sub Dir");
+    const dos::DriveMap map{.roots = {{'C', drives.c()}}, .dataDirectory = drives.data(), .workingDirectory = drives.c()};
+
+    for (const auto& c : cases) {
+        const std::string path = std::string("C:\\MIX\\") + c.dos;
+        {
+            dos::FileSystem fresh(map);
+            auto r = dos::ResolvePath(path);
+            ASSERT_TRUE(r) << path;
+            EXPECT_TRUE(r->exists) << path;
+            EXPECT_EQ(r->host, dir / c.host) << path;
+        }
+        {
+            dos::FileSystem fresh(map);
+            auto dosPath = dos::DosPathOf(dir / c.host);
+            ASSERT_TRUE(dosPath) << c.host;
+            EXPECT_EQ(dosPath.value(), path) << c.host;
+        }
+    }
+    auto listed = dos::ListDosDirectory(dos::ResolvePath("C:\\MIX")->path);
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->size(), std::size(cases));
+    for (const auto& c : cases) {
+        const dos::DirEntry* e = dos::FindEntry(listed.value(), c.dos);
+        ASSERT_NE(e, nullptr) << c.dos;
+        EXPECT_EQ(e->hostName, c.host) << c.dos;
+        EXPECT_EQ(dos::ResolvePath(std::string("C:\\MIX\\") + c.dos)->host, dir / c.host) << c.dos;
+    }
+}
+
+// A name found without a listing is given as a listing gives it: for the run.
+TEST(DosPaths, ANameFoundWithoutAListingStaysWithItsFile) {
+    test::TestDrives drives;
+    test::WriteFile(drives.c() / "cat.pcx", "lower");
+    ASSERT_EQ(dos::ResolvePath("C:\\CAT.PCX")->host, drives.c() / "cat.pcx");
+    // A file that would take the name in a fresh listing appears.
+    test::WriteFile(drives.c() / "CAT.PCX", "upper");
+    EXPECT_EQ(dos::ResolvePath("C:\\CAT.PCX")->host, drives.c() / "cat.pcx");
+    EXPECT_EQ(dos::DosPathOf(drives.c() / "CAT.PCX").value(), "C:\\CAT~1.PCX");
+    EXPECT_EQ(dos::DosPathOf(drives.c() / "cat.pcx").value(), "C:\\CAT.PCX");
+}
+
 TEST(DosPaths, WhatCannotBeReachedIsPathNotFound) {
     test::TestDrives drives;
     test::WriteFile(drives.c() / "file.txt", "x");
