@@ -40,3 +40,5 @@ u8* CommitAndGetCanvas() {
 bool IsModified() { return editor.modified || editor.pending; }
 
 void ClearModified() { editor.modified = 0; }
+
+void MarkModified() { editor.modified = 1; }

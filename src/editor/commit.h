@@ -16,3 +16,5 @@ u8* CommitAndGetCanvas();
 // Whether the picture has changes that were not saved: committed or pending.
 bool IsModified();
 void ClearModified();
+// The picture differs from every file, as after a Resize.
+void MarkModified();

@@ -35,6 +35,8 @@ void Resize(u16 window, u16* error) {
         CopyBitmapToBitmap(old, resized, &r, 0, 0);
     }
     InstallCanvas(resized, 0, 0, error);
+    // A new canvas counts as saved, but this one has a size no file has.
+    MarkModified();
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST(MenuCommands, SaveWritesTheCurrentFileAndClearsTheChanges) {
 TEST(MenuCommands, ASaveThatFailsKeepsTheChanges) {
     test::TempDir dir;
     const auto r = test::RunVelumark(
-        {.script = "key Enter\n" + kClearView + "key Alt-S\nkey Esc\nkey Enter\nkey Alt-X\n" + kDiscardOk,
+        {.script = kClearView + "key Alt-S\nkey Esc\nkey Enter\nkey Alt-X\n" + kDiscardOk,
          .args = {"C:NOWHERE\\X.PCX"},
          .cwd = dir.path()});
     EXPECT_NE(r.err.find("\"Error 3: Handling menu events\" [CONTINUE|EXIT] -> 1"), std::string::npos) << r.err;
@@ -229,6 +229,27 @@ TEST(MenuCommands, AnInvalidSizeIsRefusedAndTheDialogStays) {
     EXPECT_EQ(DifferOutsideTheFields(*f, *o), 0) << "the dialog is still up";
     EXPECT_EQ(c->rows, b->rows) << "Cancel restores the screen";
     EXPECT_EQ(PcxSize(DosFile(dir.path(), "NONAME.PCX")), std::make_pair(640, 400)) << "the canvas is as it was";
+}
+
+// The resized picture has a size no file has: leaving asks, drawn on or not.
+TEST(MenuCommands, AResizedPictureCountsAsChanged) {
+    const std::string resize = Choose(kFileX, 3), ok = Tap(kSizeOkX, kSizeOkY);
+    const struct {
+        const char* what;
+        std::string script;
+        int boxes;
+    } cases[] = {
+        {"a picture as it was opened", resize + ok + "key Alt-X\n" + kDiscardOk, 1},
+        {"a drawing", kClearView + resize + kDiscardOk + ok + "key Alt-X\n" + kDiscardOk, 2},
+        {"a smaller size", resize + TypeInto(kWidthFieldX, kWidthFieldY, "100") + ok + "key Alt-X\n" + kDiscardOk, 1},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
+        const auto r = test::RunVelumark({.script = c.script, .args = {"noise.pcx"}, .cwd = dir.path()});
+        EXPECT_EQ(r.status, 0) << c.what << "\n" << r.err;
+        EXPECT_EQ(Count(r.err, std::string(kDiscardBox) + " -> 2"), c.boxes) << c.what << "\n" << r.err;
+    }
 }
 
 TEST(MenuCommands, ResizeWithChangesAsksFirst) {
