@@ -10,6 +10,7 @@
 #include "src/platform/drawing.h"
 #include "src/platform/events.h"
 #include "src/platform/patterns.h"
+#include "src/platform/ports.h"
 #include "src/platform/rects.h"
 #include "src/platform/text.h"
 
@@ -73,14 +74,25 @@ u8 ControlActivated(u16 id) {
     return 0;
 }
 
+// The clear is an action like a stroke: the one before goes into the canvas first,
+// so that Undo takes back the clear alone.
+void ClearView() {
+    const u16 previousPort = GetPort();
+    SetPort(editor.window);
+    ShowCaret(0);
+    if (editor.pending) CommitView();
+    Rect view = editor.viewRect;
+    EraseRect(&view, 0);
+    editor.pending = 1;
+    if (editor.fatBits) RenderFatBits();
+    SetPort(previousPort);
+}
+
 u8 ControlEvent(const u8* event) {
     if (ControlEventFlag(event) == 0) return 0;
     const u16 id = EventControl(event);
     if (id == kEraserButton) {
-        Rect view = editor.viewRect;
-        EraseRect(&view, 0);
-        editor.pending = 1;  // so that Undo brings the picture back
-        if (editor.fatBits) RenderFatBits();
+        ClearView();
         return 1;
     }
     return id == kSelectionButton ? 1 : 0;

@@ -13,6 +13,7 @@
 #include "src/platform/records.h"
 #include "src/platform/ports.h"
 #include "src/platform/text.h"
+#include "tests/editor/tool_session.h"
 #include "tests/support/editor.h"
 
 namespace {
@@ -126,6 +127,22 @@ TEST(Palette, TheEraserButtonsDoubleTapClearsTheViewUndoably) {
     SetPort(editor.window);
     EXPECT_EQ(GetPixel(static_cast<i16>(editor.viewRect.x + 12), static_cast<i16>(editor.viewRect.y + 12)), 0);
     EXPECT_EQ(editor.pending, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Draw A, draw B, clear with the eraser's double tap, Undo: both strokes come back,
+// for the clear is an action of its own and B went into the canvas before it.
+TEST(Palette, UndoAfterTheEraserClearTakesBackOnlyTheClear) {
+    using namespace test;
+    const auto shots = RunTools("drag 200 200 300 250\ndrag 250 120 400 300\nSHOT\n" + std::string(kEraser) + kEraser +
+                                "SHOT\n" + kUndo + "SHOT\n");
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_EQ(shots[1].CountBlack(kViewX, kViewY, kViewWidth, kViewHeight), 0) << "the clear";
+    EXPECT_GT(shots[0].CountBlack(kViewX, kViewY, kViewWidth, kViewHeight), 500);
+    EXPECT_EQ(Differing(shots[2], shots[0], kViewX, kViewY, kViewWidth, kViewHeight), 0);
 }
 
 }  // namespace
