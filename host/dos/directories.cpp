@@ -55,7 +55,7 @@ std::uint16_t SetFileAttributes(const char* path, std::uint16_t attributes) {
     auto r = ResolvePath(path);
     if (!r) return r.error().code;
     if (!r->exists) return kErrFileNotFound;
-    if ((r->attributes & kAttrDirectory) != 0 || (attributes & (kAttrVolume | kAttrDirectory)) != 0)
+    if ((r->attributes & (kAttrDirectory | kAttrDevice)) != 0 || (attributes & (kAttrVolume | kAttrDirectory)) != 0)
         return kErrAccessDenied;
     struct stat st {};
     if (stat(r->host.c_str(), &st) != 0) return ErrorFromErrno(errno);

@@ -26,7 +26,7 @@ void SetStamp(DirEntry& e, std::time_t when) {
 
 // The entry a listing shows for a host name and what stat says of it: nothing for
 // a kind of entry DOS has no name for.
-std::optional<DirEntry> EntryFromStat(std::string_view name, const struct stat& st) {
+DirEntry EntryFromStat(std::string_view name, const struct stat& st) {
     DirEntry e;
     e.hostName = name;
     if (S_ISDIR(st.st_mode)) {
@@ -35,7 +35,7 @@ std::optional<DirEntry> EntryFromStat(std::string_view name, const struct stat& 
         e.attributes = kAttrArchive;
         e.size = st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<std::uint32_t>(st.st_size);
     } else {
-        return std::nullopt;
+        e.attributes = kAttrSystem | kAttrDevice;
     }
     if ((st.st_mode & S_IWUSR) == 0) e.attributes |= kAttrReadOnly;
     if (name.front() == '.') e.attributes |= kAttrHidden;
@@ -124,7 +124,7 @@ Result<std::vector<DirEntry>> ListDirectory(const std::filesystem::path& hostDir
         if (name == "." || name == "..") continue;
         struct stat st {};
         if (fstatat(dirfd(dir), d->d_name, &st, 0) != 0) continue;
-        if (auto e = EntryFromStat(name, st)) entries.push_back(std::move(*e));
+        entries.push_back(EntryFromStat(name, st));
     }
     closedir(dir);
 

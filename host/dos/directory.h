@@ -26,6 +26,10 @@ inline constexpr std::uint8_t kAttrSystem = 0x04;
 inline constexpr std::uint8_t kAttrVolume = 0x08;
 inline constexpr std::uint8_t kAttrDirectory = 0x10;
 inline constexpr std::uint8_t kAttrArchive = 0x20;
+// Neither a file nor a directory: a FIFO, a socket or a device node (also through a
+// link). Listed as a system entry, so that plain searches pass it by; the program
+// can neither open nor replace it.
+inline constexpr std::uint8_t kAttrDevice = 0x40;
 
 struct DirEntry {
     std::string dosName;
@@ -59,8 +63,8 @@ private:
 // bound to its file while other files come and go; the rest are given as above.
 std::vector<std::string> AssignDosNames(std::span<const std::string> hostNames, const GivenNames& given = {});
 
-// The files and directories of `hostDirectory` ("." and ".." left out; other kinds
-// of entry and dangling links too), sorted by host name. Fails with the DOS error
+// The entries of `hostDirectory` ("." and ".." and dangling links left out),
+// sorted by host name. Fails with the DOS error
 // of the host's failure.
 Result<std::vector<DirEntry>> ListDirectory(const std::filesystem::path& hostDirectory);
 

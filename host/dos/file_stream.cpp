@@ -22,6 +22,51 @@ namespace {
 
 bool Writes(std::string_view mode) { return mode.find_first_of("wa+") != std::string_view::npos; }
 
+std::uint16_t LastError() {
+    const std::uint16_t e = ErrorFromErrno(errno);
+    return e != 0 ? e : kErrWriteFault;
+}
+
+// Copies the whole of `from` into the open file `out`, with from's permissions,
+// and puts it on the disk.
+std::uint16_t CopyInto(const std::filesystem::path& from, int out) {
+    const int in = open(from.c_str(), O_RDONLY);
+    if (in < 0) return LastError();
+    std::uint16_t error = 0;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = read(in, buffer, sizeof buffer);
+        if (n == 0) break;
+        errno = 0;
+        if (n < 0 || write(out, buffer, static_cast<std::size_t>(n)) != n) {
+            error = LastError();
+            break;
+        }
+    }
+    struct stat st {};
+    if (error == 0 && (fstat(in, &st) != 0 || fchmod(out, st.st_mode & 07777) != 0 || fsync(out) != 0))
+        error = LastError();
+    close(in);
+    return error;
+}
+
+// The file a link names lies on another file system, where rename cannot reach:
+// the bytes go into a new file beside that file, which then replaces it whole.
+std::uint16_t ReplaceAcross(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::string temporary = (to.parent_path() / ".velumark-XXXXXX").string();
+    const int out = mkstemp(temporary.data());
+    if (out < 0) return LastError();
+    std::uint16_t error = CopyInto(from, out);
+    if (close(out) != 0 && error == 0) error = LastError();
+    if (error == 0 && std::rename(temporary.c_str(), to.c_str()) != 0) error = LastError();
+    if (error != 0) {
+        unlink(temporary.c_str());
+        return error;
+    }
+    unlink(from.c_str());
+    return 0;
+}
+
 }  // namespace
 
 std::FILE* OpenStream(const char* dosPath, const char* mode, std::uint16_t* error) {
@@ -30,7 +75,7 @@ std::FILE* OpenStream(const char* dosPath, const char* mode, std::uint16_t* erro
         *error = r.error().code;
         return nullptr;
     }
-    if (r->exists && (r->attributes & kAttrDirectory) != 0) {
+    if (r->exists && (r->attributes & (kAttrDirectory | kAttrDevice)) != 0) {
         *error = kErrAccessDenied;
         return nullptr;
     }
@@ -76,7 +121,9 @@ std::FILE* CreateUniqueStream(const char* directory, char* path, std::size_t pat
     for (int attempt = 0; attempt < 100; ++attempt) {
         char name[13];
         std::snprintf(name, sizeof name, "%08X", static_cast<unsigned>(random()));
-        const std::string dosPath = DosPathText(where->path) + (where->path.names.empty() ? "" : "\\") + name;
+        // Named from the directory as given, not its absolute form: the name of a file
+        // beside one whose path fits a buffer fits a buffer as large plus the name.
+        const std::string dosPath = dir + name;
         if (dosPath.size() + 1 > pathSize) {
             *error = kErrPathNotFound;
             return nullptr;
@@ -112,7 +159,7 @@ std::uint16_t RenameFile(const char* from, const char* to) {
     if (source->path.drive != target->path.drive) return kErrNotSameDevice;
     std::filesystem::path destination = target->host;
     if (target->exists) {
-        if ((target->attributes & (kAttrReadOnly | kAttrDirectory)) != 0) return kErrAccessDenied;
+        if ((target->attributes & (kAttrReadOnly | kAttrDirectory | kAttrDevice)) != 0) return kErrAccessDenied;
         struct stat st {};
         if (stat(target->host.c_str(), &st) == 0) chmod(source->host.c_str(), st.st_mode & 07777);
         // A link stays a link: the file it names is the one replaced.
@@ -122,15 +169,16 @@ std::uint16_t RenameFile(const char* from, const char* to) {
             if (!ec) destination = std::move(real);
         }
     }
-    if (std::rename(source->host.c_str(), destination.c_str()) != 0) return ErrorFromErrno(errno);
-    return 0;
+    if (std::rename(source->host.c_str(), destination.c_str()) == 0) return 0;
+    if (errno == EXDEV && destination != target->host) return ReplaceAcross(source->host, destination);
+    return ErrorFromErrno(errno);
 }
 
 std::uint16_t DeleteFile(const char* path) {
     auto r = ResolvePath(path);
     if (!r) return r.error().code;
     if (!r->exists) return kErrFileNotFound;
-    if ((r->attributes & (kAttrReadOnly | kAttrDirectory)) != 0) return kErrAccessDenied;
+    if ((r->attributes & (kAttrReadOnly | kAttrDirectory | kAttrDevice)) != 0) return kErrAccessDenied;
     if (unlink(r->host.c_str()) != 0) return ErrorFromErrno(errno);
     return 0;
 }

@@ -12,7 +12,7 @@ namespace dos {
 // file for writing creates it under the name the path gives (in lower case, or as
 // the host name it was handed to the program with). Null with *error = 2 (no such
 // file), 3 (path not found, or no DOS name), 4 (too many open files) or 5
-// (access denied: a directory, or writing a read-only file).
+// (access denied: a directory, a FIFO or device, or writing a read-only file).
 std::FILE* OpenStream(const char* dosPath, const char* mode, std::uint16_t* error);
 
 // The DOS error of the stream operation that just failed, from the host's errno;
@@ -24,18 +24,20 @@ std::uint16_t StreamError();
 std::uint16_t CommitStream(std::FILE* stream);
 
 // Create unique file (5Ah): a new empty file with a name of its own in the DOS
-// directory `directory` ("" is the current directory), opened "wb". Its full DOS
-// path goes into `path` (`pathSize` bytes, at least 80). Null with the DOS error.
+// directory `directory` ("" is the current directory), opened "wb". Its DOS path,
+// `directory` with a separator and a name of 8 characters, goes into `path`
+// (`pathSize` bytes). Null with the DOS error; 3 when the path does not fit.
 std::FILE* CreateUniqueStream(const char* directory, char* path, std::size_t pathSize, std::uint16_t* error);
 
 // Rename file (56h), except that an existing target is replaced, at once and
 // keeping its permissions, so that no moment has neither file; a target that is
-// a symbolic link stays one, and the file it names is replaced. Both must be on
-// the same host file system. Fails with 5 when the target is read-only or a
-// directory, 2, 3, 17.
+// a symbolic link stays one, and the file it names is replaced (on another host
+// file system, by a whole copy made beside it first). Otherwise both must be on
+// the same host file system. Fails with 5 when the target is read-only, a
+// directory, a FIFO or a device; 2, 3, 17.
 std::uint16_t RenameFile(const char* from, const char* to);
 
-// Delete file (41h): 2, 3, 5.
+// Delete file (41h): 2, 3, 5 (also for a directory, a FIFO or a device).
 std::uint16_t DeleteFile(const char* path);
 
 }  // namespace dos

@@ -253,7 +253,13 @@ Result<std::string> DosPathOf(const std::filesystem::path& hostPath) {
         const auto& e = entries.value();
         auto it = std::find_if(e.begin(), e.end(), [&](const DirEntry& x) { return x.hostName == below[i]; });
         if (it == e.end()) {
-            if (i + 1 < below.size()) return Error{kErrPathNotFound, dir.string() + "/" + below[i] + " is missing"};
+            if (i + 1 < below.size()) {
+                // A directory on the way is missing: the rest are named as they would be
+                // listed, and the picture is a new file whose save finds no path.
+                for (; i < below.size(); ++i)
+                    best.names.push_back(IsShortName(below[i]) ? UpperName(below[i]) : AliasName(below[i], 1));
+                return DosPathText(best);
+            }
             fs.reserved[dir].push_back(below[i]);
             return DosPathOf(hostPath);
         }

@@ -48,8 +48,9 @@ std::string DosPathText(const DosPath& path);
 // directory): under the drive or mount whose host directory holds it most
 // closely, each name as that directory lists it. A last name that does not exist
 // yet gets the name it will be listed under once created, and is kept for the run
-// so that opening that name creates the host file of the given name. Fails with 3
-// when no drive holds the path or a directory on the way is missing.
+// so that opening that name creates the host file of the given name. Below a
+// directory that is missing, names take the form a listing would give them (a
+// path that opens nothing). Fails with 3 when no drive holds the path.
 Result<std::string> DosPathOf(const std::filesystem::path& hostPath);
 
 // A command-line argument as the program's DOS path: a host path in DOS form, or,

@@ -91,8 +91,9 @@ void WritePcx(const char* path, const Bitmap* b, u16* error) {
     u8 header[kPcxHeaderBytes];
     BuildHeader(b, header);
 
+    // The directory of an 80-byte name, a separator and the unique name of 8.
     char directory[80];
-    char temporary[80];
+    char temporary[sizeof directory + 10];
     if (!DirectoryOf(path, directory, sizeof directory)) {
         *error = dos::kErrPathNotFound;
         return;

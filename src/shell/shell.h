@@ -8,6 +8,8 @@ inline constexpr int kNameBufferSize = 80;
 // Argument 1 does not fit `fileName` with its terminator.
 inline constexpr u16 kErrNameTooLong = 9024;
 
+inline constexpr char kNewPictureName[] = "NONAME.PCX";
+
 struct ShellState {
     char fileName[kNameBufferSize] = "NONAME.PCX";  // the current picture's file name
     void* systemFont = nullptr;                     // font resource 1001

@@ -88,9 +88,9 @@ int VelumarkMain(int argc, char** argv) {
 
     Bitmap* canvas = nullptr;
     // A failure to read argument 1 that the blank canvas of step 8 must not hide:
-    // the program would run under the file's name, and a Save would replace a file
-    // that is there but could not be read. Only a file that is not there yet is
-    // quietly a new picture.
+    // it is reported, and the blank canvas is NONAME.PCX, so that no Save replaces
+    // a file that is there but could not be read. Only a file that is not there yet,
+    // in a directory or not, is quietly a new picture under its name.
     u16 loadError = 0;
     if (argc > 1 && argv[1] != nullptr) {
         if (std::strlen(argv[1]) >= sizeof shell.fileName) {
@@ -101,13 +101,15 @@ int VelumarkMain(int argc, char** argv) {
             const bool reads = error == 0;
             canvas = ReadPcx(shell.fileName, &error);
             if (error == 0) OrientBitmap(&canvas, static_cast<u8>(GetScreenOrientation()), &error);
-            if (reads && canvas == nullptr && error != dos::kErrFileNotFound) loadError = error;
+            if (reads && canvas == nullptr && error != dos::kErrFileNotFound && error != dos::kErrPathNotFound)
+                loadError = error;
         }
     }
     if (canvas == nullptr) {
         canvas = BitmapCreate(640, 400, 0, &error);
         if (error == 0) error = loadError;
     }
+    if (loadError != 0) std::strcpy(shell.fileName, kNewPictureName);
     ReportError(static_cast<i16>(error), "Loading Canvas");
 
     DrawTitleBar("Velumark", shell.fileName, &error);

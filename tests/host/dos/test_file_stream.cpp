@@ -168,3 +168,33 @@ TEST(DosFileStream, AFullDiskIsInsufficientSpace) {
 }
 
 }  // namespace
+
+namespace {
+
+// A FIFO or a device under a file's name is no file: opening it would wait for a
+// writer or read the device, and replacing it would put a file where a node was.
+TEST(DosFileStream, NothingButAFileIsOpenedOrReplaced) {
+    test::TestDrives drives;
+    std::filesystem::create_directories(drives.c() / "pics");
+    ASSERT_EQ(mkfifo((drives.c() / "pics" / "pipe.pcx").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", drives.c() / "pics" / "null.pcx");
+    for (const char* name : {"C:\\PICS\\PIPE.PCX", "C:\\PICS\\NULL.PCX"}) {
+        for (const char* mode : {"rb", "wb", "ab"}) {
+            std::uint16_t error = 0;
+            EXPECT_EQ(dos::OpenStream(name, mode, &error), nullptr) << name << " " << mode;
+            EXPECT_EQ(error, dos::kErrAccessDenied) << name << " " << mode;
+        }
+        char temp[80];
+        std::uint16_t error = 0;
+        std::FILE* f = dos::CreateUniqueStream("C:\\PICS", temp, sizeof temp, &error);
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+        EXPECT_EQ(dos::RenameFile(temp, name), dos::kErrAccessDenied) << name;
+        EXPECT_EQ(dos::DeleteFile(name), dos::kErrAccessDenied) << name;
+        EXPECT_EQ(dos::DeleteFile(temp), 0);
+    }
+    EXPECT_EQ(std::filesystem::status(drives.c() / "pics" / "pipe.pcx").type(), std::filesystem::file_type::fifo);
+    EXPECT_TRUE(std::filesystem::is_symlink(drives.c() / "pics" / "null.pcx"));
+}
+
+}  // namespace

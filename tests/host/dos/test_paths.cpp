@@ -224,7 +224,11 @@ TEST(DosPaths, HostPathsInDosForm) {
     EXPECT_EQ(dos::DosPathOf(drives.d()).value(), "D:\\");
     EXPECT_EQ(dos::DosPathOf(drives.data() / "fonts" / "roman.fnt").value(), "C:\\STYLINK\\FONTS\\ROMAN.FNT");
     EXPECT_EQ(dos::DosPathOf("/").error().code, dos::kErrPathNotFound) << "on no drive";
-    EXPECT_EQ(dos::DosPathOf(drives.c() / "none" / "x.pcx").error().code, dos::kErrPathNotFound);
+    // Below a missing directory, names as a listing would give them: a path that
+    // opens nothing, whose save reports the missing directory.
+    EXPECT_EQ(dos::DosPathOf(drives.c() / "none" / "x.pcx").value(), "C:\\NONE\\X.PCX");
+    EXPECT_EQ(dos::DosPathOf(drives.c() / "no such dir" / "Deep" / "x.pcx").value(), "C:\\NOSUCH~1\\DEEP\\X.PCX");
+    EXPECT_EQ(dos::ResolvePath("C:\\NONE\\X.PCX").error().code, dos::kErrPathNotFound);
 
     // A picture that does not exist yet keeps its host name: saving it under the
     // DOS name it was handed creates the file the user named.
