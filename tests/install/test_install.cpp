@@ -91,8 +91,8 @@ TEST_F(Installed, RunsFromAnotherDirectoryLikeTheBuiltProgram) {
 }
 
 // The shipped fonts are C:\STYLINK\FONTS\ to the installed program: a font named as
-// the picture is there (but no picture), so the report is 9023, not "path not
-// found", which is what a copy of the program without its data gets.
+// the picture is there (but no picture), so the report is 9023. A copy of the
+// program without its data finds no such directory: a new picture, no report.
 TEST_F(Installed, FindsItsFontsWithoutStylinkData) {
     const std::string font = "C:\\STYLINK\\FONTS\\SWISS12.FNT";
     const auto r = RunInstalled("key Enter\n", {font});
@@ -102,7 +102,8 @@ TEST_F(Installed, FindsItsFontsWithoutStylinkData) {
     fs::copy_file(Prefix() / "bin/velumark", alone.path() / "velumark");
     fs::permissions(alone.path() / "velumark", fs::perms::owner_all);
     const auto lost = RunInstalled("key Enter\n", {font}, alone.path() / "velumark");
-    EXPECT_NE(lost.err.find("box \"Error 3: Loading Canvas\""), std::string::npos) << lost.err;
+    EXPECT_EQ(lost.status, 124) << lost.err;
+    EXPECT_EQ(lost.err.find("Loading Canvas"), std::string::npos) << lost.err;
 }
 
 }  // namespace
