@@ -5,8 +5,8 @@
 // it. Without one installed, the first service call installs one made from the
 // environment, for the rest of the process.
 //
-// No service ever calls the critical-error handler: a disk error (a drive whose
-// host directory is gone) fails the call with its DOS error number. Vector 24h is
+// A disk error (a drive whose host directory is gone) goes through the
+// critical-error path (critical_error.h) before the service fails. Vector 24h is
 // an ordinary entry of the vector table (vectors.h), which a program may save,
 // replace and restore.
 #pragma once

@@ -39,6 +39,8 @@ public:
     // names so that CallFar can find the host code behind a far address.
     std::uint16_t RegisterCallback(FarCallback callback);
     const FarCallback* Callback(std::uint16_t id) const;
+    // A callback whose code goes away (a module being released) must go first.
+    void UnregisterCallback(std::uint16_t id) { callbacks_.erase(id); }
 
     // Counts calls of the BIOS device services (printer, serial). The platform idles
     // between null events only while this stands still, so a program that polls

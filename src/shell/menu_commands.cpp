@@ -1,19 +1,19 @@
-// The commands of the File, Edit and Help menus. Open, Save As, Set Font and Copy
-// to File wait for the file-selection dialog, and Cut, Copy, Paste, Invert and
-// Rotate for the selection: until those exist their items do nothing.
+// The commands of the File, Edit and Help menus. Cut, Copy, Paste, Invert and
+// Rotate wait for the selection: until it exists their items do nothing.
 #include "src/editor/commit.h"
 #include "src/image/bitmap.h"
-#include "src/image/pcx.h"
 #include "src/platform/event_record.h"
 #include "src/platform/memory.h"
 #include "src/platform/ports.h"
 #include "src/print/print.h"
 #include "src/shell/dialogs.h"
+#include "src/shell/file_dialog.h"
 #include "src/shell/shell.h"
 
 namespace {
 
-constexpr u16 kSave = 6, kResize = 8, kPrint = 9, kExit = 10, kUndo = 12, kHelp = 30;
+constexpr u16 kOpen = 5, kSave = 6, kSaveAs = 7, kResize = 8, kPrint = 9, kExit = 10, kUndo = 12, kCopyToFile = 18,
+              kSetFont = 22, kHelp = 30;
 constexpr u16 kHelpWindowForm = 0x8032, kCanvasSizeForm = 0x8035;
 
 void PrintCanvas(Bitmap* bitmap, u16* error) {
@@ -32,17 +32,17 @@ void PrintCanvas(Bitmap* bitmap, u16* error) {
 u8 DispatchMenuCommand(const u8* event) {
     u16 error = 0;
     switch (MenuCommandOf(event)) {
-        case kSave:
-            WritePcx(shell.fileName, CommitAndGetCanvas(), &error);
-            // A picture that did not reach the file is still unsaved: Exit must ask.
-            if (error == 0) ClearModified();
-            break;
+        case kOpen: OpenPicture(&error); break;
+        case kSave: SavePicture(&error); break;
+        case kSaveAs: SavePictureAs(&error); break;
         case kResize:
             if (ConfirmDiscard()) OpenDialog(kCanvasSizeForm, &error);
             break;
         case kPrint: PrintCanvas(CommitAndGetCanvas(), &error); break;
         case kExit: return 1;
         case kUndo: Undo(); break;
+        case kCopyToFile: CopySelectionToFile(&error); break;
+        case kSetFont: ChooseTextFont(&error); break;
         case kHelp: OpenDialog(kHelpWindowForm, &error); break;
         default: break;
     }

@@ -103,6 +103,7 @@ int VelumarkMain(int argc, char** argv) {
             if (error == 0) OrientBitmap(&canvas, static_cast<u8>(GetScreenOrientation()), &error);
             if (reads && canvas == nullptr && error != dos::kErrFileNotFound && error != dos::kErrPathNotFound)
                 loadError = error;
+            shell.fileNameKnown = canvas != nullptr;
         }
     }
     if (canvas == nullptr) {

@@ -20,6 +20,15 @@ inline constexpr int kHelpOkX = 323, kHelpOkY = 322;
 // Canvas Size dialog: the fields and the buttons.
 inline constexpr int kWidthFieldX = 300, kWidthFieldY = 160, kHeightFieldX = 300, kHeightFieldY = 197;
 inline constexpr int kSizeOkX = 380, kSizeOkY = 240, kSizeCancelX = 268, kSizeCancelY = 241;
+// The file-selection dialog: its buttons and fields, and the middle of item k of
+// its file list and of its drive list.
+inline constexpr int kFileOkX = 347, kFileOkY = 341, kFileCancelX = 430, kFileCancelY = 341;
+inline constexpr int kFileNameX = 403, kFileNameY = 210;
+inline constexpr int kFilterX = 389, kFilterY = 261, kApplyX = 388, kApplyY = 287;
+inline constexpr int kFileListX = 230, kDriveListX = 336;
+inline constexpr int ListItemY(int k) { return 119 + 12 * k; }
+// The File menu's items.
+inline constexpr int kOpenItem = 0, kSaveItem = 1, kSaveAsItem = 2, kSetFontItem = 5;
 // The corner of the view onto the canvas.
 inline constexpr int kViewX = 64, kViewY = 80;
 

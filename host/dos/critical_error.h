@@ -1,0 +1,24 @@
+// The critical-error path (int 24h). A DOS service that meets a disk error, a
+// drive whose host directory cannot be reached (the door open, no diskette),
+// first calls the handler vector 24h names: it gets the DOS error number and the
+// drive (0 = A) and returns the error number the service then fails with. While
+// the vector names no handler of a program's own, the service fails with the
+// disk error's number, as when the system's handler is answered with Fail: no
+// question is ever asked.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace dos {
+
+inline constexpr std::uint8_t kCriticalErrorVector = 0x24;
+
+// 0 when the root of `drive` (0 = A) can be reached, else what the critical-error
+// path gives for kErrDriveNotReady. A drive that does not exist is no disk error
+// (0): the service reports it as it does.
+std::uint16_t CheckDriveReady(int drive);
+// The same for the drive a DOS path names (its letter, or the current drive).
+std::uint16_t CheckPathDriveReady(std::string_view path);
+
+}  // namespace dos

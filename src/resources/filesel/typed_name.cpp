@@ -1,0 +1,110 @@
+// A name typed into the File: field, which may carry a drive and directories.
+#include <cctype>
+#include <cstring>
+#include <span>
+
+#include "host/dos/directories.h"
+#include "src/platform/fields.h"
+#include "src/resources/filesel/filesel.h"
+
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// Appends directory `name` (length `length`) to `path` ("X:\..."), or goes up for
+// "..", never above the root. False when the path would not fit.
+bool Step(char* path, const char* name, std::size_t length) {
+    if (length == 0 || (length == 1 && name[0] == '.')) return true;
+    std::size_t end = std::strlen(path);
+    if (length == 2 && name[0] == '.' && name[1] == '.') {
+        while (end > 3 && path[end - 1] != '\\') --end;
+        path[end > 3 ? end - 1 : 3] = 0;
+        return true;
+    }
+    const bool root = end == 3;
+    if (end + (root ? 0 : 1) + length + 1 > kPathBuffer) return false;
+    if (!root) path[end++] = '\\';
+    std::memcpy(path + end, name, length);
+    path[end + length] = 0;
+    return true;
+}
+
+// The directory the dialog goes to for a typed name that names one.
+void Enter(const char* path) {
+    const u8 drive = static_cast<u8>(path[0] - 'A');
+    ApplyFloppyRule(static_cast<u8>(drive + 1));
+    dos::SetCurrentDrive(drive);
+    if (dos::GetCurrentDrive() != drive || dos::ChangeDirectory(path) != 0) {
+        MessageOk("Path not found");
+        return;
+    }
+    u16 error = 0;
+    filesel.fileName[0] = 0;
+    u8* field = Field(kNameField);
+    SetFieldText(field, "", -1, &error);
+    DrawField(field);
+    ShowDirectoryLine();
+    FillFileList(nullptr);
+    FillDriveList();
+}
+
+}  // namespace
+
+u8 TakeTypedName() {
+    char text[kPathBuffer];
+    u16 error = 0;
+    GetFieldText(Field(kNameField), text, sizeof text, &error);
+    if (error != 0 || text[0] == 0) return 0;
+    filesel.typedDirectory[0] = 0;
+    const bool hasDrive = text[1] == ':';
+    if (!hasDrive && std::strpbrk(text, "\\/") == nullptr && std::strcmp(text, ".") != 0 &&
+        std::strcmp(text, "..") != 0) {
+        std::strcpy(filesel.chosenName, text);
+        return 1;
+    }
+
+    char path[kPathBuffer];
+    u8 drive = dos::GetCurrentDrive();
+    const char* rest = text;
+    if (hasDrive) {
+        const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        if (letter < 'A' || letter > 'Z' || !RootReachable(letter)) {
+            MessageOk("Drive not ready");
+            return 0;
+        }
+        drive = static_cast<u8>(letter - 'A');
+        rest = text + 2;
+    }
+    path[0] = static_cast<char>('A' + drive);
+    path[1] = ':';
+    path[2] = '\\';
+    path[3] = 0;
+    if (!IsSeparator(rest[0]) && dos::GetCurrentDirectory(static_cast<u8>(drive + 1), std::span<char>(path + 3, sizeof path - 3)) != 0)
+        path[3] = 0;
+
+    // Every part but the last is a directory; so is a last "." or "..".
+    const char* name = rest;
+    for (const char* at = rest;; ++at) {
+        if (*at != 0 && !IsSeparator(*at)) continue;
+        const std::size_t length = static_cast<std::size_t>(at - name);
+        const bool last = *at == 0;
+        const bool dots = (length == 1 && name[0] == '.') || (length == 2 && name[0] == '.' && name[1] == '.');
+        if (last && !dots) break;
+        if (!Step(path, name, length)) {
+            MessageOk("Path not found");
+            return 0;
+        }
+        if (last) {
+            name = at;
+            break;
+        }
+        name = at + 1;
+    }
+    if (name[0] == 0) {
+        Enter(path);
+        return 0;
+    }
+    std::strcpy(filesel.typedDirectory, path);
+    std::strcpy(filesel.chosenName, name);
+    return 1;
+}
