@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/box_buttons.h"
 #include "tests/support/drives.h"
 #include "tests/support/pbm.h"
 #include "tests/support/picture.h"
@@ -14,6 +15,8 @@
 namespace {
 
 using namespace test::places;
+
+const std::string kExitDiscarding = "key Alt-X\n" + test::TapBoxButton("CANCEL", "OK", 2);
 
 std::string Shot(const std::filesystem::path& file) { return "shot " + file.string() + "\n"; }
 
@@ -53,7 +56,7 @@ TEST(FileCommands, ACancelledSaveAsWritesNothingAndKeepsTheTitle) {
         test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
         const auto before = shots.path() / "before.pbm", after = shots.path() / "after.pbm";
         const auto r = test::RunVelumark({.script = "drag 100 100 150 120\n" + Shot(before) + Choose(kFileX, kSaveAsItem) +
-                                                    "type COPY.PCX\n" + cancel + Shot(after) + "key Alt-X\nkey Esc\n",
+                                                    "type COPY.PCX\n" + cancel + Shot(after) + kExitDiscarding,
                                           .args = {"noise.pcx"},
                                           .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << cancel << r.err;
@@ -106,7 +109,7 @@ TEST(FileCommands, SaveAsksForTheNameBeforeReplacingAFileThisRunDidNotTouch) {
     const std::string yesterday = test::ReadFile(old);
     const std::string stroke = "drag 100 100 150 120\n";
     {
-        const auto r = test::RunVelumark({.script = stroke + "key Alt-S\nkey Esc\nkey Alt-X\nkey Esc\n", .cwd = dir.path()});
+        const auto r = test::RunVelumark({.script = stroke + "key Alt-S\nkey Esc\n" + kExitDiscarding, .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(test::ReadFile(old), yesterday) << "Esc in the Save As dialog keeps the file";
     }
