@@ -1,0 +1,222 @@
+// The file-selection module in the real platform: where it starts, what it lists,
+// what it returns, and what it leaves as it found it. Each case opens the form
+// first, so the dialog leaves it open and its lists and fields can be read after.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host/dos/directories.h"
+#include "src/platform/fields.h"
+#include "src/platform/lists.h"
+#include "src/platform/windows.h"
+#include "src/shell/file_dialog.h"
+#include "tests/support/drives.h"
+#include "tests/support/editor.h"
+#include "tests/support/places.h"
+
+namespace {
+
+using namespace test::places;
+
+constexpr u16 kForm = 0x0bbe;
+
+struct Outcome {
+    u8 chosen = 0;
+    std::string result;  // the name buffer afterwards
+    std::vector<std::string> files;
+    u16 selected = 0;    // in the file list
+    std::string directoryLine, nameField, drive;
+};
+
+std::string FieldText(u16 window, u16 id) {
+    char text[80];
+    u16 error = 0;
+    GetFieldText(GetFieldRecord(window, GetFieldHandle(window, id)), text, sizeof text, &error);
+    return text;
+}
+
+// Runs the dialog as Open does, with `script` as the user.
+Outcome RunDialog(const std::string& script, const char* start, const char* filter = "*.pcx") {
+    test::EditorMachine m(script);
+    u16 error = 0;
+    const u16 window = OpenForm(kForm, &error);
+    EXPECT_EQ(error, 0);
+    Outcome o;
+    char buffer[80];
+    std::strcpy(buffer, start);
+    o.chosen = RunFileDialog("Open File", buffer, filter, &error);
+    EXPECT_EQ(error, 0);
+    o.result = buffer;
+    u8* files = GetListRecord(window, GetListHandle(window, 0x0bbd));
+    char item[80];
+    for (u16 i = 1; GetListItemText(files, i, item, sizeof item) > 0; ++i) o.files.push_back(item);
+    o.selected = GetListSelection(files);
+    o.directoryLine = FieldText(window, 0x0bbb);
+    o.nameField = FieldText(window, 0x0bbc);
+    u8* drives = GetListRecord(window, GetListHandle(window, 0x0bba));
+    GetListItemText(drives, GetListSelection(drives), item, sizeof item);
+    o.drive = item;
+    CloseForm(window);
+    return o;
+}
+
+std::string CurrentDirectory(int drive) {
+    char path[80];
+    return dos::GetCurrentDirectory(static_cast<u8>(drive), path) == 0 ? path : "?";
+}
+
+TEST(SelectFile, StartsWhereTheStartValueSays) {
+    test::TestDrives drives;
+    for (const char* font : {"roman14.fnt", "swiss12.fnt"}) test::WriteFile(drives.data() / "FONTS" / font, "x");
+    test::WriteFile(drives.c() / "noname.pcx", "x");
+    {
+        const Outcome o = RunDialog("key Esc\n", "\\Stylink\\Fonts\\", "*.fnt");
+        EXPECT_EQ(o.directoryLine, "C:\\STYLINK\\FONTS");
+        EXPECT_EQ(o.nameField, "");
+        EXPECT_EQ(o.files, (std::vector<std::string>{"..", "roman14.fnt", "swiss12.fnt"}));
+    }
+    {
+        const Outcome o = RunDialog("key Esc\n", "NONAME.PCX");
+        EXPECT_EQ(o.directoryLine, "C:\\");
+        EXPECT_EQ(o.nameField, "NONAME.PCX");
+        EXPECT_EQ(o.files, (std::vector<std::string>{"STYLINK", "noname.pcx"}));
+        EXPECT_EQ(o.selected, 0) << "the list is in lower case";
+    }
+}
+
+TEST(SelectFile, CancelAndEscLeaveTheBufferAndTheChosenPlaceJoinsOneBackslash) {
+    struct Case {
+        const char* what;
+        std::string script;
+        const char* start;
+        u8 chosen;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"Esc", "type OTHER.PCX\nkey Esc\n", "C:\\PICS\\A.PCX", 0, "C:\\PICS\\A.PCX"},
+        {"Cancel", "type OTHER.PCX\n" + Tap(kFileCancelX, kFileCancelY), "C:\\PICS\\A.PCX", 0, "C:\\PICS\\A.PCX"},
+        {"Enter at a root", "key Enter\n", "NONAME.PCX", 1, "C:\\NONAME.PCX"},
+        {"OK below it", "type B.PCX\n" + Tap(kFileOkX, kFileOkY), "C:\\PICS\\A.PCX", 1, "C:\\PICS\\B.PCX"},
+        {"a file chosen in the list", Tap(kFileListX, ListItemY(1)) + Tap(kFileListX, ListItemY(1)), "\\PICS\\", 1,
+         "C:\\PICS\\a.pcx"},
+        {"an empty File: field does nothing", "key Enter\n" + Tap(kFileOkX, kFileOkY) + "key Esc\n", "\\PICS\\", 0,
+         "\\PICS\\"},
+    };
+    for (const Case& c : cases) {
+        test::TestDrives drives;
+        test::WriteFile(drives.c() / "pics" / "a.pcx", "x");
+        const Outcome o = RunDialog(c.script, c.start);
+        EXPECT_EQ(o.chosen, c.chosen) << c.what;
+        EXPECT_EQ(o.result, c.result) << c.what;
+    }
+}
+
+TEST(SelectFile, GoingUpSelectsTheDirectoryLeft) {
+    test::TestDrives drives;
+    test::WriteFile(drives.c() / "pics" / "sub" / "a.pcx", "x");
+    test::WriteFile(drives.c() / "pics" / "zoo" / "b.pcx", "x");
+    const std::string up = Tap(kFileListX, ListItemY(0)) + Tap(kFileListX, ListItemY(0));
+    const Outcome o = RunDialog(up + "key Esc\n", "C:\\PICS\\SUB\\");
+    EXPECT_EQ(o.directoryLine, "C:\\PICS");
+    EXPECT_EQ(o.files, (std::vector<std::string>{"..", "SUB", "ZOO"}));
+    EXPECT_EQ(o.selected, 2);
+}
+
+TEST(SelectFile, ALongDirectoryShowsItsTail) {
+    test::TestDrives drives;
+    std::filesystem::create_directories(drives.c() / "abcdefgh" / "abcdefgh" / "abcdefgh");
+    struct Case {
+        const char* start;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\", "...\\ABCDEFGH\\ABCDEFGH"},
+        {"\\ABCDEFGH\\ABCDEFGH\\", "C:\\ABCDEFGH\\ABCDEFGH"},  // 20 characters: all of it
+    };
+    for (const Case& c : cases) EXPECT_EQ(RunDialog("key Esc\n", c.start).directoryLine, c.line) << c.start;
+}
+
+TEST(SelectFile, TypedNamesWithPlacesOfTheirOwnAreResolved) {
+    struct Case {
+        const char* typed;
+        u8 chosen;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"D:\\CAT.PCX", 1, "D:\\CAT.PCX"},
+        {"d:cat.pcx", 1, "D:\\cat.pcx"},
+        {"..\\CAT.PCX", 1, "C:\\CAT.PCX"},
+        {"SUB\\CAT.PCX", 1, "C:\\PICS\\SUB\\CAT.PCX"},
+        {"..\\..\\..\\CAT.PCX", 1, "C:\\CAT.PCX"},
+        {"\\OTHER\\.\\CAT.PCX", 1, "C:\\OTHER\\CAT.PCX"},
+    };
+    for (const Case& c : cases) {
+        test::TestDrives drives;
+        std::filesystem::create_directories(drives.c() / "pics" / "sub");
+        const Outcome o = RunDialog(std::string("type ") + c.typed + "\nkey Enter\n", "C:\\PICS\\A.PCX");
+        EXPECT_EQ(o.chosen, c.chosen) << c.typed;
+        EXPECT_EQ(o.result, c.result) << c.typed;
+    }
+}
+
+TEST(SelectFile, ATypedDirectoryIsEnteredAndAnUnmappedDriveIsNotReady) {
+    test::TestDrives drives;
+    test::WriteFile(drives.c() / "pics" / "sub" / "a.pcx", "x");
+    {
+        const Outcome o = RunDialog("type SUB\\\nkey Enter\nkey Esc\n", "C:\\PICS\\");
+        EXPECT_EQ(o.directoryLine, "C:\\PICS\\SUB");
+        EXPECT_EQ(o.files, (std::vector<std::string>{"..", "a.pcx"}));
+        EXPECT_EQ(o.chosen, 0);
+    }
+    {
+        testing::internal::CaptureStderr();
+        const Outcome o = RunDialog("type Q:\\CAT.PCX\nkey Enter\nkey Enter\nkey Esc\n", "C:\\PICS\\");
+        const std::string boxes = testing::internal::GetCapturedStderr();
+        EXPECT_NE(boxes.find("stylink: box \"Drive not ready\" [Ok] -> 1"), std::string::npos) << boxes;
+        EXPECT_EQ(o.chosen, 0);
+        EXPECT_EQ(o.result, "C:\\PICS\\");
+    }
+}
+
+TEST(SelectFile, ChangingDriveFromTheList) {
+    test::TestDrives drives;
+    test::WriteFile(drives.d() / "d.pcx", "x");
+    const std::string chooseD = Tap(kDriveListX, ListItemY(1)) + Tap(kDriveListX, ListItemY(1));
+    {
+        const Outcome o = RunDialog(chooseD + "key Esc\n", "NONAME.PCX");
+        EXPECT_EQ(o.directoryLine, "D:\\");
+        EXPECT_EQ(o.files, (std::vector<std::string>{"d.pcx"}));
+        EXPECT_EQ(o.drive, "D:");
+    }
+    {
+        std::filesystem::remove_all(drives.d());
+        testing::internal::CaptureStderr();
+        const Outcome o = RunDialog(chooseD + "key Enter\nkey Esc\n", "NONAME.PCX");
+        const std::string boxes = testing::internal::GetCapturedStderr();
+        EXPECT_NE(boxes.find("stylink: box \"Drive not ready\" [Ok] -> 1"), std::string::npos) << boxes;
+        EXPECT_EQ(o.directoryLine, "C:\\");
+        EXPECT_EQ(o.drive, "C:") << "the list shows the drive the dialog is on";
+    }
+}
+
+TEST(SelectFile, TheProgramsDrivesAndDirectoriesAreAsBefore) {
+    test::TestDrives drives;
+    std::filesystem::create_directories(drives.c() / "pics");
+    std::filesystem::create_directories(drives.d() / "art" / "old");
+    ASSERT_EQ(dos::ChangeDirectory("C:\\PICS"), 0);
+    ASSERT_EQ(dos::ChangeDirectory("D:\\ART"), 0);
+    const std::string scripts[] = {
+        "type D:\\ART\\OLD\\\nkey Enter\ntype ..\\..\\\nkey Enter\nkey Esc\n",
+        "type D:\\ART\\OLD\\X.PCX\nkey Enter\n",
+    };
+    for (const std::string& script : scripts) {
+        RunDialog(script, "\\");
+        EXPECT_EQ(dos::GetCurrentDrive(), 2) << script;
+        EXPECT_EQ(CurrentDirectory(3), "PICS") << script;
+        EXPECT_EQ(CurrentDirectory(4), "ART") << script;
+    }
+}
+
+}  // namespace
