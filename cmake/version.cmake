@@ -1,7 +1,7 @@
 # The version velumark --version shows: the project's version, and the git commit
 # the sources were built from when they are a git checkout. The header is written
 # at every build but replaced only when its text changes, so a new commit
-# recompiles host/main.cpp alone.
+# recompiles only the two mains that show it.
 set(VELUMARK_VERSION_HEADER ${CMAKE_BINARY_DIR}/generated/velumark_version.h)
 add_custom_target(velumark_version
   COMMAND ${CMAKE_COMMAND}
@@ -12,5 +12,7 @@ add_custom_target(velumark_version
   BYPRODUCTS ${VELUMARK_VERSION_HEADER}
   COMMENT "Version header"
   VERBATIM)
-add_dependencies(velumark_image velumark_version)
-target_include_directories(velumark_image PRIVATE ${CMAKE_BINARY_DIR}/generated)
+foreach(target velumark_image velumark-prn)
+  add_dependencies(${target} velumark_version)
+  target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/generated)
+endforeach()

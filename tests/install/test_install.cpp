@@ -43,13 +43,16 @@ private:
 TEST_F(Installed, LaysOutTheProgramItsFontsManualPageDesktopEntryAndIcon) {
     const char* files[] = {
         "bin/velumark",
+        "bin/velumark-prn",
         "share/velumark/FONTS/SWISS12.FNT",
         "share/man/man1/velumark.1",
+        "share/man/man1/velumark-prn.1",
         "share/applications/velumark.desktop",
         "share/icons/hicolor/scalable/apps/velumark.svg",
     };
     for (const char* f : files) EXPECT_TRUE(fs::is_regular_file(Prefix() / f)) << f;
-    EXPECT_EQ(access((Prefix() / "bin/velumark").c_str(), X_OK), 0);
+    for (const char* program : {"bin/velumark", "bin/velumark-prn"})
+        EXPECT_EQ(access((Prefix() / program).c_str(), X_OK), 0) << program;
     // Every shipped font, none left behind.
     const auto built = fs::path(VELUMARK_BINARY).parent_path() / "stylink" / "FONTS";
     int fonts = 0;
@@ -68,13 +71,17 @@ TEST_F(Installed, TheDesktopEntryAndTheManualPagePassTheirCheckers) {
     EXPECT_NE(test::ReadFile(Prefix() / "share/applications/velumark.desktop").find("MimeType=image/x-pcx;image/vnd.zbrush.pcx;"),
               std::string::npos);
 
-    const auto page = test::RunCommand({"man", "--warnings", "-l", (Prefix() / "share/man/man1/velumark.1").string()},
-                                       {{"MANWIDTH", "80"}, {"MANPAGER", "cat"}, {"PAGER", "cat"}});
-    EXPECT_EQ(page.status, 0);
-    EXPECT_EQ(page.err, "");
-    for (const auto& v : test::ReadmeVariables()) EXPECT_NE(page.out.find(v), std::string::npos) << v;
-    for (const char* status : {"\n       0 ", "\n       1 ", "\n       2 ", "\n       124 ", "\n       255 "})
-        EXPECT_NE(page.out.find(status), std::string::npos) << status;
+    for (const char* name : {"velumark.1", "velumark-prn.1"}) {
+        const auto page = test::RunCommand({"man", "--warnings", "-l", (Prefix() / "share/man/man1" / name).string()},
+                                           {{"MANWIDTH", "80"}, {"MANPAGER", "cat"}, {"PAGER", "cat"}});
+        EXPECT_EQ(page.status, 0) << name;
+        EXPECT_EQ(page.err, "") << name;
+        EXPECT_NE(page.out.find("EXIT STATUS"), std::string::npos) << name;
+        if (std::string(name) != "velumark.1") continue;
+        for (const auto& v : test::ReadmeVariables()) EXPECT_NE(page.out.find(v), std::string::npos) << v;
+        for (const char* status : {"\n       0 ", "\n       1 ", "\n       2 ", "\n       124 ", "\n       255 "})
+            EXPECT_NE(page.out.find(status), std::string::npos) << status;
+    }
 }
 
 // A picture is drawn the same by the installed program as by the built one.

@@ -4,51 +4,23 @@
 
 #include <string>
 
-#include "host/bios/devices.h"
-#include "src/image/bitmap.h"
-#include "src/platform/memory.h"
-#include "src/platform/ports.h"
-#include "src/platform/resources.h"
 #include "src/print/print.h"
 #include "tests/support/bitmaps.h"
-#include "tests/support/drives.h"
-#include "tests/support/machine.h"
-#include "tests/support/run.h"
+#include "tests/support/printing.h"
 
 namespace {
 
 using namespace std::string_literals;
 
-// The job asks for input before every byte; each wait line answers one ask.
-std::string Waits(int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += "wait 1\n";
-    return s;
-}
-
 // Prints a canvas of w x h with the black pixels `black` on printer `index` and
 // returns what the printer received.
 std::string Printed(u16 index, u16 w, u16 h, const std::vector<std::pair<int, int>>& black) {
-    test::TestMachine machine(Waits(40000));
-    test::TempDir dir;
-    const auto prn = dir.path() / "out.prn";
-    bios::Devices devices("sim:" + prn.string(), "");
-    printer = PrinterState{};
-    u16 error = 0;
-    OpenResourceFile(VELUMARK_BINARY, &error);
-    EXPECT_EQ(InitPrinting(), 0);
-    EXPECT_EQ(SelectPrinter(index), 0);
-    Bitmap* canvas = BitmapCreate(w, h, 0, &error);
-    for (auto [x, y] : black) test::SetBitmapBlack(canvas, x, y, true);
-    const u16 port = BitmapPort(canvas, &error);
-    PrintPort(port, &error);
-    EXPECT_EQ(error, 0);
-    FreeBlock(GetWindowInfo(port), &error);
-    FreeBlock(canvas, &error);
-    return test::ReadFile(prn);
+    return test::PrintedStream(index, w, h, [&](Bitmap* canvas) {
+        for (auto [x, y] : black) test::SetBitmapBlack(canvas, x, y, true);
+    });
 }
 
-constexpr u16 kEpson = 0, kLaser = 1;
+using test::kEpson, test::kLaser;
 
 // 10 x 9, row r black at x = r: the rows end on a 16-bit boundary, 2 bytes each.
 const std::vector<std::pair<int, int>> kDiagonal = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4},
