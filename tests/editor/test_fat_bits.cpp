@@ -2,8 +2,11 @@
 // work area is, how display points map to it, and switching the mode on and off.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 
+#include "host/dos/memory.h"
 #include "src/editor/commit.h"
 #include "src/editor/controls.h"
 #include "src/editor/editor.h"
@@ -132,6 +135,83 @@ TEST(FatBits, EightDisplayPixelsAreOneWorkAreaPixel) {
         WorkToDisplay(&x, &y);
         EXPECT_EQ(x, dx + c.x / 8 * 8) << c.x << "," << c.y << ": the cell's top-left";
         EXPECT_EQ(y, dy + c.y / 8 * 8) << c.x << "," << c.y;
+    }
+}
+
+// The whole window, row by row.
+std::string WindowPixels() { return test::Pixels(0, 0, 640, 366); }
+
+TEST(FatBits, SwitchingToTheModeInForceChangesNothing) {
+    test::EditorMachine m;
+    ShowNoise();
+    const std::string normal = WindowPixels();
+    SetFatBits(0);
+    EXPECT_EQ(WindowPixels(), normal);
+    editor.lastPen = {300, 200};
+    SetFatBits(1);
+    const Rect view = editor.viewRect, region = editor.canvasRect;
+    const std::string magnified = WindowPixels();
+    editor.lastPen = {100, 100};
+    SetFatBits(1);
+    EXPECT_EQ(WindowPixels(), magnified);
+    EXPECT_EQ(editor.viewRect.x, view.x);
+    EXPECT_EQ(editor.canvasRect.x, region.x);
+    EXPECT_EQ(editor.canvasRect.y, region.y);
+    SetFatBits(0);
+    EXPECT_EQ(WindowPixels(), normal) << "back to the normal view as it was";
+    EXPECT_EQ(ControlValue(GetControl(editor.window, kMagnifierButton)), 0);
+}
+
+// Opening or resizing installs a new canvas: the mode ends first, its work area
+// going into the old canvas, and the new one shows in the normal view.
+TEST(FatBits, InstallingACanvasEndsTheMode) {
+    test::EditorMachine m;
+    editor.lastPen = {300, 200};
+    SetFatBits(1);
+    u16 error = 0;
+    Bitmap* other = BitmapCreate(100, 80, 0, &error);
+    ASSERT_EQ(error, 0);
+    test::SetBitmapBlack(other, 5, 6, true);
+    InstallCanvas(other, 0, 0, &error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(editor.fatBits, 0);
+    EXPECT_EQ(editor.canvas, other);
+    EXPECT_EQ(editor.viewRect.x, 64);
+    EXPECT_EQ(editor.viewRect.y, 46);
+    EXPECT_EQ(editor.viewRect.width, 100);
+    EXPECT_EQ(editor.viewRect.height, 80);
+    EXPECT_EQ(editor.penArea.width, 100);
+    EXPECT_EQ(editor.canvasRect.width, 100);
+    EXPECT_TRUE(WindowBlack(64 + 5, 46 + 6));
+    EXPECT_EQ(ControlValue(GetControl(editor.window, kMagnifierButton)), 0);
+}
+
+// Leaves `room` bytes of far memory free (none for 0) and switches the mode on.
+void MagnifyWithRoom(u32 room) {
+    u16 error = 0;
+    const dos::Segment hole = room != 0 ? dos::AllocMemory(room, &error) : 0;
+    for (u32 size = 65536; size >= 16; size /= 16)
+        while (dos::AllocMemory(size, &error) != 0) {}
+    if (hole != 0) dos::FreeMemory(hole, &error);
+    editor.lastPen = {300, 200};
+    SetFatBits(1);
+}
+
+// Far memory too short for a port is code 8, which ends the program at once with
+// the port's label, like every other report of it.
+TEST(FatBits, APortThatCannotBeMadeIsReportedWithItsLabel) {
+    const struct {
+        u32 room;
+        const char* text;
+    } cases[] = {{0, "^Error 8: Allocating bit window\n$"}, {4096, "^Error 8: Allocating fat bits buffer\n$"}};
+    for (const auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                test::EditorMachine m;
+                dup2(2, 1);
+                MagnifyWithRoom(c.room);
+            },
+            testing::ExitedWithCode(8), c.text);
     }
 }
 
