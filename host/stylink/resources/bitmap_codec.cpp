@@ -85,7 +85,11 @@ Result<Picture> DecodeBitmap(std::span<const std::uint8_t> resource) {
     const std::size_t length = dos::Peek16(resource.data(), 8);
     if (length != resource.size() - kBitmapHeaderBytes) return Bad("pixel length disagrees with the resource");
 
-    Picture picture = BlankPicture(dos::Peek16(resource.data(), 4), dos::Peek16(resource.data(), 6));
+    const std::uint16_t width = dos::Peek16(resource.data(), 4), height = dos::Peek16(resource.data(), 6);
+    // A two-byte run is the most any pair of bytes can stand for, so a header that
+    // promises more pixels than that is refused before its picture is allocated.
+    if (Picture::RowBytes(width) * height > length / 2 * kMaxRun) return Bad("too few bytes for the picture");
+    Picture picture = BlankPicture(width, height);
     const auto in = resource.subspan(kBitmapHeaderBytes);
     std::size_t i = 0;
     std::size_t o = 0;

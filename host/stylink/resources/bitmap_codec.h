@@ -37,8 +37,9 @@ Picture BlankPicture(std::uint16_t width, std::uint16_t height);
 Result<std::vector<std::uint8_t>> EncodeBitmap(const Picture& picture);
 
 // The picture of a bitmap resource. Fails (kErrInvalidData) on a wrong header, a
-// length that disagrees with the resource, and compressed data that is cut short,
-// holds a 128 or expands to more or fewer bytes than the picture has.
+// length that disagrees with the resource, a size its data could never fill (checked
+// before the picture is allocated), and compressed data that is cut short, holds a
+// 128 or expands to more or fewer bytes than the picture has.
 Result<Picture> DecodeBitmap(std::span<const std::uint8_t> resource);
 
 }  // namespace resfile

@@ -2,7 +2,12 @@
 // shipped pen-size picture lines up with the pen-size buttons.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <random>
+#include <string>
 
 #include "host/dos/bytes.h"
 #include "host/stylink/resources/bitmap_codec.h"
@@ -80,6 +85,41 @@ TEST(BitmapCodec, DamagedBitmapsAreRefused) {
         c.damage(b);
         EXPECT_FALSE(resfile::DecodeBitmap(b).ok());
     }
+}
+
+// The data segment this process has mapped now, in bytes (VmData).
+rlim_t MappedDataBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmData:")) return static_cast<rlim_t>(std::strtoull(line.c_str() + 7, nullptr, 10)) * 1024;
+    return 0;
+}
+
+// Decodes in a process that may map only 64 MiB more than it has; exits 0 when
+// the bitmap is refused.
+[[noreturn]] void DecodeWithLittleMemory(const Bytes& resource) {
+    rlimit small;
+    small.rlim_cur = small.rlim_max = MappedDataBytes() + (rlim_t{64} << 20);
+    setrlimit(RLIMIT_DATA, &small);
+    std::exit(resfile::DecodeBitmap(resource).ok() ? 1 : 0);
+}
+
+// One run of 128 black bytes can stand for at most 128 bytes of picture: a header
+// of 65535 x 65535 behind it must be refused before half a gigabyte is asked for.
+TEST(BitmapCodec, AHugeSizeOverATinyBodyIsRefusedWithoutAllocatingIt) {
+    Bytes hostile(16, 0);
+    hostile[0] = 'B';
+    hostile[1] = 'I';
+    dos::Poke16(hostile.data(), 2, 16);
+    dos::Poke16(hostile.data(), 4, 0xFFFF);
+    dos::Poke16(hostile.data(), 6, 0xFFFF);
+    dos::Poke16(hostile.data(), 8, 1);
+    hostile[11] = 1;
+    hostile[12] = 1;
+    hostile.push_back(0x81);
+    ASSERT_EQ(hostile.size(), 17u);
+    EXPECT_EXIT(DecodeWithLittleMemory(hostile), testing::ExitedWithCode(0), "");
 }
 
 // The pen-size buttons lie over the picture (which the canvas window shows at
