@@ -2,7 +2,8 @@
 // 14h give them: function, port number and byte in; the status the interrupt
 // returns out. Port 0 is LPT1 or COM1 (host/bios/devices.h); there are no others.
 // Every call counts as device activity (dos::Machine::NoteDeviceCall), so the
-// platform never idles between the bytes of a print job.
+// platform never idles between the bytes of a print job, and every byte a port
+// takes is counted (dos::Machine::NoteByteSent).
 #pragma once
 
 #include <cstdint>
@@ -21,5 +22,9 @@ std::uint8_t PrinterService(std::uint8_t function, std::uint16_t port, std::uint
 // function 1 the low byte is the byte sent.
 inline constexpr std::uint8_t kInitialiseSerial = 0, kSendSerial = 1, kSerialStatus = 3;
 std::uint16_t SerialService(std::uint8_t function, std::uint16_t port, std::uint8_t byte);
+
+// The program has paused its device work (it waits for input): the ports write
+// out the bytes they hold, as far as their printers take them now.
+void PausePorts();
 
 }  // namespace bios

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "host/bios/bios.h"
+
 namespace bios {
 namespace {
 
@@ -20,6 +22,12 @@ Devices::Devices(std::string_view lpt1, std::string_view com1)
 }
 
 Devices::~Devices() { installed = previous_; }
+
+void PausePorts() {
+    Devices& devices = CurrentDevices();
+    devices.Lpt1().Pause();
+    devices.Com1().Pause();
+}
 
 Devices& CurrentDevices() {
     if (installed != nullptr) return *installed;

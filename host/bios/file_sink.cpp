@@ -2,30 +2,31 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <unistd.h>
 
 namespace bios {
 
-FileSink::~FileSink() {
-    if (fd_ >= 0) ::close(fd_);
+// A file that cannot be opened is a printer that is not there; a FIFO without a
+// reader is one that is not ready yet, asked again at the next status read.
+Condition FileSink::Open() {
+    if (out_) return Condition::ready;
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) return errno == ENXIO ? Condition::timeOut : Condition::failed;
+    out_.emplace(fd);
+    return Condition::ready;
 }
 
-bool FileSink::Open() {
-    if (fd_ < 0) fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    return fd_ >= 0;
+Condition FileSink::Check() {
+    const Condition open = Open();
+    return open == Condition::ready ? out_->Check() : open;
 }
-
-// A file that cannot be opened is a printer that is not there.
-Condition FileSink::Check() { return Open() ? Condition::ready : Condition::failed; }
 
 Condition FileSink::Put(std::uint8_t byte) {
-    if (!Open()) return Condition::failed;
-    for (;;) {
-        const ssize_t n = ::write(fd_, &byte, 1);
-        if (n == 1) return Condition::ready;
-        if (n < 0 && errno == EINTR) continue;
-        return Condition::failed;
-    }
+    const Condition open = Open();
+    return open == Condition::ready ? out_->Put(byte) : open;
+}
+
+void FileSink::Pause() {
+    if (out_) out_->Flush();
 }
 
 }  // namespace bios

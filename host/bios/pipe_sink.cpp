@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sstream>
@@ -12,16 +13,34 @@
 extern char** environ;
 
 namespace bios {
+namespace {
+
+constexpr int kFinishMs = 500;  // how long a command may take once its input ended
+
+// True when the child ended within `ms`; it is reaped either way only if it ended.
+bool Reaped(pid_t child, int ms) {
+    const timespec tick{0, 10'000'000};
+    for (int waited = 0;; waited += 10) {
+        const pid_t done = ::waitpid(child, nullptr, WNOHANG);
+        if (done == child || (done < 0 && errno != EINTR)) return true;
+        if (waited >= ms) return false;
+        ::nanosleep(&tick, nullptr);
+    }
+}
+
+}  // namespace
 
 PipeSink::~PipeSink() {
-    if (fd_ >= 0) ::close(fd_);
-    // The command gets the end of its input and is waited for, so that what it
-    // does with the job is finished when the program is.
-    if (child_ > 0) ::waitpid(child_, nullptr, 0);
+    if (out_) out_->Close(HeldOutput::kClosePatienceMs);
+    if (child_ <= 0 || Reaped(child_, kFinishMs)) return;
+    ::kill(child_, SIGTERM);
+    if (Reaped(child_, kFinishMs)) return;
+    ::kill(child_, SIGKILL);
+    ::waitpid(child_, nullptr, 0);
 }
 
 bool PipeSink::Start() {
-    if (fd_ >= 0) return true;
+    if (out_) return true;
     if (failed_) return false;
     failed_ = true;
     std::vector<std::string> words;
@@ -47,24 +66,17 @@ bool PipeSink::Start() {
         ::close(ends[1]);
         return false;
     }
-    fd_ = ends[1];
+    out_.emplace(ends[1]);
     failed_ = false;
     return true;
 }
 
-Condition PipeSink::Check() { return Start() ? Condition::ready : Condition::failed; }
+Condition PipeSink::Check() { return Start() ? out_->Check() : Condition::failed; }
 
-Condition PipeSink::Put(std::uint8_t byte) {
-    if (!Start()) return Condition::failed;
-    for (;;) {
-        const ssize_t n = ::write(fd_, &byte, 1);
-        if (n == 1) return Condition::ready;
-        if (n < 0 && errno == EINTR) continue;
-        ::close(fd_);
-        fd_ = -1;
-        failed_ = true;
-        return Condition::failed;
-    }
+Condition PipeSink::Put(std::uint8_t byte) { return Start() ? out_->Put(byte) : Condition::failed; }
+
+void PipeSink::Pause() {
+    if (out_) out_->Flush();
 }
 
 }  // namespace bios

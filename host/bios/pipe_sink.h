@@ -1,11 +1,15 @@
 // "|command": the bytes go to the standard input of a command the user named.
 // The command line is split into words at blanks and run directly, without a
-// shell, so that nothing in it is interpreted beyond what the user wrote.
+// shell, so that nothing in it is interpreted beyond what the user wrote. The
+// bytes are held (host/bios/held_output.h): a command that stops reading makes
+// the printer busy, never the program hang.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
+#include "host/bios/held_output.h"
 #include "host/bios/sink.h"
 
 namespace bios {
@@ -13,17 +17,20 @@ namespace bios {
 class PipeSink final : public Sink {
 public:
     explicit PipeSink(std::string command) : command_(std::move(command)) {}
+    // The command gets the rest of its input and the end of it, and a moment to
+    // finish; one still running then is ended, so that Exit never waits for good.
     ~PipeSink() override;
     PipeSink(const PipeSink&) = delete;
     PipeSink& operator=(const PipeSink&) = delete;
 
     Condition Check() override;
     Condition Put(std::uint8_t byte) override;
+    void Pause() override;
 
 private:
     bool Start();
     std::string command_;
-    int fd_ = -1;
+    std::optional<HeldOutput> out_;
     pid_t child_ = -1;
     bool failed_ = false;
 };

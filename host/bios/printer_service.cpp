@@ -24,7 +24,11 @@ std::uint8_t PrinterService(std::uint8_t function, std::uint16_t port, std::uint
     if (port != 0) return ParallelStatus(Condition::failed);
     Sink& printer = CurrentDevices().Lpt1();
     switch (function) {
-        case kPrintByte: return ParallelStatus(printer.Put(byte));
+        case kPrintByte: {
+            const Condition put = printer.Put(byte);
+            if (put == Condition::ready) dos::Current().NoteByteSent();
+            return ParallelStatus(put);
+        }
         case kInitialisePrinter:
         case kPrinterStatus: return ParallelStatus(printer.Check());
         default: return 0;

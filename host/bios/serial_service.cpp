@@ -24,6 +24,7 @@ std::uint16_t SerialService(std::uint8_t function, std::uint16_t port, std::uint
     switch (function) {
         case kSendSerial: {
             const Condition put = line.Put(byte);
+            if (put == Condition::ready) dos::Current().NoteByteSent();
             return put == Condition::ready ? kLineReady | byte : kTimeOut | byte;
         }
         case kInitialiseSerial:

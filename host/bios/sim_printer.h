@@ -31,6 +31,7 @@ public:
 
     Condition Check() override;
     Condition Put(std::uint8_t byte) override;
+    void Pause() override { record_.Pause(); }
 
 private:
     SimPrinter(std::string file, std::vector<SimFault> faults);

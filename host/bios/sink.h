@@ -18,6 +18,8 @@ public:
     virtual Condition Check() = 0;
     // Takes one byte; a sink that is not ready refuses it and says why.
     virtual Condition Put(std::uint8_t byte) = 0;
+    // The program paused: bytes held back go to the printer, as far as it takes them.
+    virtual void Pause() {}
 };
 
 // The sink that `spec` names: "" none (every call finds it failed), "sim:FILE,..."

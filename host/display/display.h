@@ -63,6 +63,10 @@ public:
     virtual void ScreenChanged() = 0;
     // The next raw input, or nothing. Never waits.
     virtual std::optional<Input> Poll() = 0;
+    // The same, asked by a program that glances at input between device calls (a
+    // print job, `bytesSent` bytes into the ports so far). A window has no reason
+    // to treat it differently; a script holds its lines back unless told.
+    virtual std::optional<Input> PollBetweenDeviceCalls(std::uint64_t /*bytesSent*/) { return Poll(); }
     // The program has nothing to do: the backend may wait up to `maxMs` for input.
     virtual void Idle(int maxMs) = 0;
     virtual std::uint32_t NowMs() = 0;

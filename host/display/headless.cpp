@@ -12,15 +12,33 @@ namespace display {
 
 HeadlessDisplay::HeadlessDisplay(std::vector<ScriptLine> script) : script_(std::move(script)) {}
 
-std::optional<Input> HeadlessDisplay::Poll() {
+bool HeadlessDisplay::AtLine() {
     while (line_ < script_.size() && step_ >= script_[line_].steps.size()) {
         ++line_;
         step_ = 0;
+        afterFrom_.reset();
     }
-    if (line_ >= script_.size()) {
+    return line_ < script_.size();
+}
+
+std::optional<Input> HeadlessDisplay::Poll() {
+    if (!AtLine()) {
         std::fputs("stylink: input script ended\n", stderr);
         dos::Exit(124);
     }
+    return TakeStep();
+}
+
+std::optional<Input> HeadlessDisplay::PollBetweenDeviceCalls(std::uint64_t bytesSent) {
+    if (!AtLine() || !script_[line_].afterBytes) return std::nullopt;
+    if (step_ == 0) {
+        if (!afterFrom_) afterFrom_ = bytesSent;
+        if (bytesSent - *afterFrom_ < *script_[line_].afterBytes) return std::nullopt;
+    }
+    return TakeStep();
+}
+
+std::optional<Input> HeadlessDisplay::TakeStep() {
     const int lineNumber = script_[line_].number;
     const ScriptStep& step = script_[line_].steps[step_++];
     switch (step.kind) {

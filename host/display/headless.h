@@ -24,6 +24,10 @@ public:
     // once before the next step. When the script is used up the process ends with
     // status 124.
     std::optional<Input> Poll() override;
+    // Between device calls the script stands still, but for an `after N` line
+    // once N bytes have gone out since the first such call that found it (and for
+    // the rest of a line already begun that way).
+    std::optional<Input> PollBetweenDeviceCalls(std::uint64_t bytesSent) override;
     void Idle(int) override {}
     std::uint32_t NowMs() override { return clockMs_; }
     std::uint8_t ShiftFlags() override { return shift_ ? 0x02 : 0x00; }
@@ -38,10 +42,14 @@ public:
 
 private:
     void WriteShot(const std::string& path, int line);
+    // Skips the lines used up; false at the end of the script.
+    bool AtLine();
+    std::optional<Input> TakeStep();
 
     std::vector<ScriptLine> script_;
     std::size_t line_ = 0;
     std::size_t step_ = 0;
+    std::optional<std::uint64_t> afterFrom_;  // bytes sent when the `after` line was first seen busy
     std::span<const std::uint8_t> screen_;
     std::uint32_t clockMs_ = 0;
     bool shift_ = false;

@@ -11,9 +11,8 @@ namespace display {
 
 namespace {
 
-// More moves than pixels on the screen's diagonal gain nothing; the bound keeps a
-// mistyped N from filling memory.
-constexpr int kMaxDragMoves = 1000;
+// A slow drag may hold many moves; the bound keeps a mistyped N from filling memory.
+constexpr int kMaxDragMoves = 100000;
 
 constexpr char kLetterScanCodes[] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
                                      0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
@@ -92,7 +91,12 @@ public:
             if (!Arity(3) || !Points(1)) return error_;
             const auto kind = command == "move" ? InputKind::PenMove : InputKind::PenDown;
             Pen(kind, points_[0], points_[1]);
-            if (command == "tap") Pen(InputKind::PenUp, points_[0], points_[1]);
+            if (command == "tap") {
+                // The program sees the tip down for one look before it lifts: a
+                // control that acts while the pen is held (a scroll arrow) acts once.
+                steps_.push_back(OtherStep(ScriptStep::Kind::Wait));
+                Pen(InputKind::PenUp, points_[0], points_[1]);
+            }
         } else if (command == "up") {
             if (!Arity(1)) return error_;
             // The backend lifts the tip where the pen is.
@@ -205,6 +209,14 @@ std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(std::string_view 
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         auto words = Words(line);
         if (words.empty()) continue;
+        std::optional<std::uint64_t> afterBytes;
+        if (words[0] == "after") {
+            const auto n = words.size() >= 3 ? Number(words[1]) : std::nullopt;
+            if (!n || *n < 0 || words[2] == "after") return ScriptError{number, "after takes N and a line"};
+            afterBytes = static_cast<std::uint64_t>(*n);
+            line = line.substr(static_cast<std::size_t>(words[2].data() - line.data()));
+            words.erase(words.begin(), words.begin() + 2);
+        }
         std::string_view rest;
         if (words[0] == "type") {
             const std::size_t at = line.find("type") + 4;
@@ -212,7 +224,7 @@ std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(std::string_view 
         }
         auto parsed = LineParser(words).Parse(rest);
         if (auto* message = std::get_if<std::string>(&parsed)) return ScriptError{number, *message};
-        lines.push_back({number, std::move(std::get<std::vector<ScriptStep>>(parsed))});
+        lines.push_back({number, std::move(std::get<std::vector<ScriptStep>>(parsed)), afterBytes});
     }
     return lines;
 }

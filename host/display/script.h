@@ -26,6 +26,9 @@ struct ScriptStep {
 struct ScriptLine {
     int number;  // 1-based line of the script file
     std::vector<ScriptStep> steps;
+    // `after N LINE`: the line may take effect between device calls, once N bytes
+    // have gone to the ports since the program first looked while busy.
+    std::optional<std::uint64_t> afterBytes;
 };
 
 struct ScriptError {
@@ -34,7 +37,8 @@ struct ScriptError {
 };
 
 // Parses a whole script. A pen line becomes its inputs in order (a drag: down, the
-// moves, up); `type` one key input per character. An `up` carries no point: the
+// moves, up; a tap: down, a wait of 0 so that the tip is seen down once, up);
+// `type` one key input per character. An `up` carries no point: the
 // backend lifts the tip where the pen is. A line that does not parse gives its
 // 1-based number and what is wrong with it.
 std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(std::string_view text);

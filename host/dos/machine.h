@@ -47,6 +47,10 @@ public:
     // events between printer bytes never waits.
     std::uint64_t DeviceCalls() const { return deviceCalls_; }
     void NoteDeviceCall() { ++deviceCalls_; }
+    // Counts the bytes the device services delivered, so that a script can act
+    // part-way through a job.
+    std::uint64_t BytesSent() const { return bytesSent_; }
+    void NoteByteSent() { ++bytesSent_; }
 
 private:
     Arena arena_;
@@ -54,6 +58,7 @@ private:
     std::unordered_map<std::uint16_t, FarCallback> callbacks_;
     std::uint16_t nextCallback_ = 1;
     std::uint64_t deviceCalls_ = 0;
+    std::uint64_t bytesSent_ = 0;
     Machine* previous_;
 };
 

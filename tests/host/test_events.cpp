@@ -13,9 +13,7 @@ using Record = std::array<u8, kEventRecordSize>;
 
 Record Next() {
     Record e{};
-    u16 error = 1;
-    GetEvent(e.data(), &error);
-    EXPECT_EQ(error, 0);
+    test::NextEvent(e.data());
     return e;
 }
 
@@ -23,7 +21,10 @@ u16 TypeOf(const Record& e) { return dos::Peek16(e.data(), 0); }
 
 TEST(Events, NothingQueuedGivesANullEventAtOnce) {
     test::TestMachine m("wait 5\n");
-    const Record e = Next();
+    Record e{};
+    u16 error = 1;
+    GetEvent(e.data(), &error);
+    EXPECT_EQ(error, 0);
     EXPECT_EQ(TypeOf(e), 3);
     EXPECT_EQ(GetEventWindow(), 0);
 }

@@ -20,8 +20,9 @@ using namespace test::places;
 const std::string kPrint = Choose(kFileX, 4);
 const std::string kCancelledBox = "stylink: box \"Error 8000: Handling menu events\" [CONTINUE|EXIT] -> 1";
 
-// `n` script lines that only let the program ask for input once more each: the
-// print job asks before every byte.
+// `n` script lines that only let the program ask for input once more each. A print
+// job that glances at input between bytes takes none of them; a box it puts up
+// takes them one at a time.
 std::string Waits(int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += "wait 1\n";
@@ -130,8 +131,8 @@ TEST(PrintCommand, CancelEndsTheJobAndIsReportedAsCancelled) {
     const Case cases[] = {
         {"Cancel in the fault box", ",paper@20", Waits(100) + "key Esc\n", true},
         {"Cancel on the second showing", ",paper@20/5", Waits(50) + "key Enter\n" + Waits(50) + "key Esc\n", true},
-        {"Esc while printing", "", Waits(30) + "key Esc\n", false},
-        {"the box's CANCEL button", "", Waits(30) + "tap 300 210\n", false},
+        {"Esc while printing", "", "after 30 key Esc\n", false},
+        {"the box's CANCEL button", "", "after 30 tap 300 210\n", false},
         {"no printer on the port", "", Waits(30) + "key Esc\n", true, {{"STYLINK_LPT1", ""}}},
     };
     for (const Case& c : cases) {
@@ -157,9 +158,9 @@ TEST(PrintCommand, ThePrintingBoxIsUpWhileThePrinterWorksAndGoesAway) {
     test::TempDir shots;
     const auto before = shots.path() / "before.pbm", during = shots.path() / "during.pbm",
                after = shots.path() / "after.pbm";
-    // The fault box holds the job at byte 60, so that the shot finds it running.
+    // The shot is taken 20 bytes into the job, before the fault box at byte 60.
     const Job job = PrintDiagonal(",paper@60/1",
-                                  Waits(20) + "shot " + during.string() + "\n" + Waits(100) + "key Enter\n" +
+                                  "after 20 shot " + during.string() + "\n" + Waits(100) + "key Enter\n" +
                                       Waits(200) + "shot " + after.string() + "\n",
                                   {}, "STYLINK_LPT1", "shot " + before.string() + "\n");
     EXPECT_EQ(job.run.status, 0) << job.run.err;

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <variant>
 
+#include "host/dos/bytes.h"
 #include "src/platform/binding.h"
+#include "src/platform/events.h"
 
 namespace test {
 
@@ -22,5 +24,16 @@ TestMachine::TestMachine(std::string_view script) {
 }
 
 TestMachine::~TestMachine() { Terminate(); }
+
+std::uint16_t NextEvent(std::uint8_t* record) {
+    constexpr std::uint16_t kNull = 3;
+    std::uint16_t type = kNull;
+    for (int i = 0; i < 3 && type == kNull; ++i) {
+        u16 error = 0;
+        GetEvent(record, &error);
+        type = dos::Peek16(record, 0);
+    }
+    return type;
+}
 
 }  // namespace test

@@ -3,6 +3,7 @@
 // program's own functions can then be called as at run time.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -29,5 +30,10 @@ private:
     std::unique_ptr<display::HeadlessDisplay> display_;
     std::unique_ptr<stylink::Platform> platform_;
 };
+
+// Fetches events as a program waiting for input does, until one is not a null
+// event (a few tries at most): the script gives its next line only to a program
+// whose last event was a null one. Returns the event's type.
+std::uint16_t NextEvent(std::uint8_t* record);
 
 }  // namespace test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "host/bios/devices.h"
 #include "src/platform/memory.h"
 #include "src/platform/ports.h"
@@ -13,22 +15,13 @@
 
 namespace test {
 
-namespace {
-
-// The job asks for input before every byte; each wait line answers one ask.
-std::string Waits(int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += "wait 1\n";
-    return s;
-}
-
-}  // namespace
-
 std::string PrintedStream(u16 index, u16 w, u16 h, const std::function<void(Bitmap*)>& paint) {
-    TestMachine machine(Waits(40000));
+    // The job glances at input before every byte and takes no script line.
+    TestMachine machine;
     TempDir dir;
     const auto prn = dir.path() / "out.prn";
-    bios::Devices devices("sim:" + prn.string(), "");
+    // The port holds bytes back until it closes.
+    auto devices = std::make_unique<bios::Devices>("sim:" + prn.string(), "");
     printer = PrinterState{};
     u16 error = 0;
     OpenResourceFile(VELUMARK_BINARY, &error);
@@ -41,6 +34,7 @@ std::string PrintedStream(u16 index, u16 w, u16 h, const std::function<void(Bitm
     EXPECT_EQ(error, 0);
     FreeBlock(GetWindowInfo(port), &error);
     FreeBlock(canvas, &error);
+    devices.reset();
     return ReadFile(prn);
 }
 

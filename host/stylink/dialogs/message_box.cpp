@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "host/bios/bios.h"
 #include "host/dos/memory.h"
 #include "host/stylink/platform.h"
 
@@ -107,6 +108,9 @@ int RunMessageBox(Platform& p, std::string_view message, std::string_view first,
         int held = 0;  // the button the pen went down on, while the tip is down
         bool inside = false;
         DrawMessageBox(p, layout, 0);
+        // A box holds up whatever the program was doing: a printer fault box is a
+        // pause of the job, and the printer gets what it was sent so far.
+        bios::PausePorts();
         while (answer == 0) {
             const auto in = p.display.Poll();
             if (!in) {

@@ -1,6 +1,7 @@
 // Events: the queue the program polls, posting, and following the pen.
 #include <cstring>
 
+#include "host/bios/bios.h"
 #include "host/dos/bytes.h"
 #include "host/dos/machine.h"
 #include "host/stylink/errors.h"
@@ -20,23 +21,31 @@ constexpr int kIdleAfterNullEvents = 2;
 // for what runs on the clock between events (the marquee steps every 150 ms).
 constexpr int kIdleWaitMs = 50;
 
-void IdleIfResting(Platform& p) {
+// The program is at rest: the event it fetched last was a null event and it has
+// called no device since. A program that polls events between printer bytes is
+// busy, never at rest.
+bool AtRest(Platform& p) {
     const std::uint64_t deviceCalls = dos::Current().DeviceCalls();
     if (deviceCalls != p.events.deviceCallsSeen) {
         p.events.deviceCallsSeen = deviceCalls;
         p.events.nullStreak = 0;
-        return;
     }
-    if (++p.events.nullStreak >= kIdleAfterNullEvents) p.display.Idle(kIdleWaitMs);
+    return p.events.nullStreak > 0;
 }
 
-// Never waits: with nothing queued the program gets a null event (type 3) for the
-// active window.
+// Never waits for input: with nothing queued the program gets a null event (type 3)
+// for the active window. Once it has fetched null events for a while without
+// touching a device, the backend may wait a little.
 std::uint16_t GetEvent(Platform& p, std::uint8_t* record, std::uint16_t* error) {
-    if (p.events.queue.empty()) PumpInput(p);
+    p.events.emptyLooks = 0;
+    const bool atRest = AtRest(p);
+    if (p.events.queue.empty()) PumpInput(p, atRest ? Asking::waiting : Asking::busy);
     QueuedEvent e;
     if (p.events.queue.empty()) {
-        IdleIfResting(p);
+        if (++p.events.nullStreak >= kIdleAfterNullEvents) {
+            bios::PausePorts();
+            p.display.Idle(kIdleWaitMs);
+        }
         e.window = p.windows.active;
         dos::Poke16(e.record.data(), event::kType, kNullEvent);
     } else {
@@ -63,7 +72,7 @@ std::uint16_t GetEventWindow(Platform& p) { return p.events.eventWindow; }
 
 // The pen's state now, in the coordinates of the current event's window.
 void TrackPen(Platform& p, std::int16_t* x, std::int16_t* y, std::uint8_t* down, std::uint16_t* error) {
-    PumpInput(p, /*tracking=*/true);
+    FollowPen(p);
     const PenState& pen = p.events.pen;
     const Point local = ScreenToWindow(p, p.events.eventWindow, {pen.x, pen.y});
     *x = local.x;

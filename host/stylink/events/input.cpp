@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "host/dos/bytes.h"
+#include "host/dos/machine.h"
 #include "host/stylink/platform.h"
 #include "host/stylink/windows/stack.h"
 
 namespace stylink {
 
 namespace {
+
+// Short enough that a loop on the clock is seen within half a display frame,
+// long enough that a pen held still wakes the program only 125 times a second.
+constexpr int kTrackingTickMs = 8;
 
 // Exit's command code: closing the backend's window asks the question Exit asks.
 constexpr std::uint16_t kExitCommand = 10;
@@ -61,9 +66,11 @@ bool InputPending(const Platform& platform, bool tracking) {
 
 }  // namespace
 
-bool PumpInput(Platform& p, bool tracking) {
+bool PumpInput(Platform& p, Asking asking) {
+    const bool tracking = asking == Asking::tracking;
     if (InputPending(p, tracking)) return false;
-    const auto in = p.display.Poll();
+    const auto in = asking == Asking::busy ? p.display.PollBetweenDeviceCalls(dos::Current().BytesSent())
+                                           : p.display.Poll();
     if (!in) return false;
     switch (in->kind) {
         case display::InputKind::PenDown: QueuePen(p, kPenDown, *in); break;
@@ -80,6 +87,14 @@ bool PumpInput(Platform& p, bool tracking) {
         case display::InputKind::Quit: QueueQuit(p); break;
     }
     return true;
+}
+
+void FollowPen(Platform& p) {
+    if (PumpInput(p, Asking::tracking)) {
+        p.events.emptyLooks = 0;
+        return;
+    }
+    if (++p.events.emptyLooks >= 2) p.display.Idle(kTrackingTickMs);
 }
 
 }  // namespace stylink

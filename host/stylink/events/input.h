@@ -1,9 +1,18 @@
 // Turning the backend's raw input into events.
 #pragma once
 
+#include <cstdint>
+
 namespace stylink {
 
 struct Platform;
+
+// What the program is doing when the platform asks the backend for input.
+enum class Asking : std::uint8_t {
+    waiting,   // it has nothing to do until input comes (the idle point, a box)
+    tracking,  // it follows the pen
+    busy,      // it glances at input between device calls (a print job)
+};
 
 // Asks the backend for one piece of input, if the input taken so far has all been
 // taken in, and queues what it makes: pen events for the window under the pen
@@ -12,6 +21,12 @@ struct Platform;
 // are never delivered as events; and only a queued touch or lift holds the next
 // input back, so a key pressed during a stroke cannot stop the stroke from
 // following the pen. Returns false when the backend had nothing.
-bool PumpInput(Platform& platform, bool tracking = false);
+bool PumpInput(Platform& platform, Asking asking = Asking::waiting);
+
+// One look at the pen while following it: takes the next input as PumpInput does
+// while tracking; when the backend has had nothing for two looks in a row, waits
+// for input or the next tracking tick, so a pen held still costs no CPU while a
+// loop that runs on the clock (a held scroll arrow) still sees each tick.
+void FollowPen(Platform& platform);
 
 }  // namespace stylink

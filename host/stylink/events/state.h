@@ -29,6 +29,7 @@ struct EventState {
     PenState pen;
     bool quitRequested = false;     // the backend's window was closed
     int nullStreak = 0;             // null events returned in a row, for idle waiting
+    int emptyLooks = 0;             // looks at the pen in a row that found no input
     std::uint64_t deviceCallsSeen = 0;
 };
 

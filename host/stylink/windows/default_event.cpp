@@ -60,7 +60,7 @@ bool TrackPress(Platform& p, FormWindow& w, const Control& c) {
             pressed = inside;
         }
         if (!pen.down) return r.Contains(at.x, at.y);
-        if (!PumpInput(p, /*tracking=*/true)) p.display.Idle(1);
+        FollowPen(p);
     }
 }
 

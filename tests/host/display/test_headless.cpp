@@ -23,6 +23,8 @@ std::string Slurp(const std::filesystem::path& path) {
     return all.str();
 }
 
+// One look for input. The first look of a fresh machine only brings the program to
+// rest (its last event a null one); every look after that takes one script step.
 void TakeInput() {
     u8 event[kEventRecordSize];
     u16 error = 1;
@@ -124,6 +126,7 @@ TEST(Headless, AShotHoldsTheScreenPixelForPixel) {
     } black[] = {{0, 0}, {15, 0}, {16, 0}, {639, 0}, {7, 1}, {8, 1}, {320, 200}, {0, 399}, {639, 399}};
     for (const auto& p : black) screen[p.y * 80 + (p.x / 16) * 2 + (p.x % 16 < 8 ? 1 : 0)] |= 0x80 >> (p.x % 8);
     TakeInput();
+    TakeInput();
     const auto picture = test::ReadPbm(path);
     ASSERT_TRUE(picture);
     for (const auto& p : black) EXPECT_TRUE(picture->Black(p.x, p.y)) << p.x << "," << p.y;
@@ -137,6 +140,7 @@ TEST(Headless, TheClockAndShiftMoveOnlyWhenTheScriptSays) {
         std::uint8_t shift;
     } after[] = {{250, 0}, {250, 0x02}, {300, 0x02}, {300, 0}};
     EXPECT_EQ(GetTickCount(), 0u);
+    TakeInput();
     for (const auto& want : after) {
         TakeInput();
         EXPECT_EQ(GetTickCount(), want.nowMs);

@@ -56,7 +56,8 @@ TEST(Script, EachKindOfLine) {
         {"down 10 20", "1:D10,20"},
         {"move 639 399", "1:M639,399"},
         {"up", "1:U"},
-        {"tap 5 6", "1:D5,6 U"},
+        // The tip is seen down for one look before it lifts.
+        {"tap 5 6", "1:D5,6 W0 U"},
         // One move per 4 pixels of the longer side, at least one; N overrides.
         {"drag 0 0 8 0", "1:D0,0 M4,0 M8,0 U"},
         {"drag 0 0 9 2", "1:D0,0 M3,0 M6,1 M9,2 U"},
@@ -92,7 +93,7 @@ TEST(Script, EachKindOfLine) {
         {"shift up", "1:H0"},
         {"wait 250", "1:W250"},
         {"shot out.pbm", "1:P:out.pbm"},
-        {"  tap 1 2   # a comment", "1:D1,2 U"},
+        {"  tap 1 2   # a comment", "1:D1,2 W0 U"},
         {"up\r", "1:U"},
     };
     for (const auto& c : cases) EXPECT_EQ(Steps(c.line), c.steps) << c.line;

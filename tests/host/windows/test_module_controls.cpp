@@ -49,8 +49,7 @@ TEST(ModuleControls, TheModuleDrawsItsControlAndTakesItsEvents) {
     EXPECT_EQ(control[23], 2) << "the module drew it (state = 1 + value)";
 
     u8 event[kEventRecordSize];
-    GetEvent(event, &error);
-    ASSERT_EQ(dos::Peek16(event, 0), 1);
+    ASSERT_EQ(test::NextEvent(event), 1);
     DefaultEvent(event, &error);
     GetEvent(event, &error);
     EXPECT_EQ(dos::Peek16(event, 0), 9) << "posted by the module through its own binding";

@@ -1,0 +1,62 @@
+#include "host/bios/held_output.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace bios {
+
+HeldOutput::HeldOutput(int fd) : fd_(fd) {
+    held_.reserve(kCapacity);
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
+}
+
+void HeldOutput::Flush() {
+    std::size_t done = 0;
+    while (fd_ >= 0 && done < held_.size()) {
+        const ssize_t n = ::write(fd_, held_.data() + done, held_.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            failed_ = false;
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            // EAGAIN: the descriptor is full for now. Anything else is a printer
+            // fault; the bytes stay held for the next try.
+            if (n < 0 && errno != EAGAIN) failed_ = true;
+            break;
+        }
+    }
+    held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(done));
+}
+
+Condition HeldOutput::Check() {
+    if (failed_ || held_.size() >= kCapacity) Flush();
+    if (failed_) return Condition::failed;
+    return held_.size() >= kCapacity ? Condition::timeOut : Condition::ready;
+}
+
+Condition HeldOutput::Put(std::uint8_t byte) {
+    const Condition condition = Check();
+    if (condition != Condition::ready) return condition;
+    held_.push_back(byte);
+    if (held_.size() >= kCapacity) Flush();
+    return Condition::ready;
+}
+
+void HeldOutput::Close(int patienceMs) {
+    if (fd_ < 0) return;
+    for (;;) {
+        const std::size_t before = held_.size();
+        Flush();
+        if (held_.empty() || failed_) break;
+        pollfd out{fd_, POLLOUT, 0};
+        if (held_.size() == before && ::poll(&out, 1, patienceMs) <= 0) break;
+    }
+    ::close(fd_);
+    fd_ = -1;
+    held_.clear();
+}
+
+}  // namespace bios

@@ -1,0 +1,45 @@
+// The descriptor behind a file, device or pipe port, written so that it never
+// blocks the program: bytes are held in a small buffer and written when it fills,
+// when the program pauses (bios::PausePorts) and when the port closes. While the
+// descriptor takes nothing (a command that stops reading, a busy device, a FIFO
+// without a reader yet) a full buffer makes the printer busy: it refuses the next
+// byte, which the program offers again later, so every byte goes out once, in order.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/bios/sink.h"
+
+namespace bios {
+
+class HeldOutput {
+public:
+    static constexpr std::size_t kCapacity = 4096;
+
+    // Takes the descriptor over and stops it from blocking.
+    explicit HeldOutput(int fd);
+    ~HeldOutput() { Close(kClosePatienceMs); }
+    HeldOutput(const HeldOutput&) = delete;
+    HeldOutput& operator=(const HeldOutput&) = delete;
+
+    // ready; timeOut while the buffer is full and the descriptor takes nothing;
+    // failed once a write has failed, until one succeeds again.
+    Condition Check();
+    // Holds the byte unless Check finds the printer not ready.
+    Condition Put(std::uint8_t byte);
+    // Writes what the descriptor takes now.
+    void Flush();
+    // Writes the rest, waiting while the descriptor keeps taking bytes (giving up
+    // after `patienceMs` without progress), and closes it.
+    void Close(int patienceMs);
+
+    static constexpr int kClosePatienceMs = 500;
+
+private:
+    int fd_;
+    bool failed_ = false;
+    std::vector<std::uint8_t> held_;
+};
+
+}  // namespace bios
