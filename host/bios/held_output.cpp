@@ -1,6 +1,7 @@
 #include "host/bios/held_output.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -8,6 +9,9 @@
 namespace bios {
 
 HeldOutput::HeldOutput(int fd) : fd_(fd) {
+    // A reader that goes away (a command that ends, a FIFO closed) must show as a
+    // printer fault, not end the program.
+    std::signal(SIGPIPE, SIG_IGN);
     held_.reserve(kCapacity);
     ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
 }

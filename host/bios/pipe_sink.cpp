@@ -53,8 +53,6 @@ bool PipeSink::Start() {
 
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return false;
-    // A command that goes away must show as a printer fault, not end the program.
-    std::signal(SIGPIPE, SIG_IGN);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[0], 0);

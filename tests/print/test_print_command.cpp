@@ -3,12 +3,17 @@
 // Continue and Cancel, and cancelling with Esc or the box's CANCEL button.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <string>
 
 #include "tests/support/drives.h"
 #include "tests/support/pbm.h"
 #include "tests/support/pcx_files.h"
+#include "tests/support/picture.h"
 #include "tests/support/places.h"
 #include "tests/support/run.h"
 
@@ -178,6 +183,67 @@ TEST(PrintCommand, ThePrintingBoxIsUpWhileThePrinterWorksAndGoesAway) {
     EXPECT_GT(inBox, 500) << "the \"Printing...\" box is on the screen while the job runs";
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(changed, 0) << "the box is gone and the screen under it is back";
+}
+
+// A picture as large as the canvas gets, 640 x 816: its LaserJet stream is 816
+// rows of 86 bytes behind the 22 bytes of set-up, and the end of the raster.
+constexpr int kFullRows = 816;
+constexpr std::size_t kFullStream = 22 + kFullRows * 86 + 5;
+
+// Prints the full-size noise picture to `printer` with `script` after Print.
+Job PrintFullSize(const test::TempDir& dir, const std::string& printer, const std::string& script) {
+    test::WriteNoisePcx(dir.path(), "FULL.PCX", 640, kFullRows);
+    Job job;
+    job.run = test::RunVelumark(
+        {.script = kPrint + script, .args = {"full.pcx"}, .env = {{"STYLINK_LPT1", printer}}, .cwd = dir.path()});
+    return job;
+}
+
+TEST(PrintCommand, AFullSizePrintIsFollowedByTheNextLinesOfTheScript) {
+    struct Case {
+        const char* what;
+        std::string script;
+        std::size_t received;
+        int rows;  // rows begun in the bytes received
+    };
+    const Case cases[] = {
+        {"the whole job, then Exit", "key Alt-X\n", kFullStream, kFullRows},
+        {"Esc 30,000 bytes into the job", "after 30000 key Esc\nkey Enter\nkey Alt-X\n", 30000, 349},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        const auto prn = dir.path() / "out.prn";
+        Job job = PrintFullSize(dir, "sim:" + prn.string(), c.script);
+        job.received = test::ReadFile(prn);
+        EXPECT_EQ(job.run.status, 0) << c.what << "\n" << job.run.err;
+        EXPECT_EQ(job.received.size(), c.received) << c.what;
+        EXPECT_EQ(Count(job.received, "\x1b*b80W"), c.rows) << c.what;
+        EXPECT_EQ(Count(job.run.err, kCancelledBox), c.received == kFullStream ? 0 : 1) << c.what << "\n" << job.run.err;
+    }
+}
+
+// A printer that takes no bytes: a FIFO that no one reads, and a command that
+// never reads its input (it takes the pipe's 64 KiB, and the port holds 4 KiB
+// more). Either is a busy printer: the Timeout box, whose Cancel ends the job, and
+// Exit ends the program and the command.
+TEST(PrintCommand, APrinterThatTakesNoBytesTimesOutAndCancelEndsTheJob) {
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "command");
+        test::TempDir dir;
+        const auto fifoPath = dir.path() / "lpt1", pidFile = dir.path() / "pid", stuck = dir.path() / "stuck.sh";
+        ASSERT_EQ(mkfifo(fifoPath.c_str(), 0600), 0);
+        test::WriteFile(stuck, "echo $$ > " + pidFile.string() + "\nexec sleep 600\n");
+        const std::string printer = fifo ? fifoPath.string() : "|sh " + stuck.string();
+        const Job job = PrintFullSize(dir, printer, "key Esc\nkey Enter\nkey Alt-X\n");
+        EXPECT_EQ(job.run.status, 0) << job.run.err;
+        EXPECT_EQ(Count(job.run.err, "stylink: box \"Timeout\" [Continue|Cancel] -> 2"), 1) << job.run.err;
+        EXPECT_EQ(Count(job.run.err, kCancelledBox), 1) << job.run.err;
+        if (fifo) continue;
+        const std::string pid = test::ReadFile(pidFile);
+        ASSERT_FALSE(pid.empty());
+        EXPECT_EQ(kill(std::stoi(pid), 0), -1) << "the command was ended";
+        EXPECT_EQ(errno, ESRCH);
+    }
 }
 
 }  // namespace

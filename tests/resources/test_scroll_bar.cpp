@@ -22,6 +22,8 @@ TEST(ScrollBar, ThePenMovesTheViewAsTheBarAsks) {
         {"a held arrow steps at once, then every 150 ms",
          "down 623 361\nwait 100\nwait 50\nwait 149\nup\n", 2},
         {"a tap on the track pages by 20", "down 623 200\nwait 1\nup\n", 20},
+        {"a tap on an arrow steps once", "tap 623 361\n", 1},
+        {"a tap on the track pages once", "tap 623 200\n", 20},
         {"the thumb follows the pen", "down 623 101\nwait 1\nmove 623 151\nup\n", 22},
         {"the up arrow stops at the top", "down 623 86\nwait 1\nwait 150\nup\n", 0},
         {"moving off the arrow stops the steps", "down 623 361\nwait 1\nmove 560 361\nwait 150\nwait 150\nup\n", 1},

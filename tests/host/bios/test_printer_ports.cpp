@@ -2,6 +2,10 @@
 // the status bytes a program sees, and what reaches the file behind the port.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -110,6 +114,46 @@ TEST(PrinterPorts, SerialPortTimesOutWithoutCarrierWhileTheSimulatedPrinterIsFau
         EXPECT_EQ(bios::SerialService(bios::kSendSerial, 0, 'b'), 0x6000 | 'b');
     }
     EXPECT_EQ(ReadAll(file), "ab");
+}
+
+// A FIFO is a printer that is busy until someone reads it; then it takes bytes,
+// which it holds until the program pauses, and goes busy again once its reader
+// stops reading and the bytes held fill the port.
+TEST(PrinterPorts, AFifoIsBusyUntilItsReaderTakesTheBytes) {
+    dos::Machine machine;
+    test::TempDir dir;
+    const auto fifo = dir.path() / "lpt1";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    bios::Devices devices(fifo.string(), "");
+    EXPECT_EQ(bios::PrinterService(bios::kPrinterStatus, 0, 0), 0x19) << "no reader: time-out";
+    EXPECT_EQ(bios::PrinterService(bios::kPrintByte, 0, 'a'), 0x19);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(bios::PrinterService(bios::kPrinterStatus, 0, 0), 0x90);
+    for (char c : std::string("abc")) EXPECT_EQ(bios::PrinterService(bios::kPrintByte, 0, static_cast<std::uint8_t>(c)), 0x90);
+    char got[8] = {};
+    EXPECT_EQ(::read(reader, got, sizeof got), -1) << "held until the program pauses";
+    bios::PausePorts();
+    EXPECT_EQ(::read(reader, got, sizeof got), 3);
+    EXPECT_EQ(std::string(got, 3), "abc");
+    EXPECT_EQ(machine.BytesSent(), 3u) << "refused bytes are not counted";
+
+    // Nobody reads any more: the FIFO and then the port fill up.
+    std::uint64_t taken = 0;
+    while (bios::PrinterService(bios::kPrintByte, 0, static_cast<std::uint8_t>(taken)) == 0x90) ++taken;
+    EXPECT_EQ(bios::PrinterService(bios::kPrinterStatus, 0, 0), 0x19);
+    std::vector<std::uint8_t> all(taken + 1);
+    std::uint64_t read = 0;
+    while (read < taken) {
+        bios::PausePorts();
+        const ssize_t n = ::read(reader, all.data() + read, all.size() - read);
+        ASSERT_GT(n, 0);
+        read += static_cast<std::uint64_t>(n);
+    }
+    EXPECT_EQ(read, taken) << "every byte taken came out once";
+    for (std::uint64_t i = 0; i < taken; ++i) ASSERT_EQ(all[i], static_cast<std::uint8_t>(i)) << "in order, at " << i;
+    EXPECT_EQ(bios::PrinterService(bios::kPrinterStatus, 0, 0), 0x90) << "ready again once read";
+    ::close(reader);
 }
 
 }  // namespace

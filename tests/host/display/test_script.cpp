@@ -35,7 +35,8 @@ std::string Describe(const ScriptStep& s) {
     return text;
 }
 
-// All steps of a script, with the line numbers they came from: "1:D1,2 U 3:W5".
+// All steps of a script, with the line numbers they came from: "1:D1,2 U 3:W5";
+// a line that waits for bytes sent says so: "2:after10:K27".
 std::string Steps(std::string_view script) {
     auto parsed = display::ParseScript(script);
     if (auto* error = std::get_if<display::ScriptError>(&parsed))
@@ -43,6 +44,7 @@ std::string Steps(std::string_view script) {
     std::string all;
     for (const auto& line : std::get<std::vector<display::ScriptLine>>(parsed)) {
         all += (all.empty() ? "" : " ") + std::to_string(line.number) + ":";
+        if (line.afterBytes) all += "after" + std::to_string(*line.afterBytes) + ":";
         for (std::size_t i = 0; i < line.steps.size(); ++i) all += (i ? " " : "") + Describe(line.steps[i]);
     }
     return all;
@@ -95,8 +97,19 @@ TEST(Script, EachKindOfLine) {
         {"shot out.pbm", "1:P:out.pbm"},
         {"  tap 1 2   # a comment", "1:D1,2 W0 U"},
         {"up\r", "1:U"},
+        {"after 10 key Esc", "1:after10:K27"},
+        {"after 0 tap 5 6", "1:after0:D5,6 W0 U"},
+        {"after 3  type a b", "1:after3:K97 K32 K98"},
     };
     for (const auto& c : cases) EXPECT_EQ(Steps(c.line), c.steps) << c.line;
+}
+
+TEST(Script, ASlowDragHoldsAllItsMoves) {
+    auto parsed = display::ParseScript("drag 0 0 639 0 5000\n");
+    const auto* lines = std::get_if<std::vector<display::ScriptLine>>(&parsed);
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->front().steps.size(), 5002u) << "down, 5000 moves, up";
+    EXPECT_EQ(Describe(lines->front().steps[5000]), "M639,0");
 }
 
 TEST(Script, BlankAndCommentLinesKeepTheLineNumbers) {
@@ -133,6 +146,11 @@ TEST(Script, ABadLineIsRefusedWithItsNumber) {
         {"wait soon", 1, "milliseconds"},
         {"shot", 1, "takes 1 argument"},
         {"shot a b", 1, "takes 1 argument"},
+        {"after key Esc", 1, "after takes N"},
+        {"after 5", 1, "after takes N"},
+        {"after -1 up", 1, "after takes N"},
+        {"after 5 after 6 up", 1, "after takes N"},
+        {"after 5 jump", 1, "unknown command"},
     };
     for (const auto& c : cases) {
         auto parsed = display::ParseScript(c.script);
