@@ -37,9 +37,10 @@ inline void EndDrawing() { Call(0x9f); }
 // The clip rect of the current port; a null Rect clips to the whole port.
 inline void SetClipRect(const Rect* rect) { Call(0x76, rect); }
 inline void GetClipRect(Rect* rect) { Call(0x77, rect); }
-// `bitmap` is the address of a Bitmap pointer. OrientBitmap lays the Bitmap out for
-// a screen orientation (0 needs nothing). RotateBitmap replaces it by one turned a
-// quarter turn clockwise with width and height exchanged and the given orientation
-// byte; the pointer may change.
+// `bitmap` is the address of a Bitmap pointer; the pointer may change. OrientBitmap
+// keeps the picture and stores its rows as a screen of that orientation holds them
+// (along the height for 1 and 3). RotateBitmap replaces it by the picture turned a
+// quarter turn clockwise, width and height exchanged, stored for the orientation
+// given. Ports over a Bitmap of any orientation draw and copy its picture upright.
 inline void OrientBitmap(void* bitmap, u8 orientation, u16* error) { Call(0xa5, bitmap, orientation, error); }
 inline void RotateBitmap(void* bitmap, u8 orientation, u16* error) { Call(0xa8, bitmap, orientation, error); }

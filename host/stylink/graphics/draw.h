@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -96,17 +97,22 @@ enum class Paths : std::uint8_t { Fast, GeneralOnly };
 void Blit(const BitmapView& target, Box box, Box clip, const Source& source, Combine op,
           Paths paths = Paths::Fast);
 
+class UprightCopy;
+
 // A port resolved for drawing. `memory` is the port's pixel memory (the screen's
 // for a window); `origin` is where the port's (0, 0) lies in it; `visible` are the
 // boxes of memory that drawing may change: the port's clip and bounds and, for a
 // window, its rect less the shown windows in front of it. Coordinates handed to
-// the functions below are the port's own (local); patterns align to them.
+// the functions below are the port's own (local); patterns align to them. A port
+// over a turned Bitmap draws into an upright copy of its picture, which goes back
+// into the Bitmap when the last copy of the surface is gone.
 struct Surface {
     BitmapView memory;
     Point origin;
     Box bounds;  // local: 0, 0, width, height
     std::vector<Box> visible;
     bool onScreen = false;
+    std::shared_ptr<UprightCopy> upright;
 };
 
 enum class Clipping : std::uint8_t {

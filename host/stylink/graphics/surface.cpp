@@ -7,6 +7,7 @@
 #include "host/dos/memory.h"
 #include "host/stylink/graphics/draw.h"
 #include "host/stylink/graphics/port_record.h"
+#include "host/stylink/graphics/turned_bitmap.h"
 #include "host/stylink/platform.h"
 #include "host/stylink/windows/stack.h"
 
@@ -69,6 +70,13 @@ std::optional<Surface> OpenSurface(Platform& p, std::uint16_t handle, Clipping c
         const auto memory = PortMemory(record);
         if (!memory) return std::nullopt;
         s.memory = *memory;
+        if (flags & port::kFlagBitmap) {
+            const auto bitmap = BitmapBehindPort(dos::Peek16(record, port::kPixels), memory->width, memory->height);
+            if (bitmap && bitmap->layout.orientation != 0) {
+                s.upright = std::make_shared<UprightCopy>(*bitmap);
+                s.memory = s.upright->View();
+            }
+        }
         s.bounds = memory->Bounds();
         s.onScreen = dos::Peek16(record, port::kPixels) == p.graphics.screenPixels;
     }
@@ -119,6 +127,7 @@ void Draw(Platform& p, const Surface& surface, Box local, const Source& source, 
         Blit(surface.memory, box, clip, src, op);
         drew = true;
     }
+    if (drew && surface.upright) surface.upright->MarkDrawn();
     if (drew && surface.onScreen) p.display.ScreenChanged();
 }
 

@@ -1,110 +1,178 @@
-// Turning Bitmaps a quarter turn, and orienting them for the screen.
+// Turning Bitmaps a quarter turn, laying them out for a screen orientation, and
+// drawing through ports over turned Bitmaps.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "host/dos/bytes.h"
+#include "src/image/bitmap.h"
+#include "src/platform/drawing.h"
 #include "src/platform/memory.h"
 #include "src/platform/ports.h"
 #include "tests/support/machine.h"
 
 namespace {
 
-// A Bitmap block as the image code makes one: "BI" header, rows along the width,
-// stored rows rounded up to 8, a spare byte.
-u8* MakeBitmap(int width, int height) {
-    const int rowBytes = ((width + 15) / 16) * 2;
-    const int data = rowBytes * ((height + 7) & ~7);
-    void* block = nullptr;
+struct Mark {
+    int x, y;
+};
+constexpr Mark kMarks[] = {{0, 0}, {99, 0}, {17, 5}, {50, 19}, {99, 19}};
+
+Bitmap* Marked() {
     u16 error = 0;
-    AllocMemory(static_cast<u32>(16 + data + 1), &block, &error);
-    u8* b = static_cast<u8*>(block);
-    std::memset(b, 0, static_cast<std::size_t>(16 + data));
-    dos::Poke16(b, 0, 0x4942);
-    dos::Poke16(b, 2, 16);
-    dos::Poke16(b, 4, static_cast<u16>(width));
-    dos::Poke16(b, 6, static_cast<u16>(height));
-    dos::Poke16(b, 8, static_cast<u16>(data));
-    b[12] = 1;
+    Bitmap* b = BitmapCreate(100, 20, 0, &error);
+    for (const Mark& m : kMarks) {
+        u8* byte = BitmapData(b) + m.y * BitmapRowBytes(b) + ((m.x / 8) ^ 1);
+        *byte = static_cast<u8>(*byte | (0x80 >> (m.x % 8)));
+    }
     return b;
 }
 
-bool Black(const u8* b, int x, int y) {
-    const int rowBytes = ((dos::Peek16(b, 4) + 15) / 16) * 2;
-    const u8* w = b + 16 + y * rowBytes + 2 * (x / 16);
-    return ((w[0] | (w[1] << 8)) >> (15 - x % 16)) & 1;
+// The picture as a port over the Bitmap shows it, '#' for black.
+std::string Picture(Bitmap* b) {
+    u16 error = 0;
+    const u16 port = BitmapPort(b, &error);
+    EXPECT_EQ(error, 0);
+    const u16 previous = GetPort();
+    SetPort(port);
+    std::string s;
+    for (int y = 0; y < BitmapHeight(b); ++y) {
+        for (int x = 0; x < BitmapWidth(b); ++x) s += GetPixel(static_cast<i16>(x), static_cast<i16>(y)) ? '#' : '.';
+        s += '\n';
+    }
+    SetPort(previous);
+    FreeBlock(GetWindowInfo(port), &error);
+    return s;
 }
 
-void SetBlack(u8* b, int x, int y) {
-    const int rowBytes = ((dos::Peek16(b, 4) + 15) / 16) * 2;
-    u8* w = b + 16 + y * rowBytes + 2 * (x / 16);
-    const unsigned bit = 0x8000u >> (x % 16);
-    w[0] |= static_cast<u8>(bit);
-    w[1] |= static_cast<u8>(bit >> 8);
-}
+std::vector<u8> Data(const Bitmap* b) { return {BitmapData(b), BitmapData(b) + BitmapDataSize(b)}; }
 
-TEST(RotateBitmap, AQuarterTurnClockwiseAndFourGiveTheFirstPictureBack) {
+TEST(RotateBitmap, AQuarterTurnClockwiseStoresOddOrientationsAlongTheHeight) {
     test::TestMachine m;
-    u8* bitmap = MakeBitmap(100, 20);
-    const struct {
-        int x, y;
-    } marks[] = {{0, 0}, {99, 0}, {17, 5}, {50, 19}};
-    for (const auto& p : marks) SetBlack(bitmap, p.x, p.y);
+    Bitmap* bitmap = Marked();
+    const std::vector<u8> stored = Data(bitmap);
+    const std::string upright = Picture(bitmap);
 
     u16 error = 1;
     RotateBitmap(&bitmap, 1, &error);
     ASSERT_EQ(error, 0);
-    EXPECT_EQ(dos::Peek16(bitmap, 4), 20);
-    EXPECT_EQ(dos::Peek16(bitmap, 6), 100);
-    EXPECT_EQ(bitmap[10], 1);
-    EXPECT_EQ(dos::Peek16(bitmap, 8), 4 * 104);
+    EXPECT_EQ(BitmapWidth(bitmap), 20);
+    EXPECT_EQ(BitmapHeight(bitmap), 100);
+    EXPECT_EQ(BitmapOrientation(bitmap), 1);
+    EXPECT_EQ(BitmapRowBytes(bitmap), 14) << "rows along the height";
+    EXPECT_EQ(BitmapDataSize(bitmap), 14 * 24);
+    EXPECT_EQ(Data(bitmap), stored) << "a turned screen shows the same memory turned";
     // Clockwise: (x, y) goes to (height - 1 - y, x).
-    for (const auto& p : marks) EXPECT_TRUE(Black(bitmap, 19 - p.y, p.x)) << p.x << "," << p.y;
-    int black = 0;
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 20; ++x) black += Black(bitmap, x, y);
-    EXPECT_EQ(black, 4);
+    std::string turned(21 * 100, '.');
+    for (int y = 0; y < 100; ++y) turned[y * 21 + 20] = '\n';
+    for (const Mark& p : kMarks) turned[p.x * 21 + (19 - p.y)] = '#';
+    EXPECT_EQ(Picture(bitmap), turned);
 
     for (u8 orientation : {2, 3, 0}) {
         RotateBitmap(&bitmap, orientation, &error);
         ASSERT_EQ(error, 0);
-        EXPECT_EQ(bitmap[10], orientation);
+        EXPECT_EQ(BitmapOrientation(bitmap), orientation);
     }
-    EXPECT_EQ(dos::Peek16(bitmap, 4), 100);
-    for (const auto& p : marks) EXPECT_TRUE(Black(bitmap, p.x, p.y));
+    EXPECT_EQ(BitmapWidth(bitmap), 100);
+    EXPECT_EQ(Data(bitmap), stored);
+    EXPECT_EQ(Picture(bitmap), upright);
+}
+
+TEST(RotateBitmap, AnyTargetOrientationTurnsThePictureTheSameWay) {
+    test::TestMachine m;
+    Bitmap* reference = Marked();
+    u16 error = 0;
+    RotateBitmap(&reference, 1, &error);
+    const std::string turned = Picture(reference);
+    for (u8 orientation : {0, 2, 3}) {
+        Bitmap* b = Marked();
+        RotateBitmap(&b, orientation, &error);
+        ASSERT_EQ(error, 0);
+        EXPECT_EQ(BitmapOrientation(b), orientation);
+        EXPECT_EQ(BitmapRowBytes(b), orientation & 1 ? 14 : 4);
+        EXPECT_EQ(Picture(b), turned) << int{orientation};
+    }
+}
+
+TEST(OrientBitmap, KeepsThePictureAndStoresItForTheOrientation) {
+    test::TestMachine m;
+    for (u8 orientation : {1, 2, 3}) {
+        Bitmap* b = Marked();
+        const std::string upright = Picture(b);
+        const std::vector<u8> stored = Data(b);
+        u16 error = 1;
+        OrientBitmap(&b, orientation, &error);
+        ASSERT_EQ(error, 0);
+        EXPECT_EQ(BitmapOrientation(b), orientation);
+        EXPECT_EQ(BitmapWidth(b), 100);
+        EXPECT_EQ(BitmapRowBytes(b), orientation & 1 ? 4 : 14);
+        EXPECT_EQ(Picture(b), upright);
+        OrientBitmap(&b, 0, &error);
+        ASSERT_EQ(error, 0);
+        EXPECT_EQ(BitmapOrientation(b), 0);
+        EXPECT_EQ(Data(b), stored) << "turned back for real";
+    }
+    Bitmap* b = Marked();
+    Bitmap* before = b;
+    u16 error = 1;
+    OrientBitmap(&b, 0, &error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(b, before) << "the orientation it has needs nothing";
+}
+
+TEST(OrientBitmap, DrawingThroughAPortOverATurnedBitmapLandsInItsPicture) {
+    test::TestMachine m;
+    u16 error = 0;
+    Bitmap* b = BitmapCreate(30, 10, 1, &error);
+    ASSERT_EQ(error, 0);
+    const u16 port = BitmapPort(b, &error);
+    SetPort(port);
+    const Rect r{2, 3, 5, 4};
+    PaintRect(&r, 0);
+    SetPort(GetScreenPort());
+    FreeBlock(GetWindowInfo(port), &error);
+    OrientBitmap(&b, 0, &error);
+    ASSERT_EQ(error, 0);
+    int black = 0;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 30; ++x) {
+            const u8 byte = BitmapData(b)[y * BitmapRowBytes(b) + ((x / 8) ^ 1)];
+            const bool on = (byte >> (7 - x % 8)) & 1;
+            black += on;
+            EXPECT_EQ(on, x >= 2 && x < 7 && y >= 3 && y < 7) << x << "," << y;
+        }
+    EXPECT_EQ(black, 20);
 }
 
 TEST(RotateBitmap, WhatIsNoBitmapIsAnErrorAndStaysAsItWas) {
     test::TestMachine m;
     u8 notFar[32] = {};
-    u8* bitmap = MakeBitmap(8, 8);
+    u16 error = 0;
+    u8* bitmap = BitmapCreate(8, 8, 0, &error);
     bitmap[0] = 'X';
     u8* cases[] = {nullptr, notFar, bitmap};
     for (u8* b : cases) {
         u8* before = b;
-        u16 error = 0;
+        error = 0;
         RotateBitmap(&b, 1, &error);
         EXPECT_NE(error, 0);
         EXPECT_EQ(b, before);
         error = 0;
         OrientBitmap(&b, 0, &error);
         EXPECT_NE(error, 0);
+        EXPECT_EQ(b, before);
     }
-    u16 error = 0;
+    bitmap[0] = 'B';
+    for (u8 orientation : {4, 255}) {
+        error = 0;
+        OrientBitmap(&bitmap, orientation, &error);
+        EXPECT_NE(error, 0) << "never a false success";
+    }
+    error = 0;
     RotateBitmap(nullptr, 1, &error);
     EXPECT_NE(error, 0);
-}
-
-TEST(OrientBitmap, OrientationZeroIsTheScreensAndLeavesTheBitmap) {
-    test::TestMachine m;
-    u8* bitmap = MakeBitmap(30, 10);
-    SetBlack(bitmap, 3, 4);
-    u8* before = bitmap;
-    u16 error = 1;
-    OrientBitmap(&bitmap, 0, &error);
-    EXPECT_EQ(error, 0);
-    EXPECT_EQ(bitmap, before);
-    EXPECT_TRUE(Black(bitmap, 3, 4));
 }
 
 }  // namespace
