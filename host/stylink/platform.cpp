@@ -25,7 +25,7 @@ constexpr char kSignature[] = "\x0bStylora API";  // length byte 11, then the na
 
 }  // namespace
 
-Platform::Platform(display::Display& d) : display(d) {
+Platform::Platform(display::Display& d) : display(d), keyboard([&d] { return d.ShiftFlags(); }) {
     RegisterAllOps(ops);
     CreateScreen(*this);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "host/bios/keyboard.h"
 #include "host/display/display.h"
 #include "host/stylink/events/state.h"
 #include "host/stylink/graphics/state.h"
@@ -22,6 +23,8 @@ struct Platform {
     explicit Platform(display::Display& display);
 
     display::Display& display;
+    // The BIOS keyboard reports the display's shift keys while the platform runs.
+    bios::Keyboard keyboard;
     OpTable ops;
     // A call that reaches no handler ends the process (STYLINK_STRICT=1, for tests)
     // instead of only returning kCallFailed.

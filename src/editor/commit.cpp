@@ -3,9 +3,13 @@
 #include "src/editor/editor.h"
 #include "src/editor/fat_bits.h"
 #include "src/image/bitmap.h"
+#include "src/selection/selection.h"
 
+// The marquee is the window's, never the picture's.
 void CommitView() {
+    HideMarquee();
     CopyPortToBitmap(editor.window, editor.canvas, &editor.viewRect, editor.canvasRect.x, editor.canvasRect.y);
+    ShowSelection();
     editor.modified = 1;
     editor.pending = 0;
 }
@@ -18,7 +22,9 @@ void CommitRect(const Rect* rect, u16 port) {
 }
 
 void RefreshView() {
+    HideMarquee();
     CopyBitmapToPort(editor.canvas, editor.window, &editor.canvasRect, editor.viewRect.x, editor.viewRect.y);
+    ShowSelection();
 }
 
 void RefreshRect(const Rect* rect, u16 port) {
@@ -28,6 +34,7 @@ void RefreshRect(const Rect* rect, u16 port) {
 }
 
 void Undo() {
+    ForgetFloatingSelection();
     RefreshView();
     if (editor.fatBits) RenderFatBits();
 }

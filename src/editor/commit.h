@@ -11,6 +11,8 @@ void CommitRect(const Rect* rect, u16 port);
 void RefreshView();
 // Copies the canvas under rect (window coordinates) into port at rect's corner.
 void RefreshRect(const Rect* rect, u16 port);
+// Takes back the last action: the view shows the canvas again, and a floating
+// selection, part of that action, is gone.
 void Undo();
 u8* CommitAndGetCanvas();
 // Whether the picture has changes that were not saved: committed or pending.

@@ -13,6 +13,7 @@
 #include "src/platform/start.h"
 #include "src/platform/text.h"
 #include "src/platform/windows.h"
+#include "src/selection/selection.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ void PaintPatternWells() {
 }  // namespace
 
 void EditorCreate(u8* canvas, u16* error) {
+    // The selection starts with the editor: nothing marked, nothing on the
+    // clipboard.
+    selection = SelectionState{};
     editor.window = OpenForm(kCanvasForm, error);
     i16 width = 0, height = 0;
     if (*error == 0) {

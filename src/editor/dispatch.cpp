@@ -12,10 +12,12 @@
 #include "src/platform/ports.h"
 #include "src/platform/start.h"
 #include "src/platform/text.h"
+#include "src/selection/selection.h"
 
 namespace {
 
 constexpr u16 kBracketedDevice = 0x24;
+constexpr u16 kSelectionTool = 2;
 constexpr u16 kTextTool = 11;
 constexpr u16 kWhitePattern = 1;
 constexpr i16 kEraserSize = 16;
@@ -43,6 +45,7 @@ void RunTool(i16 x, i16 y) {
     switch (editor.tool) {
         case 0: PencilTool(x, y); break;
         case 1: Erase(x, y); break;
+        case 2: selection.state = SelectionTool(x, y); break;
         case 3: LineTool(x, y); break;
         case 4: FilledShape(x, y, 0); break;
         case 5: FilledShape(x, y, editor.cornerDiameter); break;
@@ -59,8 +62,6 @@ void RunTool(i16 x, i16 y) {
             FloodFill(x, y);
             if (editor.fatBits) RenderFatBits();
             break;
-        // The selection (2) is not part of the program yet: a pen-down with it
-        // leaves the window as it was.
         default: editor.pending = 0; break;
     }
 }
@@ -77,7 +78,14 @@ void DispatchTool(i16 x, i16 y) {
     if (GetDeviceType() == kBracketedDevice) BeginDrawing();
     // The text tool keeps its caret where the next character goes.
     if (editor.tool != kTextTool) ShowCaret(0);
-    if (editor.pending) CommitView();
+    // A floating selection goes on with the selection tool's stroke. Another tool
+    // puts it down first, into the commit, so that Undo takes back only the stroke.
+    if (selection.state == kSelectionFloating && editor.tool != kSelectionTool) {
+        HideMarquee();
+        SetSelectionState(kSelectionDropped);
+        editor.pending = 1;
+    }
+    if (selection.state != kSelectionFloating && editor.pending) CommitView();
     if (editor.fatBits) DisplayToWork(&x, &y);
     editor.pending = 1;
     RunTool(x, y);

@@ -13,10 +13,13 @@
 #include "src/platform/ports.h"
 #include "src/platform/rects.h"
 #include "src/platform/text.h"
+#include "src/selection/selection.h"
 
 namespace {
 
+constexpr u16 kSelectionTool = 2;
 constexpr u16 kTextTool = 11;
+constexpr u16 kBorderPointer = 5;
 constexpr u16 kEraserButton = 0x8010, kSelectionButton = 0x8012, kUndoButton = 0x801d,
               kPatternModeButton = 0x801f, kFirstWell = 0x8020, kLastWell = 0x8027, kFirstSize = 0x8028,
               kLastSize = 0x802d;
@@ -113,6 +116,9 @@ bool IsScrollBar(u16 id) { return id == kVerticalBar || id == kHorizontalBar; }
 void ScrollBarChanged(const u8* event) {
     const i16 change = static_cast<i16>(ScrollNewValue(event) - ScrollOldValue(event));
     const u16 id = EventControl(event);
+    // The selection keeps no place on the picture while it scrolls: a floating one
+    // is put down into the commit, a marked one ends.
+    Deselect();
     if (editor.pending) CommitView();
     if (id == kVerticalBar)
         ScrollView(0, change);
@@ -133,12 +139,21 @@ void SelectTool(u16 controlId) {
         editor.tool = t->tool;
         editor.toolPointer = t->pointer;
     }
+    if (editor.tool != kSelectionTool) Deselect();
 }
 
 void UpdatePointerShape(const u8* event) {
     i16 x = EventX(event), y = EventY(event);
     if (editor.fatBits) DisplayToWork(&x, &y);
-    const u16 index = PointInRect(x, y, &editor.viewRect) ? editor.toolPointer : 0;
+    u16 index = 0;
+    if (PointInRect(x, y, &editor.viewRect)) {
+        const bool overSelection = (selection.state == kSelectionFloating || selection.state == kSelectionMarked) &&
+                                   PointInRect(x, y, &selection.rect);
+        if (!overSelection)
+            index = editor.toolPointer;
+        else if (OnSelectionBorder(x, y))
+            index = kBorderPointer;
+    }
     if (index == editor.shownPointer) return;
     editor.shownPointer = index;
     SetPointerShape(editor.pointerShapes[index]);
@@ -146,6 +161,7 @@ void UpdatePointerShape(const u8* event) {
 
 u8 EditorHandleEvent(u8* event, u8* exitFlag, u16* /*error*/) {
     *exitFlag = 0;
+    if (AnimateMarquee() && editor.fatBits) RenderFatBits();
     const i16 x = EventX(event), y = EventY(event);
     const bool inside = PointInRect(x, y, &editor.penArea) != 0;
     if (EventTypeOf(event) == kPenDown && inside) DispatchTool(x, y);

@@ -11,6 +11,7 @@
 #include "src/platform/ports.h"
 #include "src/platform/records.h"
 #include "src/platform/rects.h"
+#include "src/selection/selection.h"
 
 namespace {
 
@@ -145,6 +146,7 @@ void HideScrollBars() {
 
 void InstallCanvas(u8* bitmap, i16 originX, i16 originY, u16* error) {
     *error = 0;
+    Deselect();
     if (editor.fatBits) SetFatBits(0);
     Rect savedClip;
     GetClipRect(&savedClip);

@@ -11,6 +11,8 @@
 #include "src/platform/ports.h"
 #include "src/platform/start.h"
 #include "src/platform/text.h"
+#include "src/selection/copy_to_file.h"
+#include "src/selection/selection.h"
 #include "src/shell/file_dialog.h"
 #include "src/shell/shell.h"
 
@@ -77,5 +79,5 @@ void ChooseTextFont(u16* error) {
 void CopySelectionToFile(u16* error) {
     if (SelectionBitmap() == nullptr) return;
     if (!RunFileDialog("Save Selection As", shell.selectionFileName, "*.*", error) || *error != 0) return;
-    WritePcx(shell.selectionFileName, SelectionBitmap(), error);
+    WriteSelectionPcx(shell.selectionFileName, error);
 }

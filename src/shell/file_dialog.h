@@ -2,7 +2,6 @@
 // built on it.
 #pragma once
 
-#include "src/image/bitmap.h"
 #include "src/platform/types.h"
 
 // Loads the module for one call of its SelectFile and releases it. name (80
@@ -25,6 +24,3 @@ void SavePictureAs(u16* error);
 void ChooseTextFont(u16* error);
 // Writes the selection's picture to a chosen file; nothing without a selection.
 void CopySelectionToFile(u16* error);
-
-// The selection's bitmap, or null when nothing is selected.
-Bitmap* SelectionBitmap();

@@ -1,19 +1,21 @@
-// The commands of the File, Edit and Help menus. Cut, Copy, Paste, Invert and
-// Rotate wait for the selection: until it exists their items do nothing.
+// The commands of the File, Edit and Help menus.
 #include "src/editor/commit.h"
 #include "src/image/bitmap.h"
+#include "src/menu/menu.h"
 #include "src/platform/event_record.h"
 #include "src/platform/memory.h"
 #include "src/platform/ports.h"
 #include "src/print/print.h"
+#include "src/selection/clipboard.h"
+#include "src/selection/transform.h"
 #include "src/shell/dialogs.h"
 #include "src/shell/file_dialog.h"
 #include "src/shell/shell.h"
 
 namespace {
 
-constexpr u16 kOpen = 5, kSave = 6, kSaveAs = 7, kResize = 8, kPrint = 9, kExit = 10, kUndo = 12, kCopyToFile = 18,
-              kSetFont = 22, kHelp = 30;
+constexpr u16 kOpen = 5, kSave = 6, kSaveAs = 7, kResize = 8, kPrint = 9, kExit = 10, kUndo = 12, kCut = 15,
+              kCopy = 16, kPaste = 17, kCopyToFile = 18, kInvert = 20, kRotate = 21, kSetFont = 22, kHelp = 30;
 constexpr u16 kHelpWindowForm = 0x8032, kCanvasSizeForm = 0x8035;
 
 void PrintCanvas(Bitmap* bitmap, u16* error) {
@@ -43,6 +45,18 @@ u8 DispatchMenuCommand(const u8* event) {
         case kUndo: Undo(); break;
         case kCopyToFile: CopySelectionToFile(&error); break;
         case kSetFont: ChooseTextFont(&error); break;
+        // Paste, once a Cut or Copy enabled it, stays enabled.
+        case kCut:
+            CutSelection(&error);
+            EnableCommand(kPaste, 1);
+            break;
+        case kCopy:
+            EnableCommand(kPaste, 1);
+            CopySelection(&error);
+            break;
+        case kPaste: PasteClipboard(&error); break;
+        case kInvert: InvertSelection(); break;
+        case kRotate: RotateSelection(); break;
         case kHelp: OpenDialog(kHelpWindowForm, &error); break;
         default: break;
     }

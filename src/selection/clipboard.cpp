@@ -1,0 +1,66 @@
+#include "src/selection/clipboard.h"
+
+#include "src/editor/editor.h"
+#include "src/editor/events.h"
+#include "src/platform/ports.h"
+#include "src/selection/selection.h"
+#include "src/selection/view_drawing.h"
+
+namespace {
+constexpr u16 kSelectionButton = 0x8012;
+}  // namespace
+
+void StoreCopy(Bitmap* source, Bitmap** slot, u16* error) {
+    *error = 0;
+    if (selection.state == kSelectionMarked) {
+        LiftSelection(0, error);
+        source = selection.bitmap;
+    }
+    if (*error == 0 && *slot != nullptr) {
+        BitmapFree(*slot, error);
+        *slot = nullptr;
+    }
+    if (*error == 0 && source != nullptr) *slot = BitmapClone(source, error);
+}
+
+void CutSelection(u16* error) {
+    *error = 0;
+    if (selection.state != kSelectionFloating && selection.state != kSelectionMarked) return;
+    CommitBeforeEdit();
+    const ViewDrawing saved = BeginViewDrawing();
+    StoreCopy(selection.bitmap, &selection.clipboard, error);
+    // A lift that failed left the pixels in the picture, marked: nothing is cut.
+    if (selection.state == kSelectionFloating) {
+        HideMarquee();
+        CopyBits(editor.scratchPort, editor.window, &selection.rect, selection.rect.x, selection.rect.y);
+        editor.pending = 1;
+        SetSelectionState(kSelectionDropped);
+    }
+    EndViewDrawing(saved);
+}
+
+void CopySelection(u16* error) {
+    *error = 0;
+    if (selection.state != kSelectionFloating && selection.state != kSelectionMarked) return;
+    StoreCopy(selection.bitmap, &selection.clipboard, error);
+}
+
+void PasteClipboard(u16* error) {
+    *error = 0;
+    if (selection.state == kSelectionNone || selection.clipboard == nullptr) return;
+    // What the window shows, a selection floating until now included, becomes the
+    // picture beneath, and the canvas: Undo then takes back the paste alone.
+    CommitBeforeEdit();
+    SetSelectionState(kSelectionFloating);
+    SelectTool(kSelectionButton);
+    const ViewDrawing saved = BeginViewDrawing();
+    SnapshotView(0);
+    editor.pending = 1;
+    StoreCopy(selection.clipboard, &selection.bitmap, error);
+    if (*error == 0 && selection.bitmap != nullptr) {
+        selection.rect = {editor.viewRect.x, editor.viewRect.y, static_cast<i16>(BitmapWidth(selection.bitmap)),
+                          static_cast<i16>(BitmapHeight(selection.bitmap))};
+        ShowSelection();
+    }
+    EndViewDrawing(saved);
+}

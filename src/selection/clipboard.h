@@ -1,0 +1,19 @@
+// The one-slot clipboard: Cut, Copy and Paste. The clipboard bitmap is
+// `selection.clipboard`, replaced by every Cut and Copy.
+#pragma once
+
+#include "src/image/bitmap.h"
+#include "src/platform/types.h"
+
+// Lifts a marked selection first (white beneath; the source is then the lifted
+// bitmap), frees what the slot holds and stores a duplicate of source there. A
+// null source leaves the slot empty.
+void StoreCopy(Bitmap* source, Bitmap** slot, u16* error);
+// The selection goes to the clipboard and its area shows what lies beneath:
+// white where a marked selection was, the picture under a floating one.
+void CutSelection(u16* error);
+// The selection goes to the clipboard; a marked one is lifted by this and floats.
+void CopySelection(u16* error);
+// A duplicate of the clipboard floats at the view's top-left with the selection
+// tool chosen. Nothing without a selection (state none) or an empty clipboard.
+void PasteClipboard(u16* error);

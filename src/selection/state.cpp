@@ -1,0 +1,40 @@
+// The selection's state and the transitions that the menus follow.
+#include "src/editor/editor.h"
+#include "src/menu/menu.h"
+#include "src/selection/selection.h"
+
+SelectionState selection;
+
+namespace {
+
+constexpr u16 kCut = 15, kCopy = 16, kCopyToFile = 18, kRotate = 21;
+
+bool Active(u16 state) { return state == kSelectionFloating || state == kSelectionMarked; }
+
+}  // namespace
+
+void SetSelectionState(u16 state) {
+    if (Active(selection.state) != Active(state)) {
+        const u8 enabled = Active(state) ? 1 : 0;
+        EnableCommandRange(kCut, kCopy, enabled);
+        EnableCommandRange(kCopyToFile, kRotate, enabled);
+    }
+    selection.state = state;
+}
+
+void Deselect() {
+    if (!Active(selection.state)) return;
+    HideMarquee();
+    if (selection.state == kSelectionFloating) {
+        editor.pending = 1;
+        SetSelectionState(kSelectionDropped);
+    } else {
+        SetSelectionState(kSelectionNone);
+    }
+}
+
+Bitmap* SelectionBitmap() { return Active(selection.state) ? selection.bitmap : nullptr; }
+
+void ForgetFloatingSelection() {
+    if (selection.state == kSelectionFloating) SetSelectionState(kSelectionNone);
+}
