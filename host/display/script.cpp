@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "host/display/cp1252.h"
+#include "src/platform/keys.h"
 
 namespace display {
 
@@ -13,9 +14,6 @@ namespace {
 
 // A slow drag may hold many moves; the bound keeps a mistyped N from filling memory.
 constexpr int kMaxDragMoves = 100000;
-
-constexpr char kLetterScanCodes[] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-                                     0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
 
 Input Character(std::uint16_t code) {
     Input in{InputKind::Key};
@@ -177,18 +175,19 @@ private:
 
 std::optional<Input> KeyByName(std::string_view name) {
     static const std::map<std::string_view, Input> named = {
-        {"Enter", Character(13)}, {"Esc", Character(27)},   {"Backspace", Character(8)}, {"Tab", Character(9)},
-        {"Space", Character(32)}, {"Up", Scan(0x48)},       {"Down", Scan(0x50)},        {"Left", Scan(0x4B)},
-        {"Right", Scan(0x4D)},    {"Home", Scan(0x47)},     {"End", Scan(0x4F)},         {"PgUp", Scan(0x49)},
-        {"PgDn", Scan(0x51)},     {"Del", Scan(0x53)},
+        {"Enter", Character(kKeyEnter)}, {"Esc", Character(kKeyEsc)}, {"Backspace", Character(kKeyBackspace)},
+        {"Tab", Character(kKeyTab)},     {"Space", Character(' ')},   {"Up", Scan(kScanUp)},
+        {"Down", Scan(kScanDown)},       {"Left", Scan(kScanLeft)},   {"Right", Scan(kScanRight)},
+        {"Home", Scan(kScanHome)},       {"End", Scan(kScanEnd)},     {"PgUp", Scan(kScanPageUp)},
+        {"PgDn", Scan(kScanPageDown)},   {"Del", Scan(kScanDelete)},
     };
     if (auto it = named.find(name); it != named.end()) return it->second;
     if (name.size() >= 2 && name[0] == 'F') {
         auto n = Number(name.substr(1));
-        if (n && *n >= 1 && *n <= 10) return Scan(static_cast<std::uint16_t>(0x3B + *n - 1));
+        if (n && *n >= 1 && *n <= 10) return Scan(ScanF(*n));
     }
     if (name.size() == 5 && name.starts_with("Alt-") && name[4] >= 'A' && name[4] <= 'Z')
-        return Scan(static_cast<std::uint16_t>(kLetterScanCodes[name[4] - 'A']));
+        return Scan(kLetterScanCodes[name[4] - 'A']);
     // A single printable character names itself; space and the controls have names.
     if (auto codes = Codes(name); codes && codes->size() == 1 && (*codes)[0] > 32 && (*codes)[0] != 127)
         return Character((*codes)[0]);

@@ -2,14 +2,11 @@
 
 #include <span>
 
+#include "src/platform/keys.h"
+
 namespace display {
 
 namespace {
-
-// PC scan codes of the letters A..Z.
-constexpr std::uint8_t kLetterScanCodes[] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
-                                             0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-                                             0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
 
 struct KeyCode {
     SDL_Keycode sdl;
@@ -17,21 +14,25 @@ struct KeyCode {
 };
 
 constexpr KeyCode kCharacterKeys[] = {
-    {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_ESCAPE, 27}, {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},
+    {SDLK_RETURN, kKeyEnter},        {SDLK_KP_ENTER, kKeyEnter}, {SDLK_ESCAPE, kKeyEsc},
+    {SDLK_BACKSPACE, kKeyBackspace}, {SDLK_TAB, kKeyTab},
 };
 
 constexpr KeyCode kScanKeys[] = {
-    {SDLK_F1, 0x3B},     {SDLK_F2, 0x3C},       {SDLK_F3, 0x3D},   {SDLK_F4, 0x3E},    {SDLK_F5, 0x3F},
-    {SDLK_F6, 0x40},     {SDLK_F7, 0x41},       {SDLK_F8, 0x42},   {SDLK_F9, 0x43},    {SDLK_F10, 0x44},
-    {SDLK_UP, 0x48},     {SDLK_DOWN, 0x50},     {SDLK_LEFT, 0x4B}, {SDLK_RIGHT, 0x4D}, {SDLK_HOME, 0x47},
-    {SDLK_END, 0x4F},    {SDLK_PAGEUP, 0x49},   {SDLK_PAGEDOWN, 0x51}, {SDLK_DELETE, 0x53},
-    {SDLK_INSERT, 0x52},
+    {SDLK_F1, ScanF(1)},        {SDLK_F2, ScanF(2)},        {SDLK_F3, ScanF(3)},
+    {SDLK_F4, ScanF(4)},        {SDLK_F5, ScanF(5)},        {SDLK_F6, ScanF(6)},
+    {SDLK_F7, ScanF(7)},        {SDLK_F8, ScanF(8)},        {SDLK_F9, ScanF(9)},
+    {SDLK_F10, ScanF(10)},      {SDLK_UP, kScanUp},         {SDLK_DOWN, kScanDown},
+    {SDLK_LEFT, kScanLeft},     {SDLK_RIGHT, kScanRight},   {SDLK_HOME, kScanHome},
+    {SDLK_END, kScanEnd},       {SDLK_PAGEUP, kScanPageUp}, {SDLK_PAGEDOWN, kScanPageDown},
+    {SDLK_DELETE, kScanDelete}, {SDLK_INSERT, kScanInsert},
 };
 
 // The keypad's second meaning, when Num Lock is off.
 constexpr KeyCode kKeypadScanKeys[] = {
-    {SDLK_KP_8, 0x48}, {SDLK_KP_2, 0x50}, {SDLK_KP_4, 0x4B}, {SDLK_KP_6, 0x4D}, {SDLK_KP_7, 0x47},
-    {SDLK_KP_1, 0x4F}, {SDLK_KP_9, 0x49}, {SDLK_KP_3, 0x51}, {SDLK_KP_PERIOD, 0x53}, {SDLK_KP_0, 0x52},
+    {SDLK_KP_8, kScanUp},          {SDLK_KP_2, kScanDown},   {SDLK_KP_4, kScanLeft},   {SDLK_KP_6, kScanRight},
+    {SDLK_KP_7, kScanHome},        {SDLK_KP_1, kScanEnd},    {SDLK_KP_9, kScanPageUp}, {SDLK_KP_3, kScanPageDown},
+    {SDLK_KP_PERIOD, kScanDelete}, {SDLK_KP_0, kScanInsert},
 };
 
 std::optional<std::uint16_t> Find(std::span<const KeyCode> table, SDL_Keycode sdl) {

@@ -31,7 +31,7 @@ u16 BitmapPort(Bitmap* b, u16* error) {
     dos::Poke16(record, port_record::kPixels, static_cast<u16>(dos::SegmentOf(b) + 1));
     dos::Poke16(record, port_record::kFlags, kPortFlag | kPortOverBitmap);
     SetRectAt(record, port_record::kRect, {0, 0, width, height});
-    SetRectAt(record, port_record::kClip, {0, 0, static_cast<i16>(width - 1), static_cast<i16>(height - 1)});
+    SetRectAt(record, port_record::kBounds, {0, 0, static_cast<i16>(width - 1), static_cast<i16>(height - 1)});
     return dos::SegmentOf(record);
 }
 

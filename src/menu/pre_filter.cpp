@@ -65,11 +65,11 @@ u8 MenuPreFilter(u8* event) {
     u8 handled = 0;
     switch (EventTypeOf(event)) {
         case kKeyEvent:
-            if (EventState(event) == 0) handled = HandleMenuKey(event);
+            if (EventStateOf(event) == 0) handled = HandleMenuKey(event);
             break;
         case kPenDown: handled = PenDown(x, y); break;
         case kPenMoved:
-            if (EventState(event) != 0) {
+            if (EventStateOf(event) != 0) {
                 TrackMenuPen(x, y);
                 handled = 1;
             }

@@ -14,8 +14,7 @@ inline constexpr std::uint16_t kKeyEnter = 13;
 inline constexpr std::uint16_t kKeyEsc = 27;
 
 // Scan codes of the non-character keys.
-inline constexpr std::uint16_t kScanF1 = 0x3B;  // F2..F10 follow: 0x3C..0x44
-inline constexpr std::uint16_t kScanF10 = 0x44;
+inline constexpr std::uint16_t kScanF1 = 0x3B;  // F2 to F10 follow it
 inline constexpr std::uint16_t kScanHome = 0x47;
 inline constexpr std::uint16_t kScanUp = 0x48;
 inline constexpr std::uint16_t kScanPageUp = 0x49;
@@ -27,6 +26,9 @@ inline constexpr std::uint16_t kScanPageDown = 0x51;
 inline constexpr std::uint16_t kScanInsert = 0x52;
 inline constexpr std::uint16_t kScanDelete = 0x53;
 
+// The scan code of function key Fn, n = 1..10.
+inline constexpr std::uint16_t ScanF(int n) { return static_cast<std::uint16_t>(kScanF1 + n - 1); }
+
 // Scan codes of the letter keys A..Z, which Alt plus a letter reports.
 inline constexpr std::uint8_t kLetterScanCodes[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
                                                       0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
@@ -35,6 +37,4 @@ inline constexpr std::uint8_t kLetterScanCodes[26] = {0x1E, 0x30, 0x2E, 0x20, 0x
 // Key values: the character code, or kScanKey + the scan code.
 inline constexpr std::uint16_t kScanKey = 0x0100;
 inline constexpr std::uint16_t ScanKeyValue(std::uint16_t scan) { return static_cast<std::uint16_t>(kScanKey + scan); }
-inline constexpr std::uint16_t AltKeyValue(char letter) {
-    return ScanKeyValue(kLetterScanCodes[letter - 'A']);
-}
+inline constexpr std::uint16_t AltKeyValue(char letter) { return ScanKeyValue(kLetterScanCodes[letter - 'A']); }

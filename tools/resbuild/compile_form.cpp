@@ -15,6 +15,7 @@
 // in that order into the form's string set.
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "host/dos/bytes.h"
 #include "host/stylink/resources/string_set.h"
@@ -48,54 +49,64 @@ struct PartKind {
     std::vector<Setting> settings;
 };
 
+// The settings, and the fixed words as settings no input names.
+std::vector<Setting> WithFixed(std::vector<Setting> settings, std::span<const form::FixedWord> fixed) {
+    for (const form::FixedWord& w : fixed) settings.push_back({"", w.offset, 2, w.value});
+    return settings;
+}
+
 const std::vector<PartKind>& Kinds() {
     static const std::vector<PartKind> kinds = {
-        {"window", form::header::kBytes, std::nullopt, form::header::kRect,
+        {"window",
+         form::header::kBytes,
+         std::nullopt,
+         form::header::kRect,
          {{"style", form::header::kStyle, 2, 0},
           {"framed", form::header::kFramed, 1, 1},
           {"titlefont", form::header::kTitleFont, 2, 0},
           {"fieldfont", form::header::kFieldFont, 2, 0}}},
         {"field", form::field::kBytes, form::field::kId, form::field::kRect,
-         {{"word0", form::field::kWord0, 2, 0},
-          {"word22", form::field::kWord22, 2, 0},
-          {"maxlength", form::field::kMaxLength, 2, 0},
-          {"byte33", form::field::kByte33, 1, 1},
-          {"byte34", form::field::kByte34, 1, 0},
-          {"font", form::field::kFont, 2, 0},
-          {"", form::field::kWord63, 2, 1},
-          {"", form::field::kWord65, 2, 1}}},
+         WithFixed({{"word0", form::field::kNumeric, 2, 0},
+                    {"word22", form::field::kFieldStyle, 2, 0},
+                    {"maxlength", form::field::kMaxLength, 2, 0},
+                    {"byte33", form::field::kEditable, 1, 1},
+                    {"byte34", form::field::kTextStyle, 1, 0},
+                    {"font", form::field::kFont, 2, 0}},
+                   form::field::kFixed)},
         {"control", form::control::kBytes, form::control::kId, form::control::kRect,
-         {{"style", form::control::kStyle, 2, 0},
-          {"module", form::control::kModule, 2, 0},
-          {"font", form::control::kCaptionFont, 2, 0},
-          {"word2", form::control::kWord2, 2, 0},
-          {"group", form::control::kGroup, 2, 0},
-          {"word24", form::control::kWord24, 2, 0},
-          {"word34", form::control::kWord34, 2, 1},
-          {"", form::control::kWord28, 2, 1},
-          {"", form::control::kWord32, 2, 1}}},
-        {"text", form::text::kBytes, std::nullopt, form::text::kRect,
+         WithFixed({{"style", form::control::kStyle, 2, 0},
+                    {"module", form::control::kModule, 2, 0},
+                    {"font", form::control::kCaptionFont, 2, 0},
+                    {"word2", form::control::kCorner, 2, 0},
+                    {"group", form::control::kGroup, 2, 0},
+                    {"word24", form::control::kCaptionStyle, 2, 0},
+                    {"word34", form::control::kBordered, 2, 1}},
+                   form::control::kFixed)},
+        {"text",
+         form::text::kBytes,
+         std::nullopt,
+         form::text::kRect,
          {{"id", form::text::kId, 2, 0},
           {"font", form::text::kFont, 2, 0},
-          {"byte6", form::text::kByte6, 1, 1},
-          {"byte7", form::text::kByte7, 1, 1},
-          {"byte8", form::text::kByte8, 1, 0}}},
-        {"box", form::text::kBytes, std::nullopt, form::text::kRect,
+          {"byte6", form::text::kLabel, 1, 1},
+          {"byte7", form::text::kLineStyle, 1, 1},
+          {"byte8", form::text::kLineWidth, 1, 0}}},
+        {"box",
+         form::text::kBytes,
+         std::nullopt,
+         form::text::kRect,
          {{"kind", form::text::kKind, 2, 3},
           {"id", form::text::kId, 2, 0},
           {"font", form::text::kFont, 2, 0},
-          {"byte6", form::text::kByte6, 1, 0},
-          {"byte7", form::text::kByte7, 1, 1},
-          {"byte8", form::text::kByte8, 1, 0}}},
+          {"byte6", form::text::kLabel, 1, 0},
+          {"byte7", form::text::kLineStyle, 1, 1},
+          {"byte8", form::text::kLineWidth, 1, 0}}},
         {"list", form::list::kBytes, form::list::kId, form::list::kRect,
-         {{"font", form::list::kFont, 2, 1001},
-          {"", form::list::kWord14, 2, 1},
-          {"", form::list::kWord19, 2, 0xFFFF},
-          {"", form::list::kWord21, 2, 1},
-          {"", form::list::kWord23, 2, 1},
-          {"", form::list::kWord25, 2, 1},
-          {"", form::list::kWord27, 2, 0xFFFF}}},
-        {"picture", form::picture::kBytes, form::picture::kId, form::picture::kRect,
+         WithFixed({{"font", form::list::kFont, 2, 1001}}, form::list::kFixed)},
+        {"picture",
+         form::picture::kBytes,
+         form::picture::kId,
+         form::picture::kRect,
          {{"bitmap", form::picture::kBitmap, 2, 0}}},
     };
     return kinds;

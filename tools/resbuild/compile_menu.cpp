@@ -10,9 +10,9 @@
 // Bar:       u16 title count, then the NUL-terminated titles.
 // Drop-down: u16 item count, then per item u16 command, u16 shortcut and the
 //            NUL-terminated text, label and hint joined by a TAB.
-#include <array>
 
 #include "host/dos/bytes.h"
+#include "src/platform/keys.h"
 #include "tools/resbuild/compiler.h"
 #include "tools/resbuild/text_input.h"
 
@@ -20,20 +20,12 @@ namespace resbuild {
 
 namespace {
 
-// Key values of non-character keys: 0x0100 plus the PC keyboard scan code.
-constexpr std::uint16_t kScanKey = 0x0100;
-constexpr std::array<std::uint8_t, 26> kAltScanCodes{0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
-                                                     0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-                                                     0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
-constexpr std::uint8_t kF1ScanCode = 0x3B;
-
 Result<std::uint16_t> Shortcut(const std::string& word, const Input& input, int line) {
     if (word == "none") return std::uint16_t{0};
-    if (word.size() == 5 && word.starts_with("Alt-") && word[4] >= 'A' && word[4] <= 'Z')
-        return static_cast<std::uint16_t>(kScanKey + kAltScanCodes[word[4] - 'A']);
+    if (word.size() == 5 && word.starts_with("Alt-") && word[4] >= 'A' && word[4] <= 'Z') return AltKeyValue(word[4]);
     if (word.size() >= 2 && word[0] == 'F' && word[1] != '0') {
         auto n = ParseNumber(word.substr(1), 10, input.path, line);
-        if (n && *n >= 1) return static_cast<std::uint16_t>(kScanKey + kF1ScanCode + *n - 1);
+        if (n && *n >= 1) return ScanKeyValue(ScanF(static_cast<int>(*n)));
     }
     auto value = ParseNumber(word, 0xFFFF, input.path, line);
     if (!value) return InputError(input.path, line, "unknown shortcut \"" + word + "\"");

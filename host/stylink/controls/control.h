@@ -1,28 +1,14 @@
 // A control of an open form: its record in far memory (the layout control
-// modules read, below), whose segment is the control's handle, and what the
-// platform keeps beside it.
+// modules read, control_record in src/platform/record_fields.h), whose segment is
+// the control's handle, and what the platform keeps beside it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-namespace stylink {
+#include "src/platform/record_fields.h"
 
-namespace control_record {
-inline constexpr std::size_t kBytes = 64;
-inline constexpr std::size_t kRect = 0;         // window coordinates
-inline constexpr std::size_t kId = 8;
-inline constexpr std::size_t kFrameStyle = 12;
-inline constexpr std::size_t kWord14 = 14;      // the last argument of the tool button's drawing
-inline constexpr std::size_t kMinimum = 16;
-inline constexpr std::size_t kMaximum = 18;
-inline constexpr std::size_t kValue = 20;       // buttons: 1 highlighted (chosen), 0 normal
-inline constexpr std::size_t kEnabled = 22;     // byte
-inline constexpr std::size_t kState = 23;       // byte: 0 not drawn yet, 0xFF hidden (modules)
-inline constexpr std::size_t kCaption = 25;     // far char*, or 0:0
-inline constexpr std::size_t kCaptionLength = 29;
-inline constexpr std::size_t kPageStep = 35;
-}  // namespace control_record
+namespace stylink {
 
 // How the platform operates a control.
 enum class ControlKind : std::uint8_t {

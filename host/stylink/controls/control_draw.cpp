@@ -23,7 +23,6 @@ constexpr std::uint16_t kDefaultStyle = 2;
 constexpr std::uint16_t kWellStyle = 0;
 constexpr int kButtonCorner = 3;
 constexpr std::uint16_t kSystemFont = 1001;
-constexpr std::uint8_t kHiddenState = 0xFF;
 
 // The font a module draws its control's caption in: the control's caption font
 // when it names one (the tool buttons' pictures are glyphs of font 0x8000), else
@@ -77,7 +76,7 @@ void DrawButton(Platform& p, const gfx::Surface& s, const Control& c) {
     parts::Erase(p, s, r);
     if (c.style & gfx::kFrameShadow) {
         // The tool look: the frame of the record's own style outside the button.
-        parts::Frame(p, s, c.style, r, dos::Peek16(record, cr::kWord14));
+        parts::Frame(p, s, c.style, r, dos::Peek16(record, cr::kCorner));
     } else {
         const int border = c.style == kDefaultStyle ? 2 : 1;
         parts::Frame(p, s, static_cast<std::uint16_t>(border), parts::Inset(r, border), kButtonCorner);
@@ -119,7 +118,7 @@ void DrawControlPart(Platform& p, FormWindow& w, Control& c, std::uint16_t messa
         DrawButton(p, *s, c);
 }
 
-bool ControlHidden(const Control& c) { return dos::FarPointer(c.record)[cr::kState] == kHiddenState; }
+bool ControlHidden(const Control& c) { return dos::FarPointer(c.record)[cr::kState] == kControlHidden; }
 
 bool ModuleEvent(Platform& p, FormWindow& w, Control& c, std::uint8_t* event, std::uint16_t* error) {
     return c.kind == ControlKind::Module && CallModule(p, w, c, kMessageEvent, event, error) != 0;

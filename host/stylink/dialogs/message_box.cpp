@@ -8,6 +8,7 @@
 #include "host/bios/bios.h"
 #include "host/dos/memory.h"
 #include "host/stylink/platform.h"
+#include "src/platform/keys.h"
 
 namespace stylink {
 
@@ -16,8 +17,6 @@ namespace {
 constexpr int kMargin = 16;
 constexpr int kButtonHeight = 20;
 constexpr int kButtonGap = 16;
-constexpr std::uint16_t kEnter = 13;
-constexpr std::uint16_t kEsc = 27;
 constexpr int kIdleWaitMs = 50;  // nothing but input changes a box
 
 int ButtonWidth(const BoxFont& font, std::string_view caption) {
@@ -119,8 +118,8 @@ int RunMessageBox(Platform& p, std::string_view message, std::string_view first,
             }
             switch (in->kind) {
                 case display::InputKind::Key:
-                    if (!in->nonCharacter && in->key == kEnter) answer = 1;
-                    if (!in->nonCharacter && in->key == kEsc) answer = esc;
+                    if (!in->nonCharacter && in->key == kKeyEnter) answer = 1;
+                    if (!in->nonCharacter && in->key == kKeyEsc) answer = esc;
                     break;
                 case display::InputKind::Quit: answer = last; break;
                 case display::InputKind::PenDown:

@@ -47,7 +47,7 @@ std::uint16_t GetEvent(Platform& p, std::uint8_t* record, std::uint16_t* error) 
             p.display.Idle(kIdleWaitMs);
         }
         e.window = p.windows.active;
-        dos::Poke16(e.record.data(), event::kType, kNullEvent);
+        SetEventType(e.record.data(), kNullEvent);
     } else {
         p.events.nullStreak = 0;
         e = p.events.queue.front();

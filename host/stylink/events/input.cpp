@@ -31,25 +31,23 @@ void QueuePen(Platform& p, EventType type, const display::Input& in) {
 
     QueuedEvent e{.window = window, .fromInput = true};
     const Point local = ScreenToWindow(p, window, {in.x, in.y});
-    dos::Poke16(e.record.data(), event::kType, type);
-    e.record[event::kState] = pen.down ? 1 : 0;
-    dos::Poke16(e.record.data(), event::kX, static_cast<std::uint16_t>(local.x));
-    dos::Poke16(e.record.data(), event::kY, static_cast<std::uint16_t>(local.y));
+    SetEventType(e.record.data(), type);
+    SetEventState(e.record.data(), pen.down ? 1 : 0);
+    SetEventPoint(e.record.data(), static_cast<std::int16_t>(local.x), static_cast<std::int16_t>(local.y));
     p.events.queue.push_back(e);
 }
 
 void QueueKey(Platform& p, const display::Input& in) {
     QueuedEvent e{.window = p.windows.active, .fromInput = true};
-    dos::Poke16(e.record.data(), event::kType, kKey);
-    dos::Poke16(e.record.data(), event::kKeyCode, in.key);
-    dos::Poke16(e.record.data(), event::kWord17, in.nonCharacter ? 1 : 0);
+    SetEventType(e.record.data(), kKeyEvent);
+    SetEventKey(e.record.data(), in.key, in.nonCharacter ? 1 : 0);
     p.events.queue.push_back(e);
 }
 
 void QueueQuit(Platform& p) {
     QueuedEvent e{.window = p.windows.active, .fromInput = true};
-    dos::Poke16(e.record.data(), event::kType, kMenuCommand);
-    dos::Poke16(e.record.data(), event::kWord21, kExitCommand);
+    SetEventType(e.record.data(), kMenuCommandEvent);
+    SetMenuChoice(e.record.data(), 0, 0, kExitCommand);
     p.events.queue.push_back(e);
 }
 

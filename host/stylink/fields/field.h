@@ -1,6 +1,6 @@
 // An entry field of an open form: a line of text with a caret and a selection.
-// The record in far memory (whose segment is the field's handle) holds only the
-// field's rectangle and id; the text lives here, on the platform's side.
+// The record in far memory (whose segment is the field's handle; field_record)
+// holds only the field's rectangle and id; the text lives here, on the platform's side.
 #pragma once
 
 #include <cstddef>
@@ -9,14 +9,9 @@
 #include <string_view>
 
 #include "host/stylink/windows/stack.h"
+#include "src/platform/record_fields.h"
 
 namespace stylink {
-
-namespace field_record {
-inline constexpr std::size_t kBytes = 16;
-inline constexpr std::size_t kRect = 0;  // window coordinates
-inline constexpr std::size_t kId = 8;
-}  // namespace field_record
 
 // The program's text buffers are 80 bytes with the NUL: a field never holds more.
 inline constexpr std::size_t kFieldCapacity = 79;

@@ -2,17 +2,11 @@
 #include <charconv>
 
 #include "host/stylink/fields/field.h"
+#include "src/platform/keys.h"
 
 namespace stylink {
 
 namespace {
-
-constexpr std::uint16_t kBackspace = 8;
-constexpr std::uint16_t kScanLeft = 0x4B;
-constexpr std::uint16_t kScanRight = 0x4D;
-constexpr std::uint16_t kScanHome = 0x47;
-constexpr std::uint16_t kScanEnd = 0x4F;
-constexpr std::uint16_t kScanDelete = 0x53;
 
 std::size_t Limit(const Field& field) { return std::min(field.maxLength, kFieldCapacity); }
 
@@ -62,7 +56,7 @@ void MoveCaret(Field& field, std::size_t to) { field.caret = field.anchor = std:
 
 bool FieldKey(Field& field, std::uint16_t key, bool nonCharacter) {
     if (!nonCharacter) {
-        if (key == kBackspace) {
+        if (key == kKeyBackspace) {
             DeleteBackward(field);
             return true;
         }

@@ -15,7 +15,7 @@ namespace stylink {
 
 namespace {
 
-constexpr std::uint32_t kRecordParagraphs = port::kRecordBytes / dos::kParagraph;
+constexpr std::uint32_t kRecordParagraphs = port_record::kBytes / dos::kParagraph;
 
 // An off-screen port: record and white pixel memory in one block, the pixels four
 // paragraphs in, so that freeing the record (DisposePort, or FreeBlock of its
@@ -27,12 +27,12 @@ std::uint16_t NewPort(Platform&, std::int16_t width, std::int16_t height, std::u
         return 0;
     }
     const std::uint32_t pixelBytes = static_cast<std::uint32_t>(gfx::BitmapView::RowBytesFor(width)) * height;
-    const dos::Segment block = dos::AllocMemory(port::kRecordBytes + pixelBytes, error);
+    const dos::Segment block = dos::AllocMemory(port_record::kBytes + pixelBytes, error);
     if (block == 0) return 0;
     const auto pixels = static_cast<std::uint16_t>(block + kRecordParagraphs);
     std::memset(dos::FarPointer(pixels), 0, pixelBytes);
     std::uint8_t* record = dos::FarPointer(block);
-    port::InitPortRecord(record, width, height, pixels, port::kFlagPort | port::kFlagOwnPixels);
+    port::InitPortRecord(record, width, height, pixels, kPortFlag | port::kFlagOwnPixels);
     record[port::kKind] = kind;
     return block;
 }
@@ -41,7 +41,7 @@ std::uint16_t NewPort(Platform&, std::int16_t width, std::int16_t height, std::u
 // windows are not the caller's to dispose of. The flags byte has no meaning here.
 void DisposePort(Platform& p, std::uint16_t handle, std::uint8_t, std::uint16_t* error) {
     const std::uint8_t* record = port::Record(handle);
-    if (record == nullptr || handle == p.graphics.screenPort || (port::Flags(record) & port::kFlagWindow)) {
+    if (record == nullptr || handle == p.graphics.screenPort || (port::Flags(record) & kWindowFlag)) {
         *error = kErrInvalidHandle;
         return;
     }
@@ -61,7 +61,7 @@ std::uint16_t GetScreenPort(Platform& p) { return p.graphics.screenPort; }
 // for a window; all zero for a handle that is neither.
 void GetPortRect(Platform&, std::uint16_t handle, void* rect) {
     const std::uint8_t* record = port::Record(handle);
-    gfx::WriteRect(rect, record ? port::RectAt(record, port::kRect) : gfx::Box{});
+    gfx::WriteRect(rect, record ? port::RectAt(record, port_record::kRect) : gfx::Box{});
 }
 
 void GetPortSize(Platform& p, std::int16_t* width, std::int16_t* height) {
@@ -83,7 +83,7 @@ void SetClipRect(Platform& p, const void* rect) {
         port::PutRect(record, port::kClip, *box);
         flags |= port::kFlagClip;
     }
-    dos::Poke16(record, port::kFlags, flags);
+    dos::Poke16(record, port_record::kFlags, flags);
 }
 
 void GetClipRect(Platform& p, void* rect) {

@@ -10,12 +10,12 @@ namespace stylink::port {
 std::uint8_t* Record(std::uint16_t handle) {
     if (handle == 0) return nullptr;
     dos::Arena& arena = dos::Current().Memory();
-    if (!arena.IsBlock(handle) || arena.BlockBytes(handle) < kRecordBytes) return nullptr;
+    if (!arena.IsBlock(handle) || arena.BlockBytes(handle) < port_record::kBytes) return nullptr;
     std::uint8_t* record = arena.At(handle);
-    return (Flags(record) & (kFlagPort | kFlagWindow)) != 0 ? record : nullptr;
+    return (Flags(record) & (kPortFlag | kWindowFlag)) != 0 ? record : nullptr;
 }
 
-std::uint16_t Flags(const std::uint8_t* record) { return dos::Peek16(record, kFlags); }
+std::uint16_t Flags(const std::uint8_t* record) { return dos::Peek16(record, port_record::kFlags); }
 
 gfx::Box RectAt(const std::uint8_t* record, std::size_t offset) {
     return {dos::PeekI16(record, offset), dos::PeekI16(record, offset + 2), dos::PeekI16(record, offset + 4),
@@ -30,13 +30,13 @@ void PutRect(std::uint8_t* record, std::size_t offset, gfx::Box box) {
 }
 
 void InitPortRecord(std::uint8_t* record, int width, int height, std::uint16_t pixels, std::uint16_t flags) {
-    std::memset(record, 0, kRecordBytes);
-    dos::Poke16(record, kWidth, static_cast<std::uint16_t>(width));
-    dos::Poke16(record, kHeight, static_cast<std::uint16_t>(height));
-    dos::Poke16(record, kPixels, pixels);
-    dos::Poke16(record, kFlags, flags);
-    PutRect(record, kRect, {0, 0, width, height});
-    PutRect(record, kBounds, {0, 0, width - 1, height - 1});
+    std::memset(record, 0, port_record::kBytes);
+    dos::Poke16(record, port_record::kWidth, static_cast<std::uint16_t>(width));
+    dos::Poke16(record, port_record::kHeight, static_cast<std::uint16_t>(height));
+    dos::Poke16(record, port_record::kPixels, pixels);
+    dos::Poke16(record, port_record::kFlags, flags);
+    PutRect(record, port_record::kRect, {0, 0, width, height});
+    PutRect(record, port_record::kBounds, {0, 0, width - 1, height - 1});
 }
 
 }  // namespace stylink::port

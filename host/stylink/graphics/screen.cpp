@@ -15,8 +15,7 @@ void CreateScreen(Platform& platform) {
     const dos::Segment port = dos::AllocMemory(64, &error);
     std::memset(dos::FarPointer(pixels), 0, kPixelBytes);
 
-    port::InitPortRecord(dos::FarPointer(port), display::kScreenWidth, display::kScreenHeight, pixels,
-                         port::kFlagPort);
+    port::InitPortRecord(dos::FarPointer(port), display::kScreenWidth, display::kScreenHeight, pixels, kPortFlag);
 
     platform.graphics.screenPixels = pixels;
     platform.graphics.screenPort = port;

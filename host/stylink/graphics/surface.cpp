@@ -43,9 +43,9 @@ BitmapView ScreenMemory(const Platform& p) {
 
 // The pixel memory a port record names, when it lies inside far memory.
 std::optional<BitmapView> PortMemory(const std::uint8_t* record) {
-    const int width = dos::Peek16(record, port::kWidth);
-    const int height = dos::Peek16(record, port::kHeight);
-    const std::uint16_t segment = dos::Peek16(record, port::kPixels);
+    const int width = dos::Peek16(record, port_record::kWidth);
+    const int height = dos::Peek16(record, port_record::kHeight);
+    const std::uint16_t segment = dos::Peek16(record, port_record::kPixels);
     const int rowBytes = BitmapView::RowBytesFor(width);
     const std::size_t start = std::size_t{segment} * dos::kParagraph;
     if (segment == 0 || start + static_cast<std::size_t>(rowBytes) * height > dos::kArenaBytes) return std::nullopt;
@@ -60,8 +60,8 @@ std::optional<Surface> OpenSurface(Platform& p, std::uint16_t handle, Clipping c
     const std::uint16_t flags = port::Flags(record);
     Surface s;
     Box inMemory;
-    if (flags & port::kFlagWindow) {
-        const Box rect = port::RectAt(record, port::kRect);
+    if (flags & kWindowFlag) {
+        const Box rect = port::RectAt(record, port_record::kRect);
         s.memory = ScreenMemory(p);
         s.origin = {rect.x, rect.y};
         s.bounds = {0, 0, std::max(rect.width, 0), std::max(rect.height, 0)};
@@ -78,7 +78,7 @@ std::optional<Surface> OpenSurface(Platform& p, std::uint16_t handle, Clipping c
             }
         }
         s.bounds = memory->Bounds();
-        s.onScreen = dos::Peek16(record, port::kPixels) == p.graphics.screenPixels;
+        s.onScreen = dos::Peek16(record, port_record::kPixels) == p.graphics.screenPixels;
     }
     Box local = s.bounds;
     if (clipping == Clipping::PortClip && (flags & port::kFlagClip))
@@ -86,7 +86,7 @@ std::optional<Surface> OpenSurface(Platform& p, std::uint16_t handle, Clipping c
     inMemory = Intersect(local.Moved(s.origin.x, s.origin.y), s.memory.Bounds());
     if (!inMemory.Empty()) s.visible.push_back(inMemory);
 
-    if (flags & port::kFlagWindow) {
+    if (flags & kWindowFlag) {
         // A window is covered by the shown windows in front of it, the frames and
         // title strips of form windows included; a hidden one by every shown window.
         for (std::uint16_t other : p.windows.frontToBack) {
@@ -95,7 +95,7 @@ std::optional<Surface> OpenSurface(Platform& p, std::uint16_t handle, Clipping c
             if (covered.width > 0 && covered.height > 0)
                 Subtract(s.visible, {covered.x, covered.y, covered.width, covered.height});
             else if (const std::uint8_t* r = port::Record(other))
-                Subtract(s.visible, port::RectAt(r, port::kRect));
+                Subtract(s.visible, port::RectAt(r, port_record::kRect));
         }
     }
     return s;

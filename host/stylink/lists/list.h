@@ -10,14 +10,9 @@
 #include <vector>
 
 #include "host/stylink/windows/stack.h"
+#include "src/platform/record_fields.h"
 
 namespace stylink {
-
-namespace list_record {
-inline constexpr std::size_t kBytes = 16;
-inline constexpr std::size_t kRect = 0;  // window coordinates
-inline constexpr std::size_t kId = 8;
-}  // namespace list_record
 
 struct List {
     std::uint16_t record = 0;  // segment of the record; the list's handle

@@ -1,17 +1,11 @@
 #include <algorithm>
 
 #include "host/stylink/lists/list.h"
+#include "src/platform/keys.h"
 
 namespace stylink {
 
 namespace {
-
-constexpr std::uint16_t kScanUp = 0x48;
-constexpr std::uint16_t kScanDown = 0x50;
-constexpr std::uint16_t kScanPageUp = 0x49;
-constexpr std::uint16_t kScanPageDown = 0x51;
-constexpr std::uint16_t kScanHome = 0x47;
-constexpr std::uint16_t kScanEnd = 0x4F;
 
 std::size_t LastTop(const List& list, std::size_t visibleRows) {
     return list.items.size() > visibleRows ? list.items.size() - visibleRows : 0;

@@ -18,19 +18,20 @@
 #include "host/stylink/windows/parts.h"
 #include "host/stylink/windows/window_record.h"
 #include "host/stylink/windows/windows.h"
+#include "src/platform/keys.h"
 
 namespace stylink {
 
 namespace {
 
 constexpr std::uint32_t kDoubleTapMs = 400;
-constexpr std::uint16_t kTab = 9;
 
-void Post(Platform& p, std::uint16_t window, EventType type, std::uint16_t id, std::uint16_t word21 = 0) {
+// `value` is the control event's flag or the list's chosen word.
+void Post(Platform& p, std::uint16_t window, EventType type, std::uint16_t id, std::uint16_t value = 0) {
     QueuedEvent e{.window = window};
-    dos::Poke16(e.record.data(), event::kType, type);
-    dos::Poke16(e.record.data(), event::kWord17, id);
-    dos::Poke16(e.record.data(), event::kWord21, word21);
+    SetEventType(e.record.data(), type);
+    SetEventControl(e.record.data(), id);
+    dos::Poke16(e.record.data(), event_record::kValue, value);
     p.events.queue.push_back(e);
 }
 
@@ -113,15 +114,15 @@ void PressList(Platform& p, FormWindow& w, List& l, int x, int y) {
                 return;
             }
             Select(l, spot.item, rows);
-            Post(p, w.handle, kListSelection, l.id);
+            Post(p, w.handle, kListSelectionChanged, l.id);
             break;
     }
     DrawListPart(p, w, l);
 }
 
 void PenDown(Platform& p, FormWindow& w, std::uint8_t* event, std::uint16_t* error) {
-    const int x = dos::PeekI16(event, event::kX);
-    const int y = dos::PeekI16(event, event::kY);
+    const int x = EventX(event);
+    const int y = EventY(event);
     if (Control* c = ControlAt(w, x, y)) return PressControl(p, w, *c, event, error);
     for (Field& f : w.fields)
         if (f.editable && f.rect.Contains(x, y)) return PressField(p, w, f, x);
@@ -140,10 +141,10 @@ std::size_t NextEditable(const FormWindow& w) {
 }
 
 void Key(Platform& p, FormWindow& w, const std::uint8_t* event) {
-    if (event[event::kState] != 0) return;
-    const std::uint16_t key = dos::Peek16(event, event::kKeyCode);
-    const bool nonCharacter = dos::Peek16(event, event::kWord17) != 0;
-    if (!nonCharacter && key == kTab) {
+    if (EventStateOf(event) != 0) return;
+    const std::uint16_t key = EventKey(event);
+    const bool nonCharacter = EventNonCharacter(event) != 0;
+    if (!nonCharacter && key == kKeyTab) {
         if (const std::size_t next = NextEditable(w); next < w.fields.size()) {
             Activate(p, w, next);
             SelectAll(w.fields[next]);
@@ -159,7 +160,7 @@ void Key(Platform& p, FormWindow& w, const std::uint8_t* event) {
         List& l = w.lists[w.keyList];
         if (ListKey(l, key, nonCharacter, VisibleRows(p, w, l))) {
             DrawListPart(p, w, l);
-            Post(p, w.handle, kListSelection, l.id);
+            Post(p, w.handle, kListSelectionChanged, l.id);
         }
     }
 }
@@ -182,13 +183,13 @@ void DefaultEvent(Platform& p, std::uint8_t* event, std::uint16_t* error) {
     *error = kOk;
     FormWindow* w = FindWindow(p, p.events.eventWindow);
     if (w == nullptr || event == nullptr || !w->enabled) return;
-    switch (dos::Peek16(event, event::kType)) {
+    switch (EventTypeOf(event)) {
         case kPenDown: PenDown(p, *w, event, error); break;
-        case kKey: Key(p, *w, event); break;
-        case kControlActivated: Choose(p, *w, dos::Peek16(event, event::kWord17)); break;
+        case kKeyEvent: Key(p, *w, event); break;
+        case kControlActivated: Choose(p, *w, EventControl(event)); break;
         case kControlEvent:
         case kScrollTracking:
-            if (Control* c = ControlById(*w, dos::Peek16(event, event::kWord17))) ModuleEvent(p, *w, *c, event, error);
+            if (Control* c = ControlById(*w, EventControl(event))) ModuleEvent(p, *w, *c, event, error);
             break;
         default: break;
     }

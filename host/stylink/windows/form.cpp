@@ -88,18 +88,17 @@ Result<FormDescription> ReadForm(std::span<const std::uint8_t> resource) {
     namespace tl = form::text;
     namespace ll = form::list;
     namespace pl = form::picture;
-    Status read = ReadList(resource, h::kFieldCount, h::kFields, fl::kBytes, "fields", f.fields,
-                           [](const std::uint8_t* e) {
-                               return FormField{dos::Peek16(e, fl::kId), RectAt(e, fl::kRect),
-                                                dos::Peek16(e, fl::kMaxLength), dos::Peek16(e, fl::kFont),
-                                                e[fl::kByte33] != 0};
-                           });
+    Status read =
+        ReadList(resource, h::kFieldCount, h::kFields, fl::kBytes, "fields", f.fields, [](const std::uint8_t* e) {
+            return FormField{dos::Peek16(e, fl::kId), RectAt(e, fl::kRect), dos::Peek16(e, fl::kMaxLength),
+                             dos::Peek16(e, fl::kFont), e[fl::kEditable] != 0};
+        });
     if (read)
         read = ReadList(resource, h::kControlCount, h::kControls, cl::kBytes, "controls", f.controls,
                         [](const std::uint8_t* e) {
-                            return FormControl{dos::Peek16(e, cl::kId),     RectAt(e, cl::kRect),
+                            return FormControl{dos::Peek16(e, cl::kId),      RectAt(e, cl::kRect),
                                                dos::Peek16(e, cl::kCaption), dos::Peek16(e, cl::kModule),
-                                               dos::Peek16(e, cl::kWord2),   dos::Peek16(e, cl::kGroup) != 0,
+                                               dos::Peek16(e, cl::kCorner),  dos::Peek16(e, cl::kGroup) != 0,
                                                dos::Peek16(e, cl::kStyle),   dos::Peek16(e, cl::kCaptionFont)};
                         });
     if (read)

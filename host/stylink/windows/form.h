@@ -32,7 +32,7 @@ struct FormControl {
     Rect rect;
     std::uint16_t caption = 0;  // string number, 0 = none
     std::uint16_t module = 0;   // code module id, 0 = the platform's own button
-    std::uint16_t word2 = 0;
+    std::uint16_t corner = 0;   // the control record's corner word
     bool group = false;         // one of a group of choices
     std::uint16_t style = 0;
     std::uint16_t captionFont = 0;

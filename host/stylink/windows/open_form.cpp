@@ -72,7 +72,7 @@ bool BuildControls(Platform& p, FormWindow& w) {
         wr::WriteRect(r, cr::kRect, fc.rect);
         dos::Poke16(r, cr::kId, fc.id);
         dos::Poke16(r, cr::kFrameStyle, fc.style);
-        dos::Poke16(r, cr::kWord14, fc.word2);
+        dos::Poke16(r, cr::kCorner, fc.corner);
         r[cr::kEnabled] = 1;
         if (fc.caption != 0) {
             dos::PokeFar(r, cr::kCaption, StringAddress(w, fc.caption));
@@ -113,19 +113,20 @@ bool BuildLists(FormWindow& w) {
 }
 
 bool BuildWindowRecord(Platform& p, FormWindow& w) {
-    w.handle = NewRecord(wr::kBytes);
+    w.handle = NewRecord(port_record::kBytes);
     if (w.handle == 0) return false;
     std::uint8_t* r = dos::FarPointer(w.handle);
     const Rect rect = w.form.rect;
-    dos::Poke16(r, wr::kWidth, static_cast<std::uint16_t>(rect.width));
-    dos::Poke16(r, wr::kHeight, static_cast<std::uint16_t>(rect.height));
-    dos::Poke16(r, wr::kPixels, p.graphics.screenPixels);
-    dos::Poke16(r, wr::kFlags, wr::kPortFlag | wr::kWindowFlag);
-    wr::WriteRect(r, wr::kRect, rect);
-    wr::WriteRect(r, wr::kClip, {0, 0, static_cast<std::int16_t>(rect.width - 1), static_cast<std::int16_t>(rect.height - 1)});
+    dos::Poke16(r, port_record::kWidth, static_cast<std::uint16_t>(rect.width));
+    dos::Poke16(r, port_record::kHeight, static_cast<std::uint16_t>(rect.height));
+    dos::Poke16(r, port_record::kPixels, p.graphics.screenPixels);
+    dos::Poke16(r, port_record::kFlags, kPortFlag | kWindowFlag);
+    wr::WriteRect(r, port_record::kRect, rect);
+    wr::WriteRect(r, port_record::kBounds,
+                  {0, 0, static_cast<std::int16_t>(rect.width - 1), static_cast<std::int16_t>(rect.height - 1)});
     if (w.form.hasTitle) {
-        dos::PokeFar(r, wr::kTitle, StringAddress(w, 1));
-        dos::Poke16(r, wr::kTitleLength, w.form.strings[0].length);
+        dos::PokeFar(r, port_record::kTitle, StringAddress(w, 1));
+        dos::Poke16(r, port_record::kTitleLength, w.form.strings[0].length);
     }
     return true;
 }

@@ -18,7 +18,7 @@ std::uint16_t WindowAt(const Platform& platform, int x, int y) {
 
 Rect WindowRect(const Platform& platform, std::uint16_t window) {
     if (FindWindow(platform, window) == nullptr) return {};
-    return window_record::ReadRect(dos::FarPointer(window), window_record::kRect);
+    return window_record::ReadRect(dos::FarPointer(window), port_record::kRect);
 }
 
 Point ScreenToWindow(const Platform& platform, std::uint16_t window, Point screen) {

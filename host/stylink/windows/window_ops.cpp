@@ -82,9 +82,8 @@ void SelectWindow(Platform& p, std::uint16_t window) {
     if (w == nullptr || w->shown) p.windows.active = window;
     if (w != nullptr && w->shown) BringToFront(p, *w);
     QueuedEvent e{.window = window};
-    dos::Poke16(e.record.data(), event::kType, kActivate);
-    dos::Poke16(e.record.data(), event::kWord17, window);
-    dos::Poke16(e.record.data(), event::kWord19, previous);
+    SetEventType(e.record.data(), kWindowActivated);
+    SetWindowActivation(e.record.data(), window, previous);
     p.events.queue.push_back(e);
 }
 

@@ -13,6 +13,7 @@
 #include "src/platform/events.h"
 #include "src/platform/fields.h"
 #include "src/platform/lists.h"
+#include "src/platform/records.h"
 #include "src/platform/resources.h"
 #include "src/platform/windows.h"
 #include "tests/support/machine.h"
@@ -59,7 +60,7 @@ private:
         u8 event[kEventRecordSize];
         u16 error = 0;
         GetEvent(event, &error);
-        seen.push_back({dos::Peek16(event, 0), dos::Peek16(event, 17), dos::Peek16(event, 21)});
+        seen.push_back({EventTypeOf(event), EventControl(event), ControlEventFlag(event)});
         DefaultEvent(event, &error);
         EXPECT_EQ(error, 0);
     }
@@ -106,7 +107,7 @@ TEST(DefaultEvent, PenSizeButtonsAreOneGroupOfChoices) {
     // The canvas window at (0, 29): pen size 3 at (5, 227, 26, 8), 6 at (5, 250, 31, 8).
     Machine m("tap 15 260\nwait 1000\ntap 15 283\n");
     const u16 w = m.Show(0x800E);
-    auto value = [w](u16 id) { return dos::Peek16(GetControlRecord(w, GetControlHandle(w, id)), 20); };
+    auto value = [w](u16 id) { return ControlValue(GetControlRecord(w, GetControlHandle(w, id))); };
     const auto first = m.Step();
     EXPECT_TRUE(Has(first, 9, 0x802A));
     for (u16 id = 0x8028; id <= 0x802D; ++id) EXPECT_EQ(value(id), id == 0x802A ? 1 : 0) << std::hex << id;

@@ -10,6 +10,7 @@
 #include "host/stylink/platform.h"
 #include "src/platform/memory.h"
 #include "src/platform/ports.h"
+#include "src/platform/record_fields.h"
 #include "src/platform/resources.h"
 #include "src/platform/windows.h"
 #include "tests/support/machine.h"
@@ -118,11 +119,11 @@ TEST(FormLook, TheTitleIsDrawnFromTheWindowRecord) {
     AllocMemory(16, &block, &error);
     ASSERT_EQ(error, 0);
     std::memcpy(block, "Wider Title Text", 16);
-    dos::PokeFar(record, 32, block);
-    dos::Poke16(record, 36, 16);
+    dos::PokeFar(record, port_record::kTitle, block);
+    dos::Poke16(record, port_record::kTitleLength, 16);
     ShowWindow(w, 1, 1);
     EXPECT_GT(m.screen().CountBlack(strip), before) << "the longer title the program put there";
-    dos::Poke16(record, 36, 0);
+    dos::Poke16(record, port_record::kTitleLength, 0);
     ShowWindow(w, 1, 1);
     EXPECT_EQ(m.screen().CountBlack(strip), 0) << "an empty title";
 }

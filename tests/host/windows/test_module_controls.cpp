@@ -10,6 +10,7 @@
 #include "host/stylink/windows/form_layout.h"
 #include "src/platform/controls.h"
 #include "src/platform/events.h"
+#include "src/platform/records.h"
 #include "src/platform/resources.h"
 #include "src/platform/windows.h"
 #include "tests/support/forms.h"
@@ -43,17 +44,17 @@ TEST(ModuleControls, TheModuleDrawsItsControlAndTakesItsEvents) {
 
     u8* control = GetControlRecord(w, GetControlHandle(w, 0x7002));
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control[23], 0) << "not drawn yet";
+    EXPECT_EQ(ControlState(control), 0) << "not drawn yet";
     SetControlValue(control, 1);
     ShowWindow(w, 1, 1);
-    EXPECT_EQ(control[23], 2) << "the module drew it (state = 1 + value)";
+    EXPECT_EQ(ControlState(control), 2) << "the module drew it (state = 1 + value)";
 
     u8 event[kEventRecordSize];
-    ASSERT_EQ(test::NextEvent(event), 1);
+    ASSERT_EQ(test::NextEvent(event), kPenDown);
     DefaultEvent(event, &error);
     GetEvent(event, &error);
-    EXPECT_EQ(dos::Peek16(event, 0), 9) << "posted by the module through its own binding";
-    EXPECT_EQ(dos::Peek16(event, 17), 0x7002);
+    EXPECT_EQ(EventTypeOf(event), kControlActivated) << "posted by the module through its own binding";
+    EXPECT_EQ(EventControl(event), 0x7002);
 
     CloseForm(w);
     EXPECT_TRUE(m.platform().modules.loaded.empty()) << "released with the form";

@@ -12,6 +12,7 @@
 #include "src/platform/fields.h"
 #include "src/platform/lists.h"
 #include "src/platform/ports.h"
+#include "src/platform/records.h"
 #include "src/platform/resources.h"
 #include "src/platform/windows.h"
 #include "tests/support/machine.h"
@@ -32,11 +33,6 @@ struct Machine : test::TestMachine {
         return w;
     }
 };
-
-Rect RectAt(const u8* record, int offset) {
-    return {dos::PeekI16(record, offset), dos::PeekI16(record, offset + 2), dos::PeekI16(record, offset + 4),
-            dos::PeekI16(record, offset + 6)};
-}
 
 TEST(Windows, EachFormOpensAndReportsItsIds) {
     Machine m;
@@ -59,7 +55,7 @@ TEST(Windows, EachFormOpensAndReportsItsIds) {
             ASSERT_NE(h, 0) << std::hex << c.form << " control " << id;
             const u8* record = GetControlRecord(w, h);
             ASSERT_NE(record, nullptr);
-            EXPECT_EQ(dos::Peek16(record, 8), id);
+            EXPECT_EQ(ControlId(record), id);
         }
         for (u16 id : c.fields) EXPECT_NE(GetFieldRecord(w, GetFieldHandle(w, id)), nullptr) << std::hex << id;
         for (u16 id : c.lists) EXPECT_NE(GetListRecord(w, GetListHandle(w, id)), nullptr) << std::hex << id;
@@ -135,9 +131,9 @@ TEST(Windows, ShowHideAndSelectKeepTheActiveWindowAndTheOrder) {
     SelectWindow(help);
     EXPECT_EQ(p.windows.active, canvas) << "keys never go to a hidden window";
     GetEvent(event, &error);
-    EXPECT_EQ(dos::Peek16(event, 0), 5);
-    EXPECT_EQ(dos::Peek16(event, 17), help);
-    EXPECT_EQ(dos::Peek16(event, 19), canvas);
+    EXPECT_EQ(EventTypeOf(event), kWindowActivated);
+    EXPECT_EQ(ActivatedWindowOf(event), help);
+    EXPECT_EQ(PreviousWindowOf(event), canvas);
     EXPECT_EQ(GetEventWindow(), help);
     EXPECT_EQ(stylink::WindowAt(p, 100, 100), canvas) << "selecting does not show";
     ShowWindow(help, 1, 1);
@@ -147,7 +143,7 @@ TEST(Windows, ShowHideAndSelectKeepTheActiveWindowAndTheOrder) {
     EXPECT_EQ(p.windows.active, help) << "a shown window becomes active";
     EXPECT_EQ(stylink::WindowAt(p, 100, 100), help) << "and comes to the front";
     GetEvent(event, &error);
-    EXPECT_EQ(dos::Peek16(event, 19), canvas);
+    EXPECT_EQ(PreviousWindowOf(event), canvas);
 
     SetPort(help);
     CloseForm(help);
@@ -181,11 +177,11 @@ TEST(Windows, CanvasControlsWithoutAModuleAreThePlatformsButtons) {
         const u8* record = GetControlRecord(w, GetControlHandle(w, id));
         ASSERT_NE(record, nullptr);
         if (id == 0x801B) {
-            EXPECT_EQ(dos::PeekFar(record, 25), nullptr) << "no caption";
+            EXPECT_EQ(ControlCaption(record), nullptr) << "no caption";
         } else {
-            const auto* caption = static_cast<const char*>(dos::PeekFar(record, 25));
+            const char* caption = ControlCaption(record);
             ASSERT_NE(caption, nullptr);
-            EXPECT_EQ(std::string(caption, dos::Peek16(record, 29)), "L") << "the fill glyph of font 0x8000";
+            EXPECT_EQ(std::string(caption, ControlCaptionLength(record)), "L") << "the fill glyph of font 0x8000";
         }
         bool found = false;
         for (const auto& c : (*window)->controls)
