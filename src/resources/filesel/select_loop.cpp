@@ -8,7 +8,7 @@ namespace {
 
 // A key event to act on: its character code, or 0 for a non-character key and
 // for one the platform marks as not to be acted on.
-u16 CharacterOf(const u8* e) { return EventState(e) == 0 && EventNonCharacter(e) == 0 ? EventKey(e) : 0; }
+u16 CharacterOf(const u8* e) { return EventStateOf(e) == 0 && EventNonCharacter(e) == 0 ? EventKey(e) : 0; }
 
 }  // namespace
 
