@@ -3,10 +3,11 @@
 // pattern and mode. Tried first: solid and pattern fills (a constant word per
 // row), word-aligned copies (no shift; plain Copy rows move as bytes, whole
 // screens as one block) and unaligned copies whose inner words skip the bounds
-// checks and go four at a time.
+// checks and go eight at a time.
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "host/stylink/graphics/draw.h"
@@ -37,13 +38,6 @@ inline void Store(std::uint8_t* p, std::uint16_t v) {
     std::memcpy(p, &v, 2);
 }
 
-// Four words as the host reads them.
-inline std::uint64_t Load64(const std::uint8_t* p) {
-    std::uint64_t v;
-    std::memcpy(&v, p, 8);
-    return v;
-}
-inline void Store64(std::uint8_t* p, std::uint64_t v) { std::memcpy(p, &v, 8); }
 
 template <Combine Op>
 inline void Put(std::uint8_t* p, std::uint16_t s, std::uint16_t mask) {
@@ -185,59 +179,62 @@ void AlignedRows(const Job& j) {
     }
 }
 
-// Four destination words from g on, each 16-bit lane shifted on its own: the
-// lane's source word moved left by s, filled from the top of the word to its
-// right (the next lane up, or the word after these four). Little-endian hosts
-// only: the lanes must lie in memory order.
-struct Lanes {
-    std::uint64_t keepLeft, keepRight, pattern;
-    Lanes(int s, std::uint16_t pat)
-        : keepLeft((0xffffull << s & 0xffff) * 0x0001000100010001ull),
-          keepRight((0xffffull >> (16 - s)) * 0x0001000100010001ull),
-          pattern(pat * 0x0001000100010001ull) {}
-};
+// Shifted copies go eight or four words at a time, as vectors of 16-bit
+// lanes (GCC and clang lower them to the host's vector instructions): a block's
+// source words are all read before any of its destination words is written.
+using Block8 = std::uint16_t __attribute__((vector_size(16)));
+using Block4 = std::uint16_t __attribute__((vector_size(8)));
+// (An alias template cannot carry the vector attribute.)
+template <int N>
+using Block = std::conditional_t<N == 8, Block8, Block4>;
 
-template <Combine Op>
-inline void ShiftFour(std::uint8_t* row, const std::uint8_t* src, int base, int g, int s, const Lanes& l) {
-    const std::uint64_t words = Load64(src + 2 * (g + base));
-    const std::uint64_t right = words >> 16 | std::uint64_t{Load(src + 2 * (g + base + 4))} << 48;
-    const std::uint64_t v = ((words << s & l.keepLeft) | (right >> (16 - s) & l.keepRight)) & l.pattern;
-    std::uint8_t* out = row + 2 * g;
-    if constexpr (Op == Combine::Copy)
-        Store64(out, v);
-    else if constexpr (Op == Combine::Or)
-        Store64(out, Load64(out) | v);
-    else if constexpr (Op == Combine::Clear)
-        Store64(out, Load64(out) & ~v);
-    else
-        Store64(out, Load64(out) ^ v);
+template <int N>
+inline Block<N> LoadBlock(const std::uint8_t* p) {
+    Block<N> v;
+    std::memcpy(&v, p, sizeof v);
+    if constexpr (std::endian::native == std::endian::big) v = v << 8 | v >> 8;
+    return v;
+}
+template <int N>
+inline void StoreBlock(std::uint8_t* p, Block<N> v) {
+    if constexpr (std::endian::native == std::endian::big) v = v << 8 | v >> 8;
+    std::memcpy(p, &v, sizeof v);
 }
 
-inline constexpr bool kLanesInMemoryOrder = std::endian::native == std::endian::little;
+// Destination words [at, at + N) from the funnel shift by s (1..15) of source
+// words i + base and i + base + 1.
+template <Combine Op, int N>
+inline void ShiftBlock(std::uint8_t* row, const std::uint8_t* src, int base, int at, int s, std::uint16_t pat) {
+    const Block<N> left = LoadBlock<N>(src + 2 * (at + base)), right = LoadBlock<N>(src + 2 * (at + base + 1));
+    const Block<N> v = (left << s | right >> (16 - s)) & pat;
+    std::uint8_t* out = row + 2 * at;
+    if constexpr (Op == Combine::Copy)
+        StoreBlock<N>(out, v);
+    else if constexpr (Op == Combine::Or)
+        StoreBlock<N>(out, LoadBlock<N>(out) | v);
+    else if constexpr (Op == Combine::Clear)
+        StoreBlock<N>(out, LoadBlock<N>(out) & ~v);
+    else
+        StoreBlock<N>(out, LoadBlock<N>(out) ^ v);
+}
 
-// Destination words [first, last) from the funnel shift by s of source words
-// i + base and i + base + 1, left to right (a source right of the destination in
-// the same row stays ahead of the writes). Arguments by value: stores through
-// byte pointers may alias anything reached by reference.
+// One destination word of the same shift.
+template <Combine Op>
+inline void ShiftWord(std::uint8_t* row, const std::uint8_t* src, int base, int i, int s, std::uint16_t pat) {
+    const std::uint32_t pair = std::uint32_t{Load(src + 2 * (i + base))} << 16 | Load(src + 2 * (i + base + 1));
+    Put<Op>(row + 2 * i, static_cast<std::uint16_t>((pair << s) >> 16) & pat, 0xffff);
+}
+
+// Destination words [first, last), left to right: a source right of the
+// destination in the same row stays ahead of the writes. Arguments by value:
+// stores through byte pointers may alias anything reached by reference.
 template <Combine Op>
 void ShiftedWordsForward(std::uint8_t* row, const std::uint8_t* src, int base, int first, int last, int s,
                          std::uint16_t pat) {
     int i = first;
-    if constexpr (kLanesInMemoryOrder) {
-        const Lanes lanes(s, pat);
-        for (; i + 4 <= last; i += 4) ShiftFour<Op>(row, src, base, i, s, lanes);
-    }
-    if (i >= last) return;
-    std::uint32_t carry = Load(src + 2 * (i + base));
-    for (; i < last; ++i) {
-        const std::uint32_t next = Load(src + 2 * (i + base + 1));
-        const auto v = static_cast<std::uint16_t>(((carry << 16 | next) << s) >> 16);
-        if constexpr (Op == Combine::Copy)
-            Store(row + 2 * i, v & pat);
-        else
-            Put<Op>(row + 2 * i, v & pat, 0xffff);
-        carry = next;
-    }
+    for (; i + 8 <= last; i += 8) ShiftBlock<Op, 8>(row, src, base, i, s, pat);
+    if (i + 4 <= last) ShiftBlock<Op, 4>(row, src, base, i, s, pat), i += 4;
+    for (; i < last; ++i) ShiftWord<Op>(row, src, base, i, s, pat);
 }
 
 // The same from the right, for a source left of the destination in the same row.
@@ -245,15 +242,24 @@ template <Combine Op>
 void ShiftedWordsLeftward(std::uint8_t* row, const std::uint8_t* src, int base, int first, int last, int s,
                           std::uint16_t pat) {
     int i = last;
-    if constexpr (kLanesInMemoryOrder) {
-        const Lanes lanes(s, pat);
-        for (; i - 4 >= first; i -= 4) ShiftFour<Op>(row, src, base, i - 4, s, lanes);
-    }
-    for (--i; i >= first; --i) {
-        const std::uint32_t pair = std::uint32_t{Load(src + 2 * (i + base))} << 16 | Load(src + 2 * (i + base + 1));
-        Put<Op>(row + 2 * i, static_cast<std::uint16_t>((pair << s) >> 16) & pat, 0xffff);
-    }
+    for (; i - 8 >= first; i -= 8) ShiftBlock<Op, 8>(row, src, base, i - 8, s, pat);
+    if (i - 4 >= first) i -= 4, ShiftBlock<Op, 4>(row, src, base, i, s, pat);
+    for (--i; i >= first; --i) ShiftWord<Op>(row, src, base, i, s, pat);
 }
+
+// The two source words of an edge word, the same in every row: where they lie in
+// the row, or -1 for one outside it, which reads 0.
+struct EdgeWords {
+    int hi = -1, lo = -1;
+    EdgeWords(int i, int base, int words) {
+        if (i + base >= 0 && i + base < words) hi = i + base;
+        if (i + base + 1 >= 0 && i + base + 1 < words) lo = i + base + 1;
+    }
+    std::uint16_t Fetch(const std::uint8_t* src, int s) const {
+        const std::uint32_t h = hi >= 0 ? Load(src + 2 * hi) : 0, l = lo >= 0 ? Load(src + 2 * lo) : 0;
+        return static_cast<std::uint16_t>(((h << 16 | l) << s) >> 16);
+    }
+};
 
 // Any other alignment: each destination word is a funnel shift of two source
 // words. Only the edge words can reach outside the source row.
@@ -263,17 +269,18 @@ void ShiftedRows(const Job& j) {
     const int words = j.bits->rowBytes / 2;
     const int base = j.delta.x >> 4;
     const int s = j.delta.x & 15;
+    const EdgeWords first(w.first, base, words), last(w.last, base, words);
     for (int k = 0; k < j.box.height; ++k) {
         const int y = j.upward ? j.box.Bottom() - 1 - k : j.box.y + k;
         std::uint8_t* row = j.target->bits + static_cast<std::ptrdiff_t>(y) * j.target->rowBytes;
         const std::uint8_t* src = j.bits->bits + static_cast<std::ptrdiff_t>(y + j.delta.y) * j.bits->rowBytes;
         const std::uint16_t pat = PatternWord(j.pattern, j.patternOrigin, y);
-        const std::uint16_t head = FetchChecked(src, words, 16 * w.first + j.delta.x) & pat;
+        const std::uint16_t head = first.Fetch(src, s) & pat;
         if (w.first == w.last) {
             Put<Op>(row + 2 * w.first, head, w.firstMask);
             continue;
         }
-        const std::uint16_t tail = FetchChecked(src, words, 16 * w.last + j.delta.x) & pat;
+        const std::uint16_t tail = last.Fetch(src, s) & pat;
         if (j.leftward) {
             Put<Op>(row + 2 * w.last, tail, w.lastMask);
             ShiftedWordsLeftward<Op>(row, src, base, w.first + 1, w.last, s, pat);

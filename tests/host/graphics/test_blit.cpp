@@ -82,7 +82,8 @@ struct Case {
 Case RandomCase(std::mt19937& rng) {
     auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     Case c;
-    const int width = in(1, in(0, 3) == 0 ? 200 : 80), height = in(1, 12);
+    // Wide enough now and then for rows of several whole blocks of the shifted path.
+    const int width = in(1, in(0, 3) == 0 ? 320 : 80), height = in(1, 12);
     c.target = {nullptr, BitmapView::RowBytesFor(width) + 2 * in(0, 1), width, height};
     c.memory.resize(static_cast<std::size_t>(c.target.rowBytes) * height + 64);
     for (auto& b : c.memory) b = static_cast<std::uint8_t>(rng());
@@ -90,7 +91,7 @@ Case RandomCase(std::mt19937& rng) {
 
     c.kind = static_cast<SourceKind>(in(0, 3));
     if (c.kind == SourceKind::Other) {
-        const int w = in(1, 200), h = in(1, 12);
+        const int w = in(1, 320), h = in(1, 12);
         c.source = {nullptr, BitmapView::RowBytesFor(w), w, h};
         c.other.resize(static_cast<std::size_t>(c.source.rowBytes) * h);
         for (auto& b : c.other) b = static_cast<std::uint8_t>(rng());
@@ -104,7 +105,7 @@ Case RandomCase(std::mt19937& rng) {
     }
     c.box = {in(-20, width + 4), in(-4, height + 2), in(0, width + 24), in(0, 14)};
     c.clip = in(0, 2) == 0 ? Box{-100, -100, 400, 400} : Box{in(-4, width), in(-4, height), in(0, width + 10), in(0, 14)};
-    c.at = {in(-20, 200), in(-4, 12)};
+    c.at = {in(-20, 320), in(-4, 12)};
     if (in(0, 2) == 0) c.at.x = c.box.x + 16 * in(-2, 2);  // word-aligned copies
     if (c.kind == SourceKind::Same && in(0, 1) == 0) c.at.y = c.box.y;  // along the same rows
     c.patterned = in(0, 1) == 1;
