@@ -4,10 +4,12 @@
 #include "src/editor/fat_bits.h"
 #include "src/image/bitmap.h"
 #include "src/selection/selection.h"
+#include "src/platform/memory.h"
 
 // The marquee is the window's, never the picture's.
 void CommitView() {
     HideMarquee();
+    ForgetUndo();
     CopyPortToBitmap(editor.window, editor.canvas, &editor.viewRect, editor.canvasRect.x, editor.canvasRect.y);
     ShowSelection();
     editor.modified = 1;
@@ -15,6 +17,7 @@ void CommitView() {
 }
 
 void CommitRect(const Rect* rect, u16 port) {
+    ForgetUndo();
     CopyPortToBitmap(port, editor.canvas, rect, static_cast<i16>(editor.canvasRect.x + rect->x - editor.viewRect.x),
                      static_cast<i16>(editor.canvasRect.y + rect->y - editor.viewRect.y));
     editor.modified = 1;
@@ -33,14 +36,43 @@ void RefreshRect(const Rect* rect, u16 port) {
     CopyBitmapToPort(editor.canvas, port, &source, rect->x, rect->y);
 }
 
+void CommitKeepingUndo() {
+    if (!editor.pending) return;
+    u16 error = 0;
+    Bitmap* copy = BitmapCreate(static_cast<u16>(editor.canvasRect.width), static_cast<u16>(editor.canvasRect.height), 0,
+                                &error);
+    // Without room for the copy the action is committed all the same; Undo then
+    // has nothing to take back, as after any commit.
+    if (error == 0) CopyBitmapToBitmap(editor.canvas, copy, &editor.canvasRect, 0, 0);
+    CommitView();
+    if (error == 0) {
+        editor.undoCopy = copy;
+        editor.undoOrigin = {editor.canvasRect.x, editor.canvasRect.y};
+    }
+}
+
+void ForgetUndo() {
+    if (editor.undoCopy == nullptr) return;
+    u16 ignored = 0;
+    FreeBlock(editor.undoCopy, &ignored);
+    editor.undoCopy = nullptr;
+}
+
 void Undo() {
     ForgetFloatingSelection();
+    if (editor.undoCopy != nullptr && !editor.pending) {
+        const Rect whole{0, 0, static_cast<i16>(BitmapWidth(editor.undoCopy)),
+                         static_cast<i16>(BitmapHeight(editor.undoCopy))};
+        CopyBitmapToBitmap(editor.undoCopy, editor.canvas, &whole, editor.undoOrigin.x, editor.undoOrigin.y);
+        ForgetUndo();
+    }
     RefreshView();
     if (editor.fatBits) RenderFatBits();
 }
 
 u8* CommitAndGetCanvas() {
     if (editor.pending) CommitView();
+    ForgetUndo();
     return editor.canvas;
 }
 

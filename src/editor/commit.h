@@ -5,12 +5,20 @@
 
 #include "src/platform/types.h"
 
+// Commits count as the next action beginning: Undo no longer takes back the one
+// before (see CommitKeepingUndo).
 void CommitView();
 // Copies rect (window coordinates) of port into the canvas where it shows.
 void CommitRect(const Rect* rect, u16 port);
 void RefreshView();
 // Copies the canvas under rect (window coordinates) into port at rect's corner.
 void RefreshRect(const Rect* rect, u16 port);
+// Commits the pending action as a dialog goes up over the view, which is no action
+// of the user's: Undo after the dialog still takes the action back, until the next
+// action, scroll, commit or canvas.
+void CommitKeepingUndo();
+// Drops what CommitKeepingUndo kept: something happened after the action.
+void ForgetUndo();
 // Takes back the last action: the view shows the canvas again, and a floating
 // selection, part of that action, is gone.
 void Undo();

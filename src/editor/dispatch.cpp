@@ -86,6 +86,7 @@ void DispatchTool(i16 x, i16 y) {
         editor.pending = 1;
     }
     if (selection.state != kSelectionFloating && editor.pending) CommitView();
+    ForgetUndo();
     if (editor.fatBits) DisplayToWork(&x, &y);
     editor.pending = 1;
     RunTool(x, y);

@@ -32,6 +32,11 @@ struct EditorState {
     u16 cornerDiameter = 1000;
     u8 fatBits = 0;
     u8 pending = 0;   // the window shows drawing the canvas does not hold yet
+    // What the canvas held under the view before the last action, while that
+    // action is in the canvas early (a dialog went up over it) and nothing has
+    // happened since: Undo puts it back. Null otherwise.
+    u8* undoCopy = nullptr;
+    Point16 undoOrigin{};
     u8 modified = 0;  // a commit changed the canvas since the last open, save or new picture
     Point16 lastPen{};
     void* textFont = nullptr;

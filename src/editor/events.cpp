@@ -84,6 +84,7 @@ void ClearView() {
     SetPort(editor.window);
     ShowCaret(0);
     if (editor.pending) CommitView();
+    ForgetUndo();
     Rect view = editor.viewRect;
     EraseRect(&view, 0);
     editor.pending = 1;
@@ -159,7 +160,9 @@ void UpdatePointerShape(const u8* event) {
     SetPointerShape(editor.pointerShapes[index]);
 }
 
-u8 EditorHandleEvent(u8* event, u8* exitFlag, u16* /*error*/) {
+namespace {
+
+u8 HandleEvent(u8* event, u8* exitFlag) {
     *exitFlag = 0;
     if (AnimateMarquee() && editor.fatBits) RenderFatBits();
     const i16 x = EventX(event), y = EventY(event);
@@ -190,4 +193,16 @@ u8 EditorHandleEvent(u8* event, u8* exitFlag, u16* /*error*/) {
             return 0;
         default: return 0;
     }
+}
+
+}  // namespace
+
+u8 EditorHandleEvent(u8* event, u8* exitFlag, u16* /*error*/) {
+    // What the handler draws (the palette's marks, the read-out, a scroll) goes to
+    // the canvas window, also while a dialog's port is the current one.
+    const u16 previousPort = GetPort();
+    SetPort(editor.window);
+    const u8 handled = HandleEvent(event, exitFlag);
+    SetPort(previousPort);
+    return handled;
 }

@@ -1,5 +1,8 @@
 #include "src/editor/view.h"
 
+#include <algorithm>
+
+#include "src/editor/commit.h"
 #include "src/editor/controls.h"
 #include "src/editor/editor.h"
 #include "src/editor/fat_bits.h"
@@ -12,6 +15,7 @@
 #include "src/platform/records.h"
 #include "src/platform/rects.h"
 #include "src/selection/selection.h"
+#include "src/platform/windows.h"
 
 namespace {
 
@@ -147,7 +151,11 @@ void HideScrollBars() {
 void InstallCanvas(u8* bitmap, i16 originX, i16 originY, u16* error) {
     *error = 0;
     Deselect();
+    ForgetUndo();
     if (editor.fatBits) SetFatBits(0);
+    // The layout is painted into the canvas window, also under a dialog's port.
+    const u16 previousPort = GetPort();
+    SetPort(editor.window);
     Rect savedClip;
     GetClipRect(&savedClip);
     SetClipRect(&editor.areaRect);
@@ -168,9 +176,11 @@ void InstallCanvas(u8* bitmap, i16 originX, i16 originY, u16* error) {
         editor.pending = 0;
     }
     editor.canvas = bitmap;
+    SetPort(previousPort);
 }
 
 void ScrollView(i16 deltaX, i16 deltaY) {
+    ForgetUndo();
     Rect r = editor.canvasRect;
     OffsetRect(&r, deltaX, deltaY);
     if (r.x <= 0) r.x = 0;
@@ -180,4 +190,36 @@ void ScrollView(i16 deltaX, i16 deltaY) {
     if (height < r.y + r.height) r.y = static_cast<i16>(height - r.height);
     editor.canvasRect = r;
     CopyBitmapToPort(editor.canvas, editor.window, &r, editor.viewRect.x, editor.viewRect.y);
+}
+
+void RepaintUnder(const Rect* screenRect) {
+    Rect window;
+    GetWindowRect(editor.window, &window);
+    Rect painted = editor.areaRect;
+    InsetRect(&painted, -1);  // the view's frame lies in the ring outside it
+    const i16 left = std::max<i16>(static_cast<i16>(screenRect->x - window.x), painted.x);
+    const i16 top = std::max<i16>(static_cast<i16>(screenRect->y - window.y), painted.y);
+    const i16 right = std::min<i16>(static_cast<i16>(screenRect->x - window.x + screenRect->width),
+                                    static_cast<i16>(painted.x + painted.width));
+    const i16 bottom = std::min<i16>(static_cast<i16>(screenRect->y - window.y + screenRect->height),
+                                     static_cast<i16>(painted.y + painted.height));
+    if (left >= right || top >= bottom) return;
+    const Rect under{left, top, static_cast<i16>(right - left), static_cast<i16>(bottom - top)};
+
+    const u16 previousPort = GetPort();
+    SetPort(editor.window);
+    Rect savedClip;
+    GetClipRect(&savedClip);
+    SetClipRect(&under);
+    SetPattern(grayPattern);
+    SetPatternMode(0);
+    FillRect(&painted, 0);
+    SetPatternMode(editor.patternMode);
+    SetPattern(editor.patternTable + 8 * editor.currentPattern);
+    DrawFrame(1, &editor.penArea, 0);
+    RefreshView();
+    if (editor.fatBits) RenderFatBits();
+    UpdateScrollBars(1);
+    SetClipRect(&savedClip);
+    SetPort(previousPort);
 }

@@ -22,3 +22,9 @@ void HideScrollBars();
 // Moves the canvas origin by (deltaX, deltaY) canvas pixels, kept inside the
 // canvas, and repaints the view. Neither the bars nor the magnified picture follow.
 void ScrollView(i16 deltaX, i16 deltaY);
+// Paints again the part of the canvas window under r (screen coordinates) that a
+// dialog covered and left: the gray around the view, the view's frame, the scroll
+// bars and the picture as the canvas holds it, for they may have changed while it
+// was covered. Nothing of the canvas window under a dialog is pending drawing:
+// opening one commits, and drawing is clipped by it.
+void RepaintUnder(const Rect* screenRect);

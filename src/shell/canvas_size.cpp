@@ -1,5 +1,6 @@
 // The Canvas Size dialog: two number fields with the canvas's width and height.
 #include "src/editor/commit.h"
+#include "src/editor/editor.h"
 #include "src/editor/view.h"
 #include "src/image/bitmap.h"
 #include "src/platform/events.h"
@@ -48,7 +49,9 @@ u8 CanvasSizeEvent(const u8* event, u16* error) {
             // Only on the way to the screen: when the dialog becomes active again
             // after one in front of it closed, it keeps what was typed.
             if (ActivatedWindowOf(event) != dialogs.pendingDialog) return 0;
-            const Bitmap* canvas = CommitAndGetCanvas();
+            // The size only: the canvas takes the last action when the dialog goes
+            // up, in a way Undo can still take back.
+            const Bitmap* canvas = editor.canvas;
             SetFieldNumber(window, kWidthField, static_cast<i16>(BitmapWidth(canvas)), error);
             SetFieldNumber(window, kHeightField, static_cast<i16>(BitmapHeight(canvas)), error);
             return 0;  // DialogEvent then draws the dialog with these values

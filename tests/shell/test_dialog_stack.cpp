@@ -1,6 +1,6 @@
 // The dialog stack in the real program: each dialog puts back exactly what it
 // covered and gives the keys back to the window before it, in whatever order the
-// dialogs are closed; a fourth is never drawn.
+// dialogs are closed; a dialog already up is brought forward, not opened again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,8 +30,9 @@ TEST(DialogStack, ClosingPutsBackTheScreenWhateverTheOrder) {
     const Case cases[] = {
         {"Help, then Resize; closed from the front", help + resize + sizeCancel + helpOk},
         {"Canvas Size over Help; Help's OK, beside it, closes both", help + resize + helpOk},
-        {"three Help windows", help + help + help + helpOk + helpOk + helpOk},
-        {"a fourth is opened but never drawn", help + help + help + help + helpOk + helpOk + helpOk},
+        {"Help three times is one window: one OK closes it", help + help + help + helpOk},
+        {"Help again over Canvas Size brings it forward", help + resize + help + helpOk + sizeCancel},
+        {"Resize again over Help brings Canvas Size forward", resize + help + resize + sizeCancel + helpOk},
         {"Help over Canvas Size", resize + help + helpOk + sizeCancel},
     };
     for (const Case& c : cases) {
@@ -49,15 +50,21 @@ TEST(DialogStack, ClosingPutsBackTheScreenWhateverTheOrder) {
     }
 }
 
-TEST(DialogStack, AFourthDialogIsNotDrawn) {
+// A dialog already up is not opened again: the screen stays as it is, and its
+// one OK takes it away.
+TEST(DialogStack, AnOpenDialogIsNotOpenedAgain) {
     test::TempDir dir;
-    const auto three = dir.path() / "three.pbm", four = dir.path() / "four.pbm";
-    const auto r = test::RunVelumark(
-        {.script = "key F1\nkey F1\nkey F1\n" + Shot(three) + "key F1\n" + Shot(four) + "key Alt-X\n", .cwd = dir.path()});
+    const auto before = dir.path() / "before.pbm", once = dir.path() / "once.pbm", twice = dir.path() / "twice.pbm",
+               closed = dir.path() / "closed.pbm";
+    const auto r = test::RunVelumark({.script = Shot(before) + "key F1\n" + Shot(once) + "key F1\n" + Shot(twice) +
+                                                Tap(kHelpOkX, kHelpOkY) + Shot(closed) + "key Alt-X\n",
+                                      .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
-    const auto t = test::ReadPbm(three), f = test::ReadPbm(four);
-    ASSERT_TRUE(t && f);
-    EXPECT_EQ(f->rows, t->rows);
+    const auto b = test::ReadPbm(before), o = test::ReadPbm(once), t = test::ReadPbm(twice), c = test::ReadPbm(closed);
+    ASSERT_TRUE(b && o && t && c);
+    EXPECT_NE(o->rows, b->rows) << "Help is up";
+    EXPECT_EQ(t->rows, o->rows);
+    EXPECT_EQ(c->rows, b->rows);
 }
 
 // Closing a dialog gives the keys back to the window that had them: the Canvas
