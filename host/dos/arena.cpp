@@ -47,4 +47,10 @@ Segment Arena::SegmentOf(const void* p) const {
     return static_cast<Segment>(offset / kParagraph);
 }
 
+std::size_t Arena::LiveBytes() const {
+    std::size_t paragraphs = 0;
+    for (const auto& [start, length] : blocks_) paragraphs += length;
+    return paragraphs * kParagraph;
+}
+
 }  // namespace dos

@@ -31,6 +31,8 @@ public:
     bool Free(Segment segment);
     bool IsBlock(Segment segment) const;
     std::uint32_t BlockBytes(Segment segment) const;
+    // What all live blocks hold together, in bytes.
+    std::size_t LiveBytes() const;
 
     std::uint8_t* Base() { return bytes_.get(); }
     const std::uint8_t* Base() const { return bytes_.get(); }

@@ -219,4 +219,25 @@ TEST(SelectFile, TheProgramsDrivesAndDirectoriesAreAsBefore) {
     }
 }
 
+// Far memory and the host's own: the module, the form, the title's copy, the
+// saved screen and the listing all go when the dialog does.
+TEST(SelectFile, AThousandDialogsLeaveFarMemoryAsItWas) {
+    test::TestDrives drives;
+    for (int i = 0; i < 20; ++i) test::WriteFile(drives.c() / ("f" + std::to_string(i) + ".pcx"), "x");
+    constexpr int kDialogs = 1000;
+    std::string script;
+    for (int i = 0; i < kDialogs; ++i) script += "key Esc\n";
+    test::EditorMachine m(script);
+    dos::Arena& memory = m.machine().Memory();
+    const std::size_t before = memory.LiveBytes();
+    for (int i = 0; i < kDialogs; ++i) {
+        char name[80] = "NONAME.PCX";
+        u16 error = 0;
+        ASSERT_EQ(RunFileDialog("Open File", name, "*.pcx", &error), 0);
+        ASSERT_EQ(error, 0);
+        ASSERT_EQ(memory.LiveBytes(), before) << "after dialog " << i + 1;
+    }
+    EXPECT_EQ(FindFormWindow(kForm), 0);
+}
+
 }  // namespace

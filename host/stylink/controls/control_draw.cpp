@@ -29,12 +29,8 @@ constexpr std::uint16_t kSystemFont = 1001;
 // the current font.
 const void* ModuleFont(Platform& p, const Control& c) {
     if (c.captionFont == 0) return p.text.font;
-    auto& fonts = p.windows.moduleFonts;
-    if (auto it = fonts.find(c.captionFont); it != fonts.end()) return it->second;
     auto copy = LoadResourceCopy(p.resources, c.captionFont);
-    if (!copy) return p.text.font;
-    fonts.emplace(c.captionFont, *copy);
-    return *copy;
+    return copy ? *copy : p.text.font;
 }
 
 // The module runs inside this call: it draws on the current port in the current

@@ -67,7 +67,8 @@ Result<std::span<const std::uint8_t>> FindResource(const ResourceState& state, s
     return std::span<const std::uint8_t>(state.container).subspan(entry->position - state.start, entry->size);
 }
 
-Result<std::uint8_t*> LoadResourceCopy(const ResourceState& state, std::uint16_t id) {
+Result<std::uint8_t*> LoadResourceCopy(ResourceState& state, std::uint16_t id) {
+    if (const auto it = state.loaded.find(id); it != state.loaded.end()) return it->second;
     auto bytes = FindResource(state, id);
     if (!bytes) return bytes.error();
     std::uint16_t error = 0;
@@ -76,6 +77,7 @@ Result<std::uint8_t*> LoadResourceCopy(const ResourceState& state, std::uint16_t
     if (segment == 0) return Error{kErrNoMemory, "no far memory for resource " + std::to_string(id)};
     std::uint8_t* copy = dos::FarPointer(segment);
     std::copy(bytes->begin(), bytes->end(), copy);
+    state.loaded.emplace(id, copy);
     return copy;
 }
 

@@ -24,8 +24,9 @@ Status OpenResourceFileAt(ResourceState& state, const std::filesystem::path& fil
 // Fails with kErrNoResourceFile or kErrNoSuchResource.
 Result<std::span<const std::uint8_t>> FindResource(const ResourceState& state, std::uint16_t id);
 
-// A copy of resource `id` in far memory that stays valid for the run (the caller
-// never frees it). Fails as FindResource does, or with kErrNoMemory.
-Result<std::uint8_t*> LoadResourceCopy(const ResourceState& state, std::uint16_t id);
+// The copy of resource `id` in far memory, made on the first request and the same
+// for every later one: it stays valid for the run and nobody frees it, so asking
+// again costs no memory. Fails as FindResource does, or with kErrNoMemory.
+Result<std::uint8_t*> LoadResourceCopy(ResourceState& state, std::uint16_t id);
 
 }  // namespace stylink

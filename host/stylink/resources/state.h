@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "host/stylink/resources/container.h"
@@ -15,6 +16,9 @@ struct ResourceState {
     std::uint64_t start = 0;              // where the container starts in the program file
     std::vector<std::uint8_t> container;  // the program file from `start` to its end
     std::vector<resfile::Entry> directory;
+    // The far-memory copy of each resource loaded so far: one per id for the run,
+    // however often it is asked for.
+    std::map<std::uint16_t, std::uint8_t*> loaded;
 };
 
 }  // namespace stylink

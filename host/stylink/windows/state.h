@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -47,9 +46,6 @@ struct WindowState {
     std::uint16_t active = 0;
     std::vector<std::unique_ptr<FormWindow>> open;  // every open form window, in opening order
     LastTap lastTap;
-    // Far-memory copies of the caption fonts handed to control modules, by
-    // resource id: copied once, kept for the run like every loaded resource.
-    std::map<std::uint16_t, const void*> moduleFonts;
 };
 
 }  // namespace stylink

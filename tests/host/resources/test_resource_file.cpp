@@ -111,6 +111,19 @@ TEST(ResourceFile, LoadedCopiesStayWhenTheFileIsReopenedOrGone) {
     EXPECT_EQ(Bytes(second, second + 5), (Bytes{4, 5, 6, 7, 8}));
 }
 
+// Loaded resources are never freed, so asking again must not cost memory again.
+TEST(ResourceFile, LoadingAgainGivesTheSameCopy) {
+    test::TestMachine m;
+    ASSERT_EQ(Open(VELUMARK_BINARY), 0);
+    u16 unused = 0, error = 0;
+    const void* first = LoadResource(1001, &unused, &error);
+    ASSERT_EQ(error, 0);
+    const std::size_t used = m.machine().Memory().LiveBytes();
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(LoadResource(1001, &unused, &error), first);
+    EXPECT_EQ(m.machine().Memory().LiveBytes(), used);
+    EXPECT_NE(LoadResource(1000, &unused, &error), first);
+}
+
 TEST(ResourceFile, AMissingIdOrNoOpenFileFailsLoadResource) {
     test::TestMachine m;
     u16 unused = 0;
