@@ -70,8 +70,8 @@ std::optional<Surface> OpenSurface(Platform& p, std::uint16_t handle, Clipping c
         const auto memory = PortMemory(record);
         if (!memory) return std::nullopt;
         s.memory = *memory;
-        if (flags & port::kFlagBitmap) {
-            const auto bitmap = BitmapBehindPort(dos::Peek16(record, port::kPixels), memory->width, memory->height);
+        if (flags & kPortOverBitmap) {
+            const auto bitmap = BitmapBehindPort(dos::Peek16(record, port_record::kPixels), memory->width, memory->height);
             if (bitmap && bitmap->layout.orientation != 0) {
                 s.upright = std::make_shared<UprightCopy>(*bitmap);
                 s.memory = s.upright->View();
