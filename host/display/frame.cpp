@@ -1,6 +1,7 @@
 #include "host/display/frame.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace display {
 
@@ -45,6 +46,24 @@ void DrawCaret(const Caret& caret, std::span<std::uint32_t> out) {
         std::uint32_t& pixel = out[static_cast<std::size_t>(y) * kScreenWidth + caret.x];
         pixel = pixel == kFrameBlack ? kFrameWhite : kFrameBlack;
     }
+}
+
+FrameBox ChangedBox(std::span<const std::uint32_t> now, std::span<const std::uint32_t> before) {
+    int top = kScreenHeight, bottom = -1, left = kScreenWidth, right = -1;
+    for (int y = 0; y < kScreenHeight; ++y) {
+        const std::uint32_t* a = now.data() + static_cast<std::size_t>(y) * kScreenWidth;
+        const std::uint32_t* b = before.data() + static_cast<std::size_t>(y) * kScreenWidth;
+        if (std::memcmp(a, b, kScreenWidth * sizeof *a) == 0) continue;
+        top = std::min(top, y);
+        bottom = y;
+        int first = 0, last = kScreenWidth - 1;
+        while (a[first] == b[first]) ++first;
+        while (a[last] == b[last]) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (bottom < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
 }
 
 }  // namespace display

@@ -24,6 +24,19 @@ struct PointerAt {
 // when one is given; the parts of it off the screen are cut away.
 void ComposeFrame(std::span<const std::uint8_t> screen, const PointerAt* pointer, std::span<std::uint32_t> out);
 
+// A box of frame pixels; empty when `width` is 0.
+struct FrameBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const FrameBox&, const FrameBox&) = default;
+};
+
+// The smallest box holding every pixel in which two frames differ, so that a
+// window redraws only what changed (a moving pointer: a few hundred pixels).
+FrameBox ChangedBox(std::span<const std::uint32_t> now, std::span<const std::uint32_t> before);
+
 // Inverts the caret's pixels in a composed frame when it is shown; the parts off
 // the screen are cut away.
 void DrawCaret(const Caret& caret, std::span<std::uint32_t> out);

@@ -43,7 +43,9 @@ Pointer Arrow() {
 class SdlDisplay final : public Display {
 public:
     explicit SdlDisplay(std::shared_ptr<SdlSession> session)
-        : session_(std::move(session)), shown_(kScreenBytes), frame_(std::size_t{kScreenWidth} * kScreenHeight) {}
+        : session_(std::move(session)), shown_(kScreenBytes), frame_(std::size_t{kScreenWidth} * kScreenHeight) {
+        SDL_SetSurfaceBlendMode(session_->picture, SDL_BLENDMODE_NONE);
+    }
 
     void Attach(std::span<const std::uint8_t> screen) override {
         screen_ = screen;
@@ -136,20 +138,38 @@ private:
         const PointerAt at{pointer_, pointerX_, pointerY_};
         ComposeFrame(screen_, pointerInside_ ? &at : nullptr, frame_);
         DrawCaret(caret_, frame_);
-        SDL_UpdateTexture(session_->texture, nullptr, frame_.data(), kScreenWidth * sizeof(std::uint32_t));
-        SDL_RenderClear(session_->renderer);
-        SDL_RenderCopy(session_->renderer, session_->texture, nullptr, nullptr);
-        SDL_RenderPresent(session_->renderer);
-        presentedSinceAsked_ = true;
+        Present();
         stale_ = false;
     }
 
-    // The renderer's logical size has already turned window pixels into screen
-    // pixels; a captured drag may leave the window, so the point is held on screen.
+    // Draws into the window, scaled, only the part of the picture that changed
+    // since the window last got it: the whole of it once the window may have lost it.
+    void Present() {
+        SDL_Surface* target = SDL_GetWindowSurface(session_->window);
+        if (target == nullptr) return;
+        const std::span<std::uint32_t> picture(static_cast<std::uint32_t*>(session_->picture->pixels), frame_.size());
+        const FrameBox box = redrawAll_ ? FrameBox{0, 0, kScreenWidth, kScreenHeight} : ChangedBox(frame_, picture);
+        if (box.width == 0) return;
+        for (int y = box.y; y < box.y + box.height; ++y) {
+            const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(box.x);
+            std::memcpy(&picture[at], &frame_[at], static_cast<std::size_t>(box.width) * sizeof(std::uint32_t));
+        }
+        SDL_Rect from{box.x, box.y, box.width, box.height};
+        const int s = session_->scale;
+        SDL_Rect to{box.x * s, box.y * s, box.width * s, box.height * s};
+        if (SDL_BlitScaled(session_->picture, &from, target, &to) != 0) return;
+        SDL_UpdateWindowSurfaceRects(session_->window, &to, 1);
+        redrawAll_ = false;
+        presentedSinceAsked_ = true;
+    }
+
+    // Window pixels to screen pixels; a captured drag may leave the window, so the
+    // point is held on screen.
     void Pen(InputKind kind, int x, int y) {
         Input in{kind};
-        in.x = static_cast<std::int16_t>(std::clamp(x, 0, kScreenWidth - 1));
-        in.y = static_cast<std::int16_t>(std::clamp(y, 0, kScreenHeight - 1));
+        const int s = session_->scale;
+        in.x = static_cast<std::int16_t>(std::clamp(x < 0 ? -1 : x / s, 0, kScreenWidth - 1));
+        in.y = static_cast<std::int16_t>(std::clamp(y < 0 ? -1 : y / s, 0, kScreenHeight - 1));
         pointerX_ = in.x;
         pointerY_ = in.y;
         pointerInside_ = true;
@@ -179,6 +199,7 @@ private:
                     pointerInside_ = e.window.event == SDL_WINDOWEVENT_ENTER;
                 // Any change to the window may have lost its picture.
                 stale_ = true;
+                redrawAll_ = true;
                 break;
             case SDL_MOUSEMOTION: Pen(InputKind::PenMove, e.motion.x, e.motion.y); break;
             case SDL_MOUSEBUTTONDOWN:
@@ -203,7 +224,7 @@ private:
     std::shared_ptr<SdlSession> session_;
     std::span<const std::uint8_t> screen_;
     std::vector<std::uint8_t> shown_;  // the screen as the window last showed it
-    std::vector<std::uint32_t> frame_;
+    std::vector<std::uint32_t> frame_;  // the picture as composed at the last look
     std::deque<Input> pending_;        // one SDL event can give several inputs (text)
     Pointer pointer_ = Arrow();
     Caret caret_;
@@ -211,6 +232,7 @@ private:
     int pointerY_ = 0;
     bool pointerInside_ = false;
     bool stale_ = true;                // present even if the screen bytes did not change
+    bool redrawAll_ = true;            // the window may not hold the picture it was given
     bool dropText_ = false;
     std::uint32_t lookedMs_ = 0;       // when Refresh last looked at the screen
     std::uint32_t askedMs_ = 0;        // when the X server was last asked for events

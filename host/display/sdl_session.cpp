@@ -73,7 +73,6 @@ std::shared_ptr<SdlSession> OpenSdlSession(std::string& why) {
     // Ctrl-C and kill end the program as they end any other; only the close button
     // asks first.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // A 1-bit screen scaled by whole numbers needs no graphics driver: SDL draws it
     // itself, and the process is spared the driver's threads.
@@ -82,17 +81,13 @@ std::shared_ptr<SdlSession> OpenSdlSession(std::string& why) {
     auto session = std::make_shared<SdlSession>();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail(why, "SDL could not reach the display");
     session->started = true;
-    const int s = *scale != 0 ? *scale : FittingScale();
-    session->window = SDL_CreateWindow("Velumark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * s,
-                                       kScreenHeight * s, 0);
+    session->scale = *scale != 0 ? *scale : FittingScale();
+    session->window = SDL_CreateWindow("Velumark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       kScreenWidth * session->scale, kScreenHeight * session->scale, 0);
     if (session->window == nullptr) return Fail(why, "SDL could not create it");
-    session->renderer = SDL_CreateRenderer(session->window, -1, SDL_RENDERER_SOFTWARE);
-    if (session->renderer == nullptr) return Fail(why, "SDL could not draw in it");
-    SDL_RenderSetLogicalSize(session->renderer, kScreenWidth, kScreenHeight);
-    SDL_RenderSetIntegerScale(session->renderer, SDL_TRUE);
-    session->texture = SDL_CreateTexture(session->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                         kScreenWidth, kScreenHeight);
-    if (session->texture == nullptr) return Fail(why, "SDL could not make its picture");
+    if (SDL_GetWindowSurface(session->window) == nullptr) return Fail(why, "SDL could not draw in it");
+    session->picture = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (session->picture == nullptr) return Fail(why, "SDL could not make its picture");
     SDL_SysWMinfo wm;
     SDL_VERSION(&wm.version);
     if (SDL_GetWindowWMInfo(session->window, &wm) && wm.subsystem == SDL_SYSWM_X11)

@@ -1,6 +1,6 @@
 // The SDL objects behind the window, and opening them: the video driver of the
-// display that is there, the window titled "Velumark" at its scale, a renderer
-// and the picture it shows.
+// display that is there, the window titled "Velumark" at its scale, and the
+// picture it shows, which the backend draws into the window's own surface.
 #pragma once
 
 #include <SDL.h>
@@ -18,12 +18,10 @@ struct SdlSession {
     SdlSession& operator=(const SdlSession&) = delete;
     ~SdlSession() { Close(); }
     void Close() {
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
+        if (picture) SDL_FreeSurface(picture);
         if (window) SDL_DestroyWindow(window);
         if (started) SDL_Quit();
-        texture = nullptr;
-        renderer = nullptr;
+        picture = nullptr;
         window = nullptr;
         started = false;
         xConnection = -1;
@@ -31,9 +29,11 @@ struct SdlSession {
 
     bool started = false;
     int xConnection = -1;  // the X server's socket, when the window is on X
+    int scale = 1;         // window pixels a side of one screen pixel
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    // kScreenWidth x kScreenHeight, ARGB8888: the screen with the pointer and the
+    // caret, copied into the window where it changed.
+    SDL_Surface* picture = nullptr;
 };
 
 // Starts SDL and opens the window, at the largest whole-number scale that fits the

@@ -1,4 +1,5 @@
-// The picture the window shows: screen pixels, with the pointer over them.
+// The picture the window shows: screen pixels, with the pointer over them, and the
+// box of what changed between two pictures.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -68,6 +69,29 @@ TEST(Frame, ThePointerHotSpotLiesOnThePenAndTheEdgesCutIt) {
         display::ComposeFrame(f.screen, &at, f.pixels);
         EXPECT_EQ(f.CountBlack(), c.blackPixels) << c.x << "," << c.y;
         EXPECT_EQ(f.At(c.x, c.y), kFrameBlack);
+    }
+}
+
+TEST(Frame, TheChangedBoxHoldsEveryPixelThatDiffersAndNoMore) {
+    struct Point {
+        int x, y;
+    };
+    const struct {
+        const char* what;
+        std::vector<Point> changed;
+        display::FrameBox box;
+    } cases[] = {
+        {"nothing", {}, {}},
+        {"one pixel", {{5, 7}}, {5, 7, 1, 1}},
+        {"the corners", {{0, 0}, {639, 399}}, {0, 0, 640, 400}},
+        {"a pointer's old and new places", {{100, 50}, {115, 65}, {120, 48}}, {100, 48, 21, 18}},
+        {"the last column of one row, the first of another", {{639, 10}, {0, 12}}, {0, 10, 640, 3}},
+    };
+    const std::vector<std::uint32_t> before(640 * 400, kFrameWhite);
+    for (const auto& c : cases) {
+        std::vector<std::uint32_t> now = before;
+        for (const Point& p : c.changed) now[p.y * 640 + p.x] = kFrameBlack;
+        EXPECT_EQ(display::ChangedBox(now, before), c.box) << c.what;
     }
 }
 
