@@ -29,7 +29,8 @@ constexpr int kWorkX = 340, kWorkY = 150;
 // The canvas filled with the noise picture and shown in the view.
 void ShowNoise() {
     for (int y = 0; y < BitmapHeight(editor.canvas); ++y)
-        for (int x = 0; x < BitmapWidth(editor.canvas); ++x) test::SetBitmapBlack(editor.canvas, x, y, test::Noise(x, y));
+        for (int x = 0; x < BitmapWidth(editor.canvas); ++x)
+            test::SetBitmapBlack(editor.canvas, x, y, test::Noise(x, y));
     RefreshView();
 }
 
@@ -114,7 +115,8 @@ TEST(FatBits, ShowsTheRegionAroundTheLastPenAsCellsBesideItsFramedWorkArea) {
         EXPECT_EQ(v.height, c.region.height) << c.name;
         EXPECT_EQ(WrongOnDisplay(), 0) << c.name;
         EXPECT_EQ(WrongInWorkArea(), 0) << c.name;
-        EXPECT_EQ(ControlValue(GetControl(editor.window, kMagnifierButton)), 1) << c.name << ": the button is highlighted";
+        EXPECT_EQ(ControlValue(GetControl(editor.window, kMagnifierButton)), 1)
+            << c.name << ": the button is highlighted";
     }
 }
 
@@ -124,8 +126,8 @@ TEST(FatBits, EightDisplayPixelsAreOneWorkAreaPixel) {
     SetFatBits(1);
     const i16 dx = editor.fatDisplayRect.x, dy = editor.fatDisplayRect.y;
     const struct {
-        i16 x, y;      // on the display, from its top-left
-        i16 wx, wy;    // in the work area, from its top-left
+        i16 x, y;    // on the display, from its top-left
+        i16 wx, wy;  // in the work area, from its top-left
     } cases[] = {{0, 0, 0, 0}, {7, 7, 0, 0}, {8, 0, 1, 0}, {15, 23, 1, 2}, {16, 8, 2, 1}, {543, 287, 67, 35}};
     for (const auto& c : cases) {
         i16 x = static_cast<i16>(dx + c.x), y = static_cast<i16>(dy + c.y);

@@ -39,12 +39,16 @@ struct Point {
 // The screen point showing canvas point p: at actual size with the view at the
 // origin, or in the middle of its cell on the magnified display.
 Point Actual(Point p) { return {kViewX + p.x, kViewY + p.y}; }
-Point MagnifiedFrom(Point origin, Point p) { return {kViewX + (p.x - origin.x) * 8 + 3, kViewY + (p.y - origin.y) * 8 + 3}; }
+Point MagnifiedFrom(Point origin, Point p) {
+    return {kViewX + (p.x - origin.x) * 8 + 3, kViewY + (p.y - origin.y) * 8 + 3};
+}
 Point Magnified(Point p) { return MagnifiedFrom({kRegionX, kRegionY}, p); }
 
 using Place = std::function<Point(Point)>;
 
-std::string At(const char* what, Point p) { return std::string(what) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
+std::string At(const char* what, Point p) {
+    return std::string(what) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+}
 
 // A stroke through the canvas points, one pen position each.
 std::string Stroke(const Place& place, const std::vector<Point>& points) {
@@ -70,7 +74,8 @@ std::vector<Point> Walk(Point a, Point b) {
 std::string SavedAfter(const std::string& script) {
     test::TempDir dir;
     const auto picture = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400);
-    const auto r = test::RunVelumark({.script = script + kSave, .args = {picture.filename().string()}, .cwd = dir.path()});
+    const auto r =
+        test::RunVelumark({.script = script + kSave, .args = {picture.filename().string()}, .cwd = dir.path()});
     EXPECT_EQ(r.status, 124) << r.err;
     return test::ReadFile(picture);
 }
@@ -230,7 +235,8 @@ TEST(FatBitsTools, UndoTakesBackTheLastActionInBothPictures) {
 TEST(FatBitsTools, SwitchingBackKeepsTheDrawingAndTheScrollOrigin) {
     const std::string scroll = std::string(test::kHand) + "drag 300 200 280 190\n";  // the origin is (20, 10)
     const Point centre{250, 140};  // canvas point, under the hand's tap
-    const std::string magnify = std::string(test::kHand) + At("tap", {kViewX + centre.x - 20, kViewY + centre.y - 10}) + kMagnifier;
+    const std::string magnify =
+        std::string(test::kHand) + At("tap", {kViewX + centre.x - 20, kViewY + centre.y - 10}) + kMagnifier;
     const Point origin{centre.x - 34, centre.y - 18};
     const auto inView = [](Point p) { return Point{kViewX + p.x - 20, kViewY + p.y - 10}; };
     const std::vector<Point> stroke{{230, 130}, {260, 125}, {270, 150}};
@@ -242,7 +248,8 @@ TEST(FatBitsTools, SwitchingBackKeepsTheDrawingAndTheScrollOrigin) {
     ASSERT_EQ(back.size(), 1u);
     ASSERT_EQ(actual.size(), 1u);
     // Below the title strip, which names each run's own directory.
-    EXPECT_EQ(test::Differing(back[0], actual[0], 0, 16, 640, 384) - test::Differing(back[0], actual[0], 340, 46, 300, 20), 0);
+    const int belowTitle = test::Differing(back[0], actual[0], 0, 16, 640, 384);
+    EXPECT_EQ(belowTitle - test::Differing(back[0], actual[0], 340, 46, 300, 20), 0);
     EXPECT_GT(test::DiffersFromNoise(actual[0], kViewX, kViewY, 20, 10, test::kViewWidth, test::kViewHeight), 40)
         << "the stroke shows";
 }
