@@ -49,8 +49,8 @@ Condition HeldOutput::Put(std::uint8_t byte) {
     return Condition::ready;
 }
 
-void HeldOutput::Close(int patienceMs) {
-    if (fd_ < 0) return;
+bool HeldOutput::Close(int patienceMs) {
+    if (fd_ < 0) return held_.empty();
     for (;;) {
         const std::size_t before = held_.size();
         Flush();
@@ -60,7 +60,9 @@ void HeldOutput::Close(int patienceMs) {
     }
     ::close(fd_);
     fd_ = -1;
+    const bool delivered = held_.empty() && !failed_;
     held_.clear();
+    return delivered;
 }
 
 }  // namespace bios

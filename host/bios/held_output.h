@@ -31,8 +31,9 @@ public:
     // Writes what the descriptor takes now.
     void Flush();
     // Writes the rest, waiting while the descriptor keeps taking bytes (giving up
-    // after `patienceMs` without progress), and closes it.
-    void Close(int patienceMs);
+    // after `patienceMs` without progress), and closes it. True when every byte
+    // went out.
+    bool Close(int patienceMs);
 
     static constexpr int kClosePatienceMs = 500;
 

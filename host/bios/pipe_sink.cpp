@@ -15,7 +15,9 @@ extern char** environ;
 namespace bios {
 namespace {
 
-constexpr int kFinishMs = 500;  // how long a command may take once its input ended
+// How long a command that has all its input may take to finish (a spooler taking
+// the job), and how long one asked to end may take.
+constexpr int kFinishMs = 5000, kEndMs = 500;
 
 // True when the child ended within `ms`; it is reaped either way only if it ended.
 bool Reaped(pid_t child, int ms) {
@@ -31,10 +33,11 @@ bool Reaped(pid_t child, int ms) {
 }  // namespace
 
 PipeSink::~PipeSink() {
-    if (out_) out_->Close(HeldOutput::kClosePatienceMs);
-    if (child_ <= 0 || Reaped(child_, kFinishMs)) return;
+    // A command that stopped reading is ended at once: it has not got the job.
+    const bool delivered = !out_ || out_->Close(HeldOutput::kClosePatienceMs);
+    if (child_ <= 0 || (delivered && Reaped(child_, kFinishMs))) return;
     ::kill(child_, SIGTERM);
-    if (Reaped(child_, kFinishMs)) return;
+    if (Reaped(child_, kEndMs)) return;
     ::kill(child_, SIGKILL);
     ::waitpid(child_, nullptr, 0);
 }

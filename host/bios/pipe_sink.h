@@ -17,8 +17,9 @@ namespace bios {
 class PipeSink final : public Sink {
 public:
     explicit PipeSink(std::string command) : command_(std::move(command)) {}
-    // The command gets the rest of its input and the end of it, and a moment to
-    // finish; one still running then is ended, so that Exit never waits for good.
+    // The command gets the rest of its input and the end of it, and 5 s to finish;
+    // one still running then, or one that stopped reading, is ended, so that Exit
+    // never waits for good.
     ~PipeSink() override;
     PipeSink(const PipeSink&) = delete;
     PipeSink& operator=(const PipeSink&) = delete;
