@@ -43,3 +43,26 @@ TEST(ScrollBar, ThePenMovesTheViewAsTheBarAsks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drag the thumb down, page back up, press the thumb and lift: the bar looks as it
+// did at the start, without an outline where the drag ended and with the thumb
+// drawn plain.
+TEST(ScrollBar, PressingTheThumbAgainLeavesNoGhost) {
+    test::TempDir dir;
+    const auto start = dir.path() / "start.pbm", end = dir.path() / "end.pbm";
+    std::string script = "shot " + start.string() + "\ndown 623 101\nmove 623 160\nmove 623 260\nup\n";
+    for (int i = 0; i < 6; ++i) script += "tap 623 97\n";  // pages, until the thumb is at the top
+    script += "down 623 101\nup\nshot " + end.string() + "\n";
+    const auto r = test::RunVelumark({.script = script, .cwd = dir.path()});
+    EXPECT_EQ(r.status, 124) << r.err;
+    const auto a = test::ReadPbm(start), b = test::ReadPbm(end);
+    ASSERT_TRUE(a && b);
+    int differing = 0;
+    for (int y = 75; y < 375; ++y)
+        for (int x = 612; x < 636; ++x) differing += a->Black(x, y) != b->Black(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+}  // namespace

@@ -214,6 +214,9 @@ u8 TrackingPass(u8* record, const u8* event, u16* error) {
     if (first) SetControlState(record, kIdle);
     const u16 part = ScrollPartOf(event);
     Geometry g = Measure(record);
+    // A new drag starts where the thumb is: pressing shows the outline there, not
+    // where the last drag of either bar left it.
+    if (first && part == kThumb) drag.before = drag.q = g.p;
     Rect capture = part == kThumb ? g.bar : PartRect(g, part);
     InsetRect(&capture, -kCaptureMargin);
     const u32 start = GetTickCount();
