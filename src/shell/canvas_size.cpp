@@ -54,8 +54,22 @@ u8 CanvasSizeEvent(const u8* event, u16* error) {
             const Bitmap* canvas = editor.canvas;
             SetFieldNumber(window, kWidthField, static_cast<i16>(BitmapWidth(canvas)), error);
             SetFieldNumber(window, kHeightField, static_cast<i16>(BitmapHeight(canvas)), error);
+            // What is typed first replaces the width.
+            u8* width = FindField(window, kWidthField);
+            ActivateField(width);
+            SetFieldSelection(width, 0, -1);
             return 0;  // DialogEvent then draws the dialog with these values
         }
+        case kKeyEvent:
+            if (CharacterKeyOf(event) == kKeyEnter) {
+                Resize(window, error);
+                return 1;
+            }
+            if (CharacterKeyOf(event) == kKeyEsc) {
+                CloseDialog(error);
+                return 1;
+            }
+            return 0;
         case kControlActivated:
             if (EventControl(event) == kOkButton) {
                 Resize(window, error);

@@ -3,6 +3,8 @@
 // again, and their event handlers.
 #pragma once
 
+#include "src/platform/event_record.h"
+#include "src/platform/keys.h"
 #include "src/platform/types.h"
 
 inline constexpr int kDialogStackSize = 3;
@@ -34,9 +36,19 @@ void CloseDialog(u16* error);
 // the error code to 0 on entry; always returns 0 (not handled).
 u8 DialogEvent(const u8* event, u16* error);
 
-// The Help window: its OK closes it. Returns 1 when the event was consumed.
+// The character of a key event that is to be acted on, or 0: Enter presses a
+// dialog's default button, Esc its Cancel.
+inline u16 CharacterKeyOf(const u8* event) {
+    return EventTypeOf(event) == kKeyEvent && EventStateOf(event) == 0 && EventNonCharacter(event) == 0
+               ? EventKey(event)
+               : 0;
+}
+
+// The Help window: its OK, Enter or Esc closes it. Returns 1 when the event was
+// consumed.
 u8 HelpWindowEvent(const u8* event, u16* error);
-// The Canvas Size dialog: shows the canvas's size when it becomes active; Ok
-// makes a canvas of the size entered with the picture at its top-left, Cancel
-// closes it. Returns 1 when the event was consumed.
+// The Canvas Size dialog: shows the canvas's size when it becomes active, the
+// width chosen for typing over; Ok or Enter makes a canvas of the size entered
+// with the picture at its top-left, Cancel or Esc closes it. Returns 1 when the
+// event was consumed.
 u8 CanvasSizeEvent(const u8* event, u16* error);

@@ -8,7 +8,9 @@ constexpr u16 kOkButton = 0x8033;
 }  // namespace
 
 u8 HelpWindowEvent(const u8* event, u16* error) {
-    if (EventTypeOf(event) != kControlActivated || EventControl(event) != kOkButton) return 0;
+    const u16 key = CharacterKeyOf(event);
+    const bool ok = EventTypeOf(event) == kControlActivated && EventControl(event) == kOkButton;
+    if (!ok && key != kKeyEnter && key != kKeyEsc) return 0;
     CloseDialog(error);
     return 1;
 }

@@ -252,6 +252,37 @@ TEST(MenuCommands, AResizedPictureCountsAsChanged) {
     }
 }
 
+// The dialogs answer the keys: Enter presses the default button, Esc the Cancel
+// (Help's OK); Canvas Size comes up with its width chosen, to be typed over.
+TEST(MenuCommands, EnterAndEscPressTheDialogsButtons) {
+    const std::string resize = Choose(kFileX, 3);
+    const struct {
+        const char* what;
+        std::string keys;
+        int width, height;  // of the saved picture
+        bool closed;        // the screen is as before the dialog (the canvas unchanged)
+    } cases[] = {
+        {"Help, Enter", "key F1\nkey Enter\n", 200, 150, true},
+        {"Help, Esc", "key F1\nkey Esc\n", 200, 150, true},
+        {"Canvas Size, typed width, Enter", resize + "type 90\nkey Enter\n", 90, 150, false},
+        {"Canvas Size, Esc", resize + "type 90\nkey Esc\n", 200, 150, true},
+        {"Canvas Size, Enter on a bad size keeps it up", resize + "type 0\nkey Enter\nkey Enter\n", 200, 150, false},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
+        const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
+        const auto r = test::RunVelumark({.script = Shot(before) + c.keys + Shot(after) + "key Alt-S\n",
+                                          .args = {"noise.pcx"},
+                                          .cwd = dir.path()});
+        EXPECT_EQ(r.status, 124) << c.what << "\n" << r.err;
+        const auto b = test::ReadPbm(before), a = test::ReadPbm(after);
+        ASSERT_TRUE(a && b) << c.what;
+        EXPECT_EQ(a->rows == b->rows, c.closed) << c.what;
+        EXPECT_EQ(PcxSize(DosFile(dir.path(), "NOISE.PCX")), std::make_pair(c.width, c.height)) << c.what;
+    }
+}
+
 TEST(MenuCommands, ResizeWithChangesAsksFirst) {
     test::TempDir dir;
     const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
