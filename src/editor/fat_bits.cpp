@@ -12,6 +12,7 @@
 #include "src/platform/records.h"
 #include "src/platform/rects.h"
 #include "src/platform/start.h"
+#include "src/selection/selection.h"
 #include "src/shell/shell.h"
 
 namespace {
@@ -138,6 +139,9 @@ void SetFatBits(u8 on) {
     // Everything here draws into the canvas window, whichever port was current.
     const u16 previousPort = GetPort();
     SetPort(editor.window);
+    // The selection does not follow the view into the other mode: a floating one is
+    // put down, into the commit the switch makes, and a marked one ends.
+    if ((on != 0) != (editor.fatBits != 0)) Deselect();
     if (on != 0 && editor.fatBits == 0)
         SwitchOn();
     else if (on == 0 && editor.fatBits != 0)

@@ -37,12 +37,14 @@ void CutSelection(u16* error) {
         SetSelectionState(kSelectionDropped);
     }
     EndViewDrawing(saved);
+    RefreshMagnified();
 }
 
 void CopySelection(u16* error) {
     *error = 0;
     if (selection.state != kSelectionFloating && selection.state != kSelectionMarked) return;
     StoreCopy(selection.bitmap, &selection.clipboard, error);
+    RefreshMagnified();
 }
 
 void PasteClipboard(u16* error) {
@@ -63,4 +65,5 @@ void PasteClipboard(u16* error) {
         ShowSelection();
     }
     EndViewDrawing(saved);
+    RefreshMagnified();
 }

@@ -26,5 +26,6 @@ void InvertSelection() {
     SetPort(previous);
     FreeBlock(GetWindowInfo(port), &error);
     ShowSelection();
+    RefreshMagnified();
     editor.pending = 1;
 }

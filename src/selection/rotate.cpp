@@ -21,5 +21,6 @@ void RotateSelection() {
     CopyBits(editor.scratchPort, editor.window, &editor.viewRect, editor.viewRect.x, editor.viewRect.y);
     ShowSelection();
     EndViewDrawing(saved);
+    RefreshMagnified();
     editor.pending = 1;
 }

@@ -2,6 +2,7 @@
 #include "src/editor/editor.h"
 #include "src/menu/menu.h"
 #include "src/selection/selection.h"
+#include "src/selection/view_drawing.h"
 
 SelectionState selection;
 
@@ -31,6 +32,7 @@ void Deselect() {
     } else {
         SetSelectionState(kSelectionNone);
     }
+    RefreshMagnified();
 }
 
 Bitmap* SelectionBitmap() { return Active(selection.state) ? selection.bitmap : nullptr; }

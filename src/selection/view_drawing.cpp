@@ -2,6 +2,7 @@
 
 #include "src/editor/commit.h"
 #include "src/editor/editor.h"
+#include "src/editor/fat_bits.h"
 #include "src/platform/ports.h"
 #include "src/selection/selection.h"
 
@@ -26,6 +27,10 @@ Rect IntersectRects(const Rect& a, const Rect& b) {
     const i32 bottom = a.y + a.height < b.y + b.height ? a.y + a.height : b.y + b.height;
     if (right <= left || bottom <= top) return {left, top, 0, 0};
     return {left, top, static_cast<i16>(right - left), static_cast<i16>(bottom - top)};
+}
+
+void RefreshMagnified() {
+    if (editor.fatBits) RenderFatBits();
 }
 
 void CommitBeforeEdit() {

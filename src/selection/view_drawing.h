@@ -14,6 +14,9 @@ void EndViewDrawing(const ViewDrawing& saved);
 // The common part of two rectangles; width or height 0 when they do not meet.
 Rect IntersectRects(const Rect& a, const Rect& b);
 
+// The magnified picture follows what the work area shows now.
+void RefreshMagnified();
+
 // Before an Edit command changes pixels: the marquee is removed and the view as it
 // shows now becomes the canvas, so that Undo takes back that command alone.
 void CommitBeforeEdit();
