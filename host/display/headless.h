@@ -16,6 +16,9 @@ namespace display {
 class HeadlessDisplay final : public Display {
 public:
     explicit HeadlessDisplay(std::vector<ScriptLine> script);
+    // More script behind what is left, for a test that chooses its next input from
+    // what the program did with the last.
+    void Append(std::vector<ScriptLine> lines) { script_.insert(script_.end(), lines.begin(), lines.end()); }
 
     void Attach(std::span<const std::uint8_t> screen) override { screen_ = screen; }
     void ScreenChanged() override {}

@@ -14,6 +14,7 @@
 #include "tests/support/bitmaps.h"
 #include "tests/support/drives.h"
 #include "tests/support/machine.h"
+#include "tests/support/ppm.h"
 
 namespace {
 
@@ -30,22 +31,6 @@ void WritePbm(const std::filesystem::path& path, const Bitmap* b) {
         bytes += row;
     }
     test::WriteFile(path, bytes);
-}
-
-// Reads a binary PPM as pcxtoppm writes it: black pixels as true.
-bool ReadPpm(const std::filesystem::path& path, int* width, int* height, std::vector<bool>* black) {
-    std::ifstream in(path, std::ios::binary);
-    std::string magic;
-    int maxval = 0;
-    if (!(in >> magic >> *width >> *height >> maxval) || magic != "P6" || maxval != 255) return false;
-    in.get();
-    black->clear();
-    for (int i = 0; i < *width * *height; ++i) {
-        char rgb[3];
-        if (!in.read(rgb, 3)) return false;
-        black->push_back(rgb[0] == 0 && rgb[1] == 0 && rgb[2] == 0);
-    }
-    return true;
 }
 
 int Shell(const std::string& command) { return std::system(command.c_str()); }
@@ -107,7 +92,7 @@ TEST_F(PcxInterop, NetpbmReadsOurFilesWithTheirPixels) {
         ASSERT_EQ(Shell("pcxtoppm " + (drives.c() / "ours.pcx").string() + " > " + ppm.string() + " 2>/dev/null"), 0);
         int w = 0, h = 0;
         std::vector<bool> black;
-        ASSERT_TRUE(ReadPpm(ppm, &w, &h, &black)) << width;
+        ASSERT_TRUE(test::ReadPpm(ppm, &w, &h, &black)) << width;
         ASSERT_EQ(w, width);
         ASSERT_EQ(h, kHeight);
         for (int y = 0; y < h; ++y)
