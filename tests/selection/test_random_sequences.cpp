@@ -2,8 +2,8 @@
 // dragging, resizing, Invert, Rotate, Cut, Copy, Paste, scrolling, Undo, another
 // tool) on a noise picture. After every step no pixel of the picture outside the
 // places the selection has been may have changed, in the view or in the canvas;
-// the view's frame stays whole; far memory holds no more than the selection's
-// and the clipboard's bitmaps beyond what it held at the start.
+// the view's frame stays whole; far memory holds the selection's and the
+// clipboard's bitmaps beyond what it held at the start, and nothing else.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -32,7 +32,7 @@ constexpr int kSteps = 30;
 class Sequence {
 public:
     explicit Sequence(std::uint32_t seed) : random_(seed), session_(""), touched_(kCanvasWidth * kCanvasHeight) {
-        blocks_ = dos::Current().Memory().BlockCount();
+        startBytes_ = dos::Current().Memory().LiveBytes();
     }
 
     void Step() {
@@ -79,7 +79,8 @@ public:
             ASSERT_TRUE(window.Black(x, v.y - 1)) << "frame above the view at " << x;
             ASSERT_TRUE(window.Black(x, v.y + v.height)) << "frame below the view at " << x;
         }
-        ASSERT_LE(dos::Current().Memory().BlockCount(), blocks_ + 2) << "a bitmap leaked";
+        ASSERT_EQ(dos::Current().Memory().LiveBytes(), startBytes_ + BlockBytes(selection.bitmap) + BlockBytes(selection.clipboard))
+            << "a bitmap leaked";
         if (Active() && selection.bitmap != nullptr) {
             ASSERT_EQ(BitmapWidth(selection.bitmap), selection.rect.width);
             ASSERT_EQ(BitmapHeight(selection.bitmap), selection.rect.height);
@@ -91,6 +92,10 @@ private:
 
     int Pick(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
     int Between(int low, int high) { return low + Pick(high - low + 1); }
+    static std::size_t BlockBytes(const Bitmap* b) {
+        dos::Arena& arena = dos::Current().Memory();
+        return b == nullptr ? 0 : arena.BlockBytes(arena.SegmentOf(b));
+    }
     static bool Active() { return selection.state == kSelectionFloating || selection.state == kSelectionMarked; }
 
     Point16 RandomInView() {
@@ -164,7 +169,7 @@ private:
     std::mt19937 random_;
     test::SelectionSession session_;
     std::vector<bool> touched_;
-    std::size_t blocks_ = 0;
+    std::size_t startBytes_ = 0;
 };
 
 TEST(SelectionSequences, RandomStepsLoseNoPixelOutsideTheSelectionAndLeakNothing) {
