@@ -164,10 +164,11 @@ TEST(ResourceFile, DamagedProgramFilesDoNotOpen) {
     test::TestMachine m;
     test::TempDir dir;
     const auto path = dir.path() / "program";
+    const SmallProgram sound = MakeSmallProgram();  // reading the program image once is most of the test's time
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(Open(VELUMARK_BINARY), 0);
-        SmallProgram p = MakeSmallProgram();
+        SmallProgram p = sound;
         c.damage(p);
         WriteFile(path, p.file);
         EXPECT_EQ(Open(path), stylink::kErrBadResourceFile);
