@@ -21,7 +21,7 @@ if ((${#missing[@]})); then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   # Debian rebuilds the index of the manual pages after each install that brings
-  # some, which is most of an install's time on a fresh machine; nothing here reads
+  # some, which can take a minute on a fresh machine; nothing here reads
   # the index.
   echo "man-db man-db/auto-update boolean false" | $sudo debconf-set-selections
   $sudo apt-get update -qq
