@@ -3,6 +3,8 @@
 // first, so the dialog leaves it open and its lists and fields can be read after.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -216,6 +218,65 @@ TEST(SelectFile, TheProgramsDrivesAndDirectoriesAreAsBefore) {
         EXPECT_EQ(dos::GetCurrentDrive(), 2) << script;
         EXPECT_EQ(CurrentDirectory(3), "PICS") << script;
         EXPECT_EQ(CurrentDirectory(4), "ART") << script;
+    }
+}
+
+// A directory as hosts have them: long, mixed-case and non-8.3 names, folders,
+// and hundreds of files. Everything is listed, and every kind can be reached.
+class CrowdedDirectory : public testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 500; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "p%03d.pcx", i);
+            test::WriteFile(drives.c() / "crowd" / name, "x");
+        }
+        for (const char* name : {"Long Picture Name.pcx", "MixedCase.PCX", "Cat.Pcx", "notes.txt"})
+            test::WriteFile(drives.c() / "crowd" / name, "x");
+        for (const char* name : {"Sub Dir", "old", "Archive2026"})
+            std::filesystem::create_directories(drives.c() / "crowd" / name);
+    }
+    test::TestDrives drives;
+};
+
+TEST_F(CrowdedDirectory, EveryEntryIsListedDirectoriesFirst) {
+    const Outcome o = RunDialog("key Esc\n", "C:\\CROWD\\");
+    ASSERT_EQ(o.files.size(), 1u + 3 + 503);
+    EXPECT_EQ(std::vector<std::string>(o.files.begin(), o.files.begin() + 4),
+              (std::vector<std::string>{"..", "ARCHIV~1", "OLD", "SUBDIR~1"}));
+    EXPECT_EQ(std::vector<std::string>(o.files.begin() + 4, o.files.begin() + 8),
+              (std::vector<std::string>{"cat.pcx", "longpi~1.pcx", "mixedc~1.pcx", "p000.pcx"}));
+    EXPECT_EQ(o.files.back(), "p499.pcx");
+    EXPECT_TRUE(std::is_sorted(o.files.begin() + 4, o.files.end()));
+}
+
+TEST_F(CrowdedDirectory, EachKindIsReachedByPenAndByKeys) {
+    const auto twice = [](int row) { return Tap(kFileListX, ListItemY(row)) + Tap(kFileListX, ListItemY(row)); };
+    struct Case {
+        const char* what;
+        std::string script;
+        const char* result;
+    };
+    // Down, Up and the page keys move in the list, while Home and End are the
+    // File: field's. The list shows 20 rows; at its end the last item is on the
+    // last row.
+    std::string toEnd;
+    for (int i = 0; i < 30; ++i) toEnd += "key PgDn\n";
+    const Case cases[] = {
+        {"an aliased file by pen", twice(5), "C:\\CROWD\\longpi~1.pcx"},
+        {"an aliased file by its alias typed", "type MIXEDC~1.PCX\nkey Enter\n", "C:\\CROWD\\MIXEDC~1.PCX"},
+        {"the first file by keys", "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n",
+         "C:\\CROWD\\cat.pcx"},
+        {"the last file by keys", toEnd + "key Enter\n", "C:\\CROWD\\p499.pcx"},
+        {"one near the end by pen", toEnd + twice(18), "C:\\CROWD\\p498.pcx"},
+        {"an aliased folder by pen", twice(3) + twice(1), "C:\\CROWD\\SUBDIR~1\\a.pcx"},
+        {"an aliased folder by keys", "type SUBDIR~1\\\nkey Enter\n" + twice(1), "C:\\CROWD\\SUBDIR~1\\a.pcx"},
+    };
+    test::WriteFile(drives.c() / "crowd" / "Sub Dir" / "a.pcx", "x");
+    for (const Case& c : cases) {
+        const Outcome o = RunDialog(c.script, "C:\\CROWD\\");
+        EXPECT_EQ(o.chosen, 1) << c.what;
+        EXPECT_EQ(o.result, c.result) << c.what;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "tests/support/box_buttons.h"
 #include "tests/support/drives.h"
+#include "tests/support/forms.h"
 #include "tests/support/pbm.h"
 #include "tests/support/picture.h"
 #include "tests/support/places.h"
@@ -117,6 +118,108 @@ TEST(FileCommands, SaveAsksForTheNameBeforeReplacingAFileThisRunDidNotTouch) {
         const auto r = test::RunVelumark({.script = stroke + "key Alt-S\nkey Enter\nkey Alt-X\n", .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_NE(test::ReadFile(old), yesterday) << "the name confirmed, Save writes";
+    }
+}
+
+// A file with a long host name, opened under its alias and saved back through
+// the dialog: that file changes, and nothing else in its directory.
+TEST(FileCommands, AFileOpenedUnderItsAliasIsSavedBackToItself) {
+    test::TempDir dir;
+    const auto name = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
+    std::filesystem::rename(name, dir.path() / "Long Picture Name.pcx");
+    test::WriteFile(dir.path() / "Long Picture Other.pcx", "other");
+    test::WriteFile(dir.path() / "longpi~1.pcx.bak", "backup");
+    const std::string original = test::ReadFile(dir.path() / "Long Picture Name.pcx");
+    const auto opened = dir.path() / "opened.pbm";
+    const auto r = test::RunVelumark({.script = Choose(kFileX, kOpenItem) + "type LONGPI~1.PCX\nkey Enter\n" + Shot(opened) +
+                                                "drag 100 100 150 120\n" + Choose(kFileX, kSaveAsItem) + "key Enter\n" +
+                                                "key Alt-X\n",
+                                      .cwd = dir.path()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto shot = test::ReadPbm(opened);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(test::DiffersFromNoise(*shot, kViewX, kViewY, 0, 0, 200, 150), 0);
+    EXPECT_NE(test::ReadFile(dir.path() / "Long Picture Name.pcx"), original);
+    EXPECT_EQ(test::ReadFile(dir.path() / "Long Picture Other.pcx"), "other");
+    EXPECT_EQ(test::ReadFile(dir.path() / "longpi~1.pcx.bak"), "backup");
+    std::filesystem::remove(opened);
+    EXPECT_EQ(FilesIn(dir.path()), 3);
+}
+
+// The chosen font draws what the text tool types next; a cancelled choice
+// leaves the font as it was.
+TEST(FileCommands, SetFontChoosesTheTextToolsFont) {
+    constexpr int kTextToolX = 18, kTextToolY = 97;
+    const std::string typing = Tap(kTextToolX, kTextToolY) + Tap(200, 200) + "type Hello\n";
+    const std::string chooseFont = Choose(kFileX, kSetFontItem);
+    const std::string scripts[] = {typing, chooseFont + "type ROMAN14.FNT\nkey Enter\n" + typing,
+                                   chooseFont + "type ROMAN14.FNT\nkey Esc\n" + typing};
+    test::Picture shots[3];
+    for (int i = 0; i < 3; ++i) {
+        test::TempDir dir;
+        const auto r = test::RunVelumark({.script = scripts[i] + Shot(dir.path() / "text.pbm"), .cwd = dir.path()});
+        EXPECT_EQ(r.status, 124) << r.err;
+        const auto shot = test::ReadPbm(dir.path() / "text.pbm");
+        ASSERT_TRUE(shot);
+        shots[i] = *shot;
+    }
+    const int typed = shots[0].CountBlack(190, 190, 150, 40);
+    EXPECT_GT(typed, 50) << "the start font drew";
+    const int typedInFont = shots[1].CountBlack(190, 190, 150, 40);
+    EXPECT_GT(typedInFont, 50) << "after the dialog the keys reach the text tool";
+    EXPECT_NE(typedInFont, typed) << "the chosen font draws";
+    EXPECT_EQ(shots[2].rows, shots[0].rows) << "Esc keeps the font";
+}
+
+// The program file with module 1008 damaged, or without it.
+std::filesystem::path ProgramWithDialogModule(const std::filesystem::path& dir, const test::Bytes* module) {
+    std::vector<resfile::Resource> resources;
+    for (resfile::Resource& r : test::ShippedResources()) {
+        if (r.id == 1008 && module == nullptr) continue;
+        if (r.id == 1008) r.data = *module;
+        resources.push_back(std::move(r));
+    }
+    const auto program = test::WriteProgramFile(dir, resources);
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    return program;
+}
+
+TEST(FileCommands, AModuleThatCannotBeLoadedIsReportedAndNothingElseHappens) {
+    test::Bytes shipped;
+    for (const resfile::Resource& r : test::ShippedResources())
+        if (r.id == 1008) shipped = r.data;
+    ASSERT_GT(shipped.size(), 1000u);
+    test::Bytes noMz = shipped, cut = shipped;
+    noMz[0] = 'X';
+    cut.resize(cut.size() / 2);
+    const test::Bytes noEntry = test::ModuleResource(test::ReadBytes(VELUMARK_BLANK_MODULE));
+    struct Case {
+        const char* what;
+        const test::Bytes* module;
+        int code;
+        std::string command;
+    };
+    const Case cases[] = {
+        {"no MZ", &noMz, 9107, Choose(kFileX, kOpenItem)},
+        {"cut short", &cut, 9107, Choose(kFileX, kSaveAsItem)},
+        {"no entry", &noEntry, 9107, Choose(kFileX, kSetFontItem)},
+        {"missing", nullptr, 9102, Choose(kFileX, kOpenItem)},
+    };
+    for (const Case& c : cases) {
+        test::TempDir bin, dir;
+        const auto program = ProgramWithDialogModule(bin.path(), c.module);
+        const auto before = bin.path() / "before.pbm", after = bin.path() / "after.pbm";
+        const auto r = test::RunVelumark({.script = Shot(before) + c.command + "key Enter\n" + Shot(after) + "key Alt-X\n",
+                                          .cwd = dir.path(),
+                                          .binary = program});
+        EXPECT_EQ(r.status, 0) << c.what << r.err;
+        const std::string box =
+            "stylink: box \"Error " + std::to_string(c.code) + ": Handling menu events\" [CONTINUE|EXIT] -> 1";
+        EXPECT_NE(r.err.find(box), std::string::npos) << c.what << "\n" << r.err;
+        EXPECT_EQ(FilesIn(dir.path()), 0) << c.what;
+        const auto a = test::ReadPbm(before), b = test::ReadPbm(after);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(b->rows, a->rows) << c.what;
     }
 }
 

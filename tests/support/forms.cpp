@@ -70,6 +70,21 @@ std::filesystem::path WriteProgramFile(const std::filesystem::path& dir, std::sp
     return path;
 }
 
+std::vector<resfile::Resource> ShippedResources() {
+    const Bytes program = ReadBytes(VELUMARK_BINARY);
+    std::vector<resfile::Resource> resources;
+    auto end = resfile::ElfImageEnd(resfile::ReadFromBytes(program), program.size());
+    EXPECT_TRUE(end);
+    if (!end) return resources;
+    auto directory = resfile::ReadDirectory(std::span(program).subspan(*end), *end);
+    EXPECT_TRUE(directory);
+    if (!directory) return resources;
+    for (const resfile::Entry& e : *directory)
+        resources.push_back({e.id, static_cast<resfile::ResourceType>(e.type),
+                             Bytes(program.begin() + e.position, program.begin() + e.position + e.size)});
+    return resources;
+}
+
 Bytes ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};

@@ -24,6 +24,9 @@ Bytes CompileFormText(const std::filesystem::path& dir, std::string_view text);
 // The type-1 resource of a module image: the 16-byte header, then the image.
 Bytes ModuleResource(const Bytes& image);
 
+// Every resource of the built program file, in directory order.
+std::vector<resfile::Resource> ShippedResources();
+
 // Writes `dir`/program: the velumark image with a container of `resources`
 // behind it, to be opened with OpenResourceFile.
 std::filesystem::path WriteProgramFile(const std::filesystem::path& dir, std::span<const resfile::Resource> resources);

@@ -62,7 +62,9 @@ u8 RunSelectLoop() {
 }
 
 void LeaveDialog(u16 previous) {
-    SelectWindow(previous);
+    // A command chosen from the menu bar comes from no window: then the window
+    // that hiding the dialog made active keeps the keys, rather than none.
+    if (previous != 0) SelectWindow(previous);
     // Nothing the dialog left queued (the lift of the pen that chose, the
     // activation) may reach the window: everything up to a null event posted
     // behind it is dropped. Fetching never waits while something is queued, so
