@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "src/platform/drawing.h"
 #include "src/platform/ports.h"
@@ -62,6 +63,42 @@ TEST(TitleBar, ALongerTextHasShorterStripes) {
     // Wider than the strip: drawn all the same, cut at the screen's edges.
     DrawTitleBar(nullptr, std::string(70, 'W').c_str(), &error);
     EXPECT_EQ(error, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The title strip's pixels as DrawTitleBar leaves them.
+std::vector<u16> Strip(const char* file) {
+    u16 error = 0;
+    DrawTitleBar("Velumark", file, &error);
+    EXPECT_EQ(error, 0);
+    std::vector<u16> pixels;
+    for (int y = 0; y < GetFontHeight() + 4; ++y)
+        for (int x = 0; x < 640; ++x) pixels.push_back(ScreenPixel(x, y));
+    return pixels;
+}
+
+// A path too long for the title keeps its drive and its file name: the
+// directories that do not fit give way to "...".
+TEST(TitleBar, ADeepPathKeepsTheFileName) {
+    test::TestMachine m;
+    u16 error = 0, unused;
+    OpenResourceFile(VELUMARK_BINARY, &error);
+    shell.systemFont = LoadResource(1001, &unused, &error);
+    ASSERT_EQ(error, 0);
+    const struct {
+        const char* file;
+        const char* shown;
+    } cases[] = {
+        {"C:\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\FFFFFFFF\\GGGGGGGG\\PICTURE.PCX",
+         "C:\\...\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\FFFFFFFF\\GGGGGGGG\\PICTURE.PCX"},
+        {"AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\FFFFFFFF\\GGGGGGGG\\HHHHHHHH\\X.PCX",
+         "...\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\FFFFFFFF\\GGGGGGGG\\HHHHHHHH\\X.PCX"},
+        {"C:\\SHORT\\X.PCX", "C:\\SHORT\\X.PCX"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Strip(c.file), Strip(c.shown)) << c.file;
 }
 
 }  // namespace
