@@ -146,3 +146,31 @@ TEST(Palette, UndoAfterTheEraserClearTakesBackOnlyTheClear) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chosen pen size shows inverted, centred on the picture's line (x 8..28) and
+// clear of the box's frame at x 4, whichever size it is.
+TEST(Palette, TheChosenPenSizeSitsInsideItsBox) {
+    using namespace test;
+    std::string script;
+    for (int size = 1; size <= 6; ++size) script += PenSize(size) + "SHOT\n";
+    const auto shots = RunTools(script);
+    ASSERT_EQ(shots.size(), 6u);
+    constexpr int kFirstRows[] = {245, 253, 261, 269, 277, 284};  // the top row of each size's control
+    for (int size = 1; size <= 6; ++size) {
+        const Picture& shot = shots[static_cast<std::size_t>(size - 1)];
+        const int y = kFirstRows[size - 1];
+        int left = -1, right = -1;
+        for (int x = 5; x < 50; ++x)  // the box's frame is at x 4 and 53
+            if (shot.Black(x, y)) {
+                if (left < 0) left = x;
+                right = x;
+            }
+        EXPECT_FALSE(shot.Black(5, y)) << size;
+        EXPECT_GT(left, 5) << size;
+        EXPECT_EQ(left + right, 8 + 28) << size << ": " << left << ".." << right;
+    }
+}
+
+}  // namespace

@@ -145,8 +145,8 @@ TEST(FormResources, CanvasWindowToolButtonsWellsPenSizesAndScrollBars) {
         ExpectRect(c.rect, {static_cast<std::int16_t>(69 + 20 * i), 14, 15, 15}, "well");
         EXPECT_EQ(c.style, 0);
     }
-    const Rect sizes[] = {{5, 211, 31, 8}, {5, 219, 29, 8}, {5, 227, 26, 8},
-                          {5, 235, 31, 8}, {5, 243, 31, 8}, {5, 250, 31, 8}};
+    const Rect sizes[] = {{6, 211, 25, 8}, {6, 219, 25, 8}, {6, 227, 25, 8},
+                          {6, 235, 25, 8}, {6, 243, 25, 8}, {6, 250, 25, 8}};
     for (int i = 0; i < 6; ++i) {
         const auto& c = form->controls[0x8028 - 0x800F + i];
         ExpectRect(c.rect, sizes[i], "pen size");
