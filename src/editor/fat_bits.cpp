@@ -5,6 +5,7 @@
 #include "src/editor/commit.h"
 #include "src/editor/controls.h"
 #include "src/editor/editor.h"
+#include "src/editor/tools/text.h"
 #include "src/editor/view.h"
 #include "src/image/bitmap.h"
 #include "src/platform/drawing.h"
@@ -12,6 +13,7 @@
 #include "src/platform/records.h"
 #include "src/platform/rects.h"
 #include "src/platform/start.h"
+#include "src/platform/text.h"
 #include "src/selection/selection.h"
 #include "src/shell/shell.h"
 
@@ -136,16 +138,19 @@ void SwitchOff() {
 }  // namespace
 
 void SetFatBits(u8 on) {
+    if ((on != 0) == (editor.fatBits != 0)) return;
     // Everything here draws into the canvas window, whichever port was current.
     const u16 previousPort = GetPort();
     SetPort(editor.window);
     // The selection does not follow the view into the other mode: a floating one is
     // put down, into the commit the switch makes, and a marked one ends.
-    if ((on != 0) != (editor.fatBits != 0)) Deselect();
-    if (on != 0 && editor.fatBits == 0)
+    Deselect();
+    if (on != 0)
         SwitchOn();
-    else if (on == 0 && editor.fatBits != 0)
+    else
         SwitchOff();
+    // The insertion point moved with the switch; a shown caret goes with it.
+    if (IsCaretVisible()) PlaceCaret();
     SetPort(previousPort);
 }
 
