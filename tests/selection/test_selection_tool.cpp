@@ -7,6 +7,7 @@
 
 #include "src/editor/commit.h"
 #include "src/editor/events.h"
+#include "src/platform/event_record.h"
 #include "src/platform/events.h"
 #include "src/platform/start.h"
 #include "src/selection/copy_to_file.h"
@@ -223,6 +224,34 @@ TEST(SelectionTool, UndoTakesBackTheLiftAndDragAndAnotherToolPutsTheSelectionDow
         };
         EXPECT_TRUE(ViewShows(s, moved));
         EXPECT_TRUE(test::CanvasHolds(moved));
+    }
+}
+
+TEST(SelectionTool, TheBorderBandIsSixPixelsWideAndTwoMagnifiedAndShowsItsPointer) {
+    SelectionSession s(kMark);
+    PenDown();
+    const Rect& r = selection.rect;
+    const i16 midY = static_cast<i16>(r.y + r.height / 2);
+    const struct {
+        u8 fatBits;
+        int offset;  // from the left edge
+        u8 border;
+    } cases[] = {{0, 5, 1}, {0, 6, 0}, {1, 1, 1}, {1, 2, 0}};
+    for (const auto& c : cases) {
+        editor.fatBits = c.fatBits;
+        EXPECT_EQ(OnSelectionBorder(static_cast<i16>(r.x + c.offset), midY), c.border) << int{c.fatBits} << " " << c.offset;
+    }
+    editor.fatBits = 0;
+    u8 event[kEventRecordSize] = {};
+    SetEventType(event, kPenMoved);
+    const struct {
+        int x;
+        u16 pointer;
+    } places[] = {{r.x + 2, 5}, {r.x + 10, 0}, {r.x - 10, editor.toolPointer}};
+    for (const auto& p : places) {
+        SetEventPoint(event, static_cast<i16>(p.x), midY);
+        UpdatePointerShape(event);
+        EXPECT_EQ(editor.shownPointer, p.pointer) << p.x - r.x;
     }
 }
 

@@ -1,0 +1,48 @@
+// The selection in the real program: the tool chosen on the palette, a rectangle
+// dragged out, Cut and Paste from the Edit menu, the pasted pixels dragged and the
+// picture saved with Alt-S, as another program reads the file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/picture.h"
+#include "tests/support/places.h"
+#include "tests/support/ppm.h"
+#include "tests/support/run.h"
+
+namespace {
+
+using test::places::Choose;
+using test::places::kEditX;
+
+TEST(SelectionScenario, CutPasteAndDragThenSaveWritesTheMovedPixels) {
+    test::TempDir dir;
+    const auto picture = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400);
+    // The view shows canvas point (x, y) at screen (64 + x, 80 + y).
+    const std::string script = "tap 38 77\n"                 // the selection tool
+                               "drag 84 110 183 129\n"       // canvas (20, 30) to (119, 49)
+                               + Choose(kEditX, 1)           // Cut
+                               + Choose(kEditX, 3)           // Paste: at the view's top-left
+                               + "drag 74 90 274 240\n"      // by (200, 150)
+                                 "key Alt-S\n";
+    const test::RunResult r = test::RunVelumark({.script = script, .args = {picture.filename().string()}, .cwd = dir.path()});
+    ASSERT_EQ(r.status, 124) << r.err;
+    const auto ppm = dir.path() / "saved.ppm";
+    ASSERT_EQ(std::system(("pcxtoppm " + picture.string() + " > " + ppm.string() + " 2>/dev/null").c_str()), 0);
+    int width = 0, height = 0;
+    std::vector<bool> black;
+    ASSERT_TRUE(test::ReadPpm(ppm, &width, &height, &black));
+    ASSERT_EQ(width, 640);
+    auto inside = [](int x, int y, int left, int top) { return x >= left && x < left + 100 && y >= top && y < top + 20; };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            bool want = test::Noise(x, y);
+            if (inside(x, y, 20, 30)) want = false;
+            if (inside(x, y, 200, 150)) want = test::Noise(x - 180, y - 120);
+            ASSERT_EQ(black[static_cast<std::size_t>(y) * width + x], want) << x << "," << y;
+        }
+}
+
+}  // namespace
