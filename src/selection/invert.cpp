@@ -8,13 +8,8 @@
 #include "src/selection/view_drawing.h"
 
 void InvertSelection() {
-    if (selection.state != kSelectionFloating && selection.state != kSelectionMarked) return;
-    CommitBeforeEdit();
-    // A marked selection is only a frame over the picture; inverted pixels must
-    // float so that they are put down, and taken back by Undo, like any change.
+    if (!BeginPixelEdit()) return;
     u16 error = 0;
-    LiftSelection(0, &error);
-    if (error != 0 || selection.bitmap == nullptr) return;
     // The bitmap itself is inverted, so the parts outside the view turn too.
     const u16 port = BitmapPort(selection.bitmap, &error);
     if (error != 0) return;

@@ -6,12 +6,9 @@
 #include "src/selection/view_drawing.h"
 
 void RotateSelection() {
-    if (selection.state != kSelectionFloating && selection.state != kSelectionMarked) return;
-    CommitBeforeEdit();
     // The scratch port holds the picture beneath only while the selection floats.
+    if (!BeginPixelEdit()) return;
     u16 error = 0;
-    LiftSelection(0, &error);
-    if (error != 0 || selection.bitmap == nullptr) return;
     RotateBitmap(&selection.bitmap, static_cast<u8>((BitmapOrientation(selection.bitmap) + 1) & 3), &error);
     if (error != 0) return;
     const ViewDrawing saved = BeginViewDrawing();

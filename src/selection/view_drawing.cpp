@@ -37,3 +37,11 @@ void CommitBeforeEdit() {
     HideMarquee();
     if (editor.pending) CommitRect(&editor.viewRect, editor.window);
 }
+
+bool BeginPixelEdit() {
+    if (selection.state != kSelectionFloating && selection.state != kSelectionMarked) return false;
+    CommitBeforeEdit();
+    u16 error = 0;
+    LiftSelection(0, &error);
+    return error == 0 && selection.state == kSelectionFloating && selection.bitmap != nullptr;
+}

@@ -20,3 +20,7 @@ void RefreshMagnified();
 // Before an Edit command changes pixels: the marquee is removed and the view as it
 // shows now becomes the canvas, so that Undo takes back that command alone.
 void CommitBeforeEdit();
+// The start of Invert and Rotate: CommitBeforeEdit, and a marked selection lifted
+// (white behind), since only floating pixels are put down and taken back by Undo
+// like any change. True when a floating selection has pixels to change.
+bool BeginPixelEdit();

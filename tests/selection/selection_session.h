@@ -12,8 +12,10 @@
 #include "src/menu/menu.h"
 #include "src/menu/menu_bar.h"
 #include "src/platform/drawing.h"
+#include "src/platform/event_record.h"
 #include "src/platform/ports.h"
 #include "src/selection/selection.h"
+#include "src/shell/shell.h"
 #include "tests/editor/window_input.h"
 #include "tests/support/bitmaps.h"
 #include "tests/support/editor.h"
@@ -39,9 +41,23 @@ struct SelectionSession {
     EditorMachine machine;
 };
 
-// Window point of canvas point (x, y) while the view shows the canvas from (0, 0).
-inline int WindowX(int canvasX) { return editor.viewRect.x + canvasX; }
-inline int WindowY(int canvasY) { return editor.viewRect.y + canvasY; }
+// The window point of canvas point (x, y) while the view of a 640 x 400 canvas
+// shows it from its top-left.
+inline constexpr int kViewLeft = 64, kViewTop = 46;
+constexpr int WX(int canvasX) { return kViewLeft + canvasX; }
+constexpr int WY(int canvasY) { return kViewTop + canvasY; }
+
+inline bool InBox(int x, int y, int left, int top, int w, int h) {
+    return x >= left && x < left + w && y >= top && y < top + h;
+}
+
+// The menu command as the main loop hands it on.
+inline void MenuCommand(u16 command) {
+    u8 event[kEventRecordSize] = {};
+    SetEventType(event, kMenuCommandEvent);
+    SetMenuChoice(event, 1, 0, command);
+    DispatchMenuCommand(event);
+}
 
 // The canvas window's pixels, read from the screen at once.
 class WindowPixels {
@@ -79,7 +95,7 @@ template <typename Want>
     const WindowPixels window(s.machine.platform());
     for (int y = 0; y < editor.viewRect.height; ++y)
         for (int x = 0; x < editor.viewRect.width; ++x)
-            if (window.Black(WindowX(x), WindowY(y)) != want(x, y))
+            if (window.Black(editor.viewRect.x + x, editor.viewRect.y + y) != want(x, y))
                 return ::testing::AssertionFailure() << "canvas point " << x << "," << y;
     return ::testing::AssertionSuccess();
 }

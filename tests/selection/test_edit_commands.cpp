@@ -23,11 +23,9 @@ using test::SelectionSession;
 using test::Stroke;
 using test::ViewShows;
 
-constexpr int kVX = 64, kVY = 46;
-int WX(int canvasX) { return kVX + canvasX; }
-int WY(int canvasY) { return kVY + canvasY; }
-
-bool Inside(int x, int y, int left, int top, int w, int h) { return x >= left && x < left + w && y >= top && y < top + h; }
+using test::WX;
+using test::WY;
+constexpr auto Inside = test::InBox;
 // The outermost ring of the w x h box at (left, top): the marquee's.
 bool Ring(int x, int y, int left, int top, int w, int h) {
     return Inside(x, y, left, top, w, h) && !Inside(x, y, left + 1, top + 1, w - 2, h - 2);
@@ -38,18 +36,11 @@ const std::string kMark = Stroke(WX(20), WY(30), WX(119), WY(49));
 
 std::vector<u8> Data(const Bitmap* b) { return {BitmapData(b), BitmapData(b) + BitmapDataSize(b)}; }
 
-void Menu(u16 command) {
-    u8 event[kEventRecordSize] = {};
-    SetEventType(event, kMenuCommandEvent);
-    SetMenuChoice(event, 1, 0, command);
-    DispatchMenuCommand(event);
-}
-
 TEST(EditCommands, InvertLiftsAMarkedSelectionAndTwiceRestoresItExactly) {
     SelectionSession s(kMark);
     PenDown();
     const std::vector<u8> before = Data(selection.bitmap);
-    Menu(20);
+    test::MenuCommand(20);
     EXPECT_EQ(selection.state, kSelectionFloating) << "the inverted pixels float";
     EXPECT_TRUE(ViewShows(s, [](int x, int y) {
         if (Ring(x, y, 20, 30, 100, 20)) return test::WindowBlack(WX(x), WY(y));
@@ -113,14 +104,14 @@ TEST(EditCommands, CutThenPasteFloatsTheClipboardAtTheViewsTopLeftWithTheCutArea
     SelectionSession s(kMark);
     PenDown();
     EXPECT_FALSE(test::CommandEnabled(17));
-    Menu(15);
+    test::MenuCommand(15);
     EXPECT_EQ(selection.state, kSelectionDropped);
     EXPECT_TRUE(test::CommandEnabled(17)) << "Cut enables Paste";
     EXPECT_FALSE(test::CommandEnabled(15));
     ASSERT_NE(selection.clipboard, nullptr);
     auto cut = [](int x, int y) { return !Inside(x, y, 20, 30, 100, 20) && Noise(x, y); };
     EXPECT_TRUE(ViewShows(s, cut));
-    Menu(17);
+    test::MenuCommand(17);
     EXPECT_EQ(selection.state, kSelectionFloating);
     EXPECT_EQ(editor.tool, 2);
     EXPECT_EQ(selection.rect.x, editor.viewRect.x);

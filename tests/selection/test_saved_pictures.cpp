@@ -24,20 +24,13 @@ using test::PenDown;
 using test::SelectionSession;
 using test::Stroke;
 
-constexpr int kVX = 64, kVY = 46;
-int WX(int canvasX) { return kVX + canvasX; }
-int WY(int canvasY) { return kVY + canvasY; }
-bool Inside(int x, int y, int left, int top, int w, int h) { return x >= left && x < left + w && y >= top && y < top + h; }
+using test::WX;
+using test::WY;
+constexpr auto Inside = test::InBox;
 
 // Marks canvas (20, 30) to (59, 49): 40 x 20.
 const std::string kMark = Stroke(WX(20), WY(30), WX(59), WY(49));
 
-void Menu(u16 command) {
-    u8 event[kEventRecordSize] = {};
-    SetEventType(event, kMenuCommandEvent);
-    SetMenuChoice(event, 1, 0, command);
-    DispatchMenuCommand(event);
-}
 constexpr u16 kSave = 6, kCut = 15, kPaste = 17, kInvert = 20, kRotate = 21;
 
 TEST(SavedPictures, SaveWritesWhatTheSelectionsOperationsLeftAndNoMarquee) {
@@ -72,9 +65,9 @@ TEST(SavedPictures, SaveWritesWhatTheSelectionsOperationsLeftAndNoMarquee) {
         shell = ShellState{};
         SelectionSession s(c.script);
         PenDown();
-        for (u16 command : c.commands) Menu(command);
+        for (u16 command : c.commands) test::MenuCommand(command);
         if (c.commands.empty() || c.commands.back() == kPaste) PenDown();
-        Menu(kSave);
+        test::MenuCommand(kSave);
         u16 error = 0;
         Bitmap* saved = ReadPcx("C:\\NONAME.PCX", &error);
         ASSERT_EQ(error, 0) << c.what;

@@ -24,13 +24,8 @@ using test::PenDown;
 using test::SelectionSession;
 using test::Stroke;
 using test::ViewShows;
-using test::WindowX;
-using test::WindowY;
-
-// Window coordinates of the view's top-left for a 640 x 400 canvas.
-constexpr int kVX = 64, kVY = 46;
-int WX(int canvasX) { return kVX + canvasX; }
-int WY(int canvasY) { return kVY + canvasY; }
+using test::WX;
+using test::WY;
 
 // The marquee's pixel at window point (x, y): its pattern aligns to the window.
 bool Stripe(int x, int y, i16 phase = 0) { return (MarqueePattern(phase)[y & 7] >> (7 - (x & 7))) & 1; }
