@@ -12,6 +12,9 @@
 #include "host/dos/directories.h"
 #include "src/platform/fields.h"
 #include "src/platform/lists.h"
+#include "src/platform/ports.h"
+#include "src/platform/records.h"
+#include "src/platform/text.h"
 #include "src/platform/windows.h"
 #include "src/shell/file_dialog.h"
 #include "tests/support/drives.h"
@@ -30,6 +33,9 @@ struct Outcome {
     std::vector<std::string> files;
     u16 selected = 0;    // in the file list
     std::string directoryLine, nameField, drive;
+    std::string title;  // the form's own, as the window record holds it afterwards
+    bool caretShown = false;
+    i16 caretX = 0, caretY = 0;
 };
 
 std::string FieldText(u16 window, u16 id) {
@@ -42,6 +48,8 @@ std::string FieldText(u16 window, u16 id) {
 // Runs the dialog as Open does, with `script` as the user.
 Outcome RunDialog(const std::string& script, const char* start, const char* filter = "*.pcx") {
     test::EditorMachine m(script);
+    SetCaretPosition(123, 45);
+    ShowCaret(1);
     u16 error = 0;
     const u16 window = OpenForm(kForm, &error);
     EXPECT_EQ(error, 0);
@@ -60,6 +68,11 @@ Outcome RunDialog(const std::string& script, const char* start, const char* filt
     u8* drives = GetListRecord(window, GetListHandle(window, 0x0bba));
     GetListItemText(drives, GetListSelection(drives), item, sizeof item);
     o.drive = item;
+    const u8* record = GetWindowInfo(window);
+    o.title.assign(static_cast<const char*>(dos::PeekFar(record, port_record::kTitle)),
+                   dos::Peek16(record, port_record::kTitleLength));
+    o.caretShown = IsCaretVisible() != 0;
+    GetCaretPosition(&o.caretX, &o.caretY);
     CloseForm(window);
     return o;
 }
@@ -112,6 +125,35 @@ TEST(SelectFile, CancelAndEscLeaveTheBufferAndTheChosenPlaceJoinsOneBackslash) {
         const Outcome o = RunDialog(c.script, c.start);
         EXPECT_EQ(o.chosen, c.chosen) << c.what;
         EXPECT_EQ(o.result, c.result) << c.what;
+    }
+}
+
+TEST(SelectFile, TheFormsTitleAndTheCaretComeBack) {
+    test::TestDrives drives;
+    const Outcome o = RunDialog("key Esc\n", "NONAME.PCX");
+    EXPECT_EQ(o.title, "Select File");
+    EXPECT_TRUE(o.caretShown);
+    EXPECT_EQ(o.caretX, 123);
+    EXPECT_EQ(o.caretY, 45);
+}
+
+TEST(SelectFile, ApplyListsWhatTheFilterMatches) {
+    struct Case {
+        const char* what;
+        std::string filter;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {"the caller's", "", {"..", "OLD", "a.pcx"}},
+        {"a typed one", TypeInto(kFilterX, kFilterY, "*.txt") + Tap(kApplyX, kApplyY), {"..", "OLD", "b.txt"}},
+        {"an empty one is *.*", TypeInto(kFilterX, kFilterY, "x") + "key Backspace\n" + Tap(kApplyX, kApplyY),
+         {"..", "OLD", "a.pcx", "b.txt", "c"}},
+    };
+    for (const Case& c : cases) {
+        test::TestDrives drives;
+        for (const char* name : {"a.pcx", "b.txt", "c"}) test::WriteFile(drives.c() / "pics" / name, "x");
+        std::filesystem::create_directories(drives.c() / "pics" / "old");
+        EXPECT_EQ(RunDialog(c.filter + "key Esc\n", "C:\\PICS\\").files, c.files) << c.what;
     }
 }
 

@@ -171,6 +171,28 @@ TEST(FileCommands, SetFontChoosesTheTextToolsFont) {
     EXPECT_EQ(shots[2].rows, shots[0].rows) << "Esc keeps the font";
 }
 
+// The selected part of the picture, written through the Edit menu's dialog, is
+// what another run then opens.
+TEST(FileCommands, CopyToFileWritesTheSelection) {
+    constexpr int kSelectionToolX = 38, kSelectionToolY = 77, kCopyToFileItem = 4;
+    test::TempDir dir;
+    test::WriteNoisePcx(dir.path(), "NOISE.PCX", 300, 200);
+    const auto r = test::RunVelumark({.script = Tap(kSelectionToolX, kSelectionToolY) + "drag 100 100 180 150\n" +
+                                                Choose(kEditX, kCopyToFileItem) + "type SEL.PCX\nkey Enter\n" +
+                                                kExitDiscarding,
+                                      .args = {"noise.pcx"},
+                                      .cwd = dir.path()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    ASSERT_TRUE(std::filesystem::exists(dir.path() / "sel.pcx")) << r.err;
+
+    const auto shot = dir.path() / "sel.pbm";
+    const auto opened = test::RunVelumark({.script = Shot(shot) + "key Alt-X\n", .args = {"sel.pcx"}, .cwd = dir.path()});
+    EXPECT_EQ(opened.status, 0) << opened.err;
+    const auto s = test::ReadPbm(shot);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(test::DiffersFromNoise(*s, kViewX, kViewY, 100 - kViewX, 100 - kViewY, 80, 50), 0);
+}
+
 // The program file with module 1008 damaged, or without it.
 std::filesystem::path ProgramWithDialogModule(const std::filesystem::path& dir, const test::Bytes* module) {
     std::vector<resfile::Resource> resources;
