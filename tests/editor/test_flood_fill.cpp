@@ -3,19 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "host/dos/bytes.h"
+#include "host/dos/memory.h"
 #include "src/editor/commit.h"
 #include "src/editor/editor.h"
 #include "src/editor/events.h"
+#include "src/editor/tools/flood_fill.h"
 #include "src/image/bitmap.h"
 #include "src/platform/drawing.h"
 #include "src/platform/events.h"
 #include "src/platform/patterns.h"
 #include "src/platform/ports.h"
+#include "src/platform/records.h"
 #include "tests/editor/tool_session.h"
 #include "tests/editor/window_input.h"
 #include "tests/support/editor.h"
@@ -125,6 +129,98 @@ TEST(FloodFill, AWhiteViewTakesThePatternUpToItsEdgesAndNoFurther) {
                 beyond += (word >> (15 - x % 16)) & 1;
             }
         EXPECT_EQ(beyond, 0) << c.pattern;
+    }
+}
+
+// The view's pixels as they are now, row by row, true = black: a copy of the
+// window in an off-screen port of the test's, read in its memory.
+std::vector<std::vector<bool>> ViewPixels(u16 port) {
+    const Rect& v = editor.viewRect;
+    CopyBits(editor.window, port, &v, 0, 0);
+    const u8* bits = dos::FarPointer(PortPixelSegment(GetWindowInfo(port)));
+    const std::size_t rowBytes = (static_cast<std::size_t>(v.width) + 15) / 16 * 2;
+    std::vector<std::vector<bool>> pixels(static_cast<std::size_t>(v.height), std::vector<bool>(v.width));
+    for (int y = 0; y < v.height; ++y)
+        for (int x = 0; x < v.width; ++x)
+            pixels[y][x] = (dos::Peek16(bits, y * rowBytes + 2 * (x / 16)) >> (15 - x % 16)) & 1;
+    return pixels;
+}
+
+// Random pictures (outlines, bars, lines and noise at random densities), random
+// points, patterns and pattern modes, each fill against a slow fill of its own:
+// the region is the pen-down point's row span and what is four-connected to it,
+// and there the pattern meets the picture in the pattern mode (patterns align to
+// the window), everywhere else the picture stays.
+TEST(FloodFill, RandomPicturesFillAsTheSlowReferenceDoes) {
+    test::EditorMachine m;
+    const Rect v = editor.viewRect;
+    u16 error = 0;
+    const u16 copy = NewPort(v.width, v.height, 0, &error), picture = NewPort(v.width, v.height, 0, &error);
+    ASSERT_EQ(error, 0);
+    std::mt19937 rng(1310);
+    const auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int n = 0; n < 24; ++n) {
+        SetPort(editor.window);
+        SetPattern(editor.patternTable);  // black
+        SetPatternMode(0);
+        EraseRect(&v, 0);
+        for (int k = in(0, 40); k > 0; --k) {
+            const Rect r{static_cast<i16>(v.x + in(-20, v.width)), static_cast<i16>(v.y + in(-20, v.height)),
+                         static_cast<i16>(in(1, 200)), static_cast<i16>(in(1, 120))};
+            if (in(0, 3) == 0) PaintRect(&r, 0); else DrawFrame(1, &r, static_cast<u16>(in(0, 1) * 12));
+        }
+        for (int k = in(0, 30); k > 0; --k)
+            DrawLine(static_cast<i16>(v.x + in(0, v.width)), static_cast<i16>(v.y + in(0, v.height)),
+                     static_cast<i16>(v.x + in(0, v.width)), static_cast<i16>(v.y + in(0, v.height)));
+        for (int k = in(0, 1) * in(0, 20000); k > 0; --k)
+            SetPixel(static_cast<i16>(v.x + in(0, v.width - 1)), static_cast<i16>(v.y + in(0, v.height - 1)));
+        const auto before = ViewPixels(copy);
+        CopyBits(editor.window, picture, &v, 0, 0);
+
+        for (int tap = 0; tap < 2; ++tap) {
+            const int x = in(0, v.width - 1), y = in(0, v.height - 1);
+            u8 pattern[8];
+            for (u8& row : pattern) row = static_cast<u8>(in(0, 3) == 0 ? 0xff : in(0, 255));
+            const u8 mode = static_cast<u8>(in(0, 3));
+            SetPattern(pattern);
+            SetPatternMode(mode);
+            const Rect whole{0, 0, v.width, v.height};
+            CopyBits(picture, editor.window, &whole, v.x, v.y);
+            FloodFill(static_cast<i16>(v.x + x), static_cast<i16>(v.y + y));
+            const auto after = ViewPixels(copy);
+
+            std::vector<std::vector<bool>> region(static_cast<std::size_t>(v.height), std::vector<bool>(v.width));
+            std::vector<std::pair<int, int>> todo{{x, y}};
+            const auto white = [&](int i, int j) {
+                return i >= 0 && i < v.width && j >= 0 && j < v.height && !before[j][i] && !region[j][i];
+            };
+            for (int i = x - 1; white(i, y); --i) todo.emplace_back(i, y);
+            for (int i = x + 1; white(i, y); ++i) todo.emplace_back(i, y);
+            for (auto [i, j] : todo) region[j][i] = true;
+            while (!todo.empty()) {
+                const auto [i, j] = todo.back();
+                todo.pop_back();
+                for (const auto& [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                    if (white(i + di, j + dj)) {
+                        region[j + dj][i + di] = true;
+                        todo.emplace_back(i + di, j + dj);
+                    }
+            }
+            int wrong = 0;
+            for (int j = 0; j < v.height; ++j)
+                for (int i = 0; i < v.width; ++i) {
+                    bool expected = before[j][i];
+                    if (region[j][i]) {
+                        const int wx = v.x + i, wy = v.y + j;
+                        const bool p = (pattern[wy & 7] >> (7 - (wx & 7))) & 1;
+                        const bool modes[] = {p, expected && !p, expected != p, expected || p};
+                        expected = modes[mode];
+                    }
+                    wrong += after[j][i] != expected;
+                }
+            EXPECT_EQ(wrong, 0) << "picture " << n << " tap " << tap << " at " << x << "," << y << " mode "
+                                << static_cast<int>(mode);
+        }
     }
 }
 

@@ -1,22 +1,30 @@
 #include "src/editor/tools/flood_fill.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "host/dos/bytes.h"
+#include "host/dos/memory.h"
 #include "src/editor/editor.h"
 #include "src/editor/events.h"
+#include "src/image/bitmap.h"
 #include "src/platform/drawing.h"
 #include "src/platform/patterns.h"
 #include "src/platform/ports.h"
+#include "src/platform/records.h"
 
 namespace {
 
 // The spans are found on a copy of the view in the scratch port, where each span is
 // marked black as soon as it is painted: the search never comes back to a span,
-// whatever white pixels the pattern leaves in the window.
+// whatever white pixels the pattern leaves in the window. The fill reads and marks
+// the copy in the port's pixel memory itself (rows of 16-bit words, leftmost
+// pixel in the top bit, 1 = black), the pixels GetPixel and DrawLine in the port
+// would read and set; only the painting goes through the platform.
 struct Fill {
-    i16 xmin, xmax, ymin, ymax;  // the view; the maxima are exclusive
-    u16 markPort;
-    u16 paintPort;
+    i16 xmin, xmax, ymin, ymax;  // the view within the mark port; the maxima are exclusive
+    u8* marks;
+    u16 rowBytes;
 };
 
 // One span being worked on: after it is painted, the row ahead (y + dir) under the
@@ -30,18 +38,30 @@ struct Span {
     i16 col;
 };
 
-bool Fillable(i16 x, i16 y) { return GetPixel(x, y) == 0; }
+bool Fillable(const Fill& f, i16 x, i16 y) {
+    const u16 word = dos::Peek16(f.marks, static_cast<std::size_t>(y) * f.rowBytes + 2 * static_cast<std::size_t>(x >> 4));
+    return ((word >> (15 - (x & 15))) & 1) == 0;
+}
+
+// Sets the mark of every pixel from left to right, both included, of row y.
+void Mark(const Fill& f, i16 left, i16 right, i16 y) {
+    u8* row = f.marks + static_cast<std::size_t>(y) * f.rowBytes;
+    for (int word = left >> 4; word <= right >> 4; ++word) {
+        const int from = std::max(static_cast<int>(left), 16 * word) - 16 * word;
+        const int to = std::min(static_cast<int>(right), 16 * word + 15) - 16 * word;
+        const u16 bits = static_cast<u16>((0xffffu >> from) & (0xffffu << (15 - to)));
+        dos::Poke16(row, 2 * static_cast<std::size_t>(word), dos::Peek16(row, 2 * static_cast<std::size_t>(word)) | bits);
+    }
+}
 
 // Finds, marks and paints the span through column x of row y; x itself is not
 // looked at, since the caller found it fillable (or it is the pen-down point).
 Span PaintSpan(const Fill& f, i16 x, i16 y, i16 dir, i16 parentLeft, i16 parentRight) {
     i16 left = x, right = x;
-    while (left - 1 >= f.xmin && Fillable(static_cast<i16>(left - 1), y)) --left;
-    while (right + 1 < f.xmax && Fillable(static_cast<i16>(right + 1), y)) ++right;
-    DrawLine(left, y, right, y);
-    SetPort(f.paintPort);
+    while (left - 1 >= f.xmin && Fillable(f, static_cast<i16>(left - 1), y)) --left;
+    while (right + 1 < f.xmax && Fillable(f, static_cast<i16>(right + 1), y)) ++right;
+    Mark(f, left, right, y);
     PenLine(left, y, right, y);
-    SetPort(f.markPort);
     return {y, dir, left, right, parentLeft, parentRight, 0, left};
 }
 
@@ -73,7 +93,7 @@ void FillFrom(const Fill& f, i16 x, i16 y) {
         if (row < f.ymin || row >= f.ymax) {
             // Nothing beyond the view: the rest of this row is done with.
             s.col = static_cast<i16>(s.right + 1);
-        } else if (!Fillable(s.col, row)) {
+        } else if (!Fillable(f, s.col, row)) {
             ++s.col;
         } else {
             const Span child = PaintSpan(f, s.col, row, StageDir(s), s.left, s.right);
@@ -88,16 +108,20 @@ void FloodFill(i16 x, i16 y) {
     ClearAnchor();
     const i16 size = SetPenSize(1);
     const Rect& v = editor.viewRect;
-    const Fill f{v.x, static_cast<i16>(v.x + v.width), v.y, static_cast<i16>(v.y + v.height), editor.scratchPort,
-                 editor.window};
-    // A mark the clip kept out would let the search come back to its span.
-    SetPort(f.markPort);
+    Rect mark;
+    GetPortRect(editor.scratchPort, &mark);
+    const Fill f{std::max(v.x, mark.x), std::min(static_cast<i16>(v.x + v.width), mark.width),
+                 std::max(v.y, mark.y), std::min(static_cast<i16>(v.y + v.height), mark.height),
+                 dos::FarPointer(PortPixelSegment(GetWindowInfo(editor.scratchPort))),
+                 RowBytesFor(static_cast<u16>(mark.width))};
+    // The copy takes the whole view whatever clip the scratch port has.
+    SetPort(editor.scratchPort);
     Rect markClip;
     GetClipRect(&markClip);
     SetClipRect(nullptr);
     CopyBits(editor.window, editor.scratchPort, &v, v.x, v.y);
-    FillFrom(f, x, y);
     SetClipRect(&markClip);
-    SetPort(f.paintPort);
+    SetPort(editor.window);
+    FillFrom(f, x, y);
     SetPenSize(size);
 }
