@@ -28,10 +28,8 @@ struct FileSelState {
     u8* listing = nullptr;
     u16 listed = 0;
     u8 transferArea[kTransferAreaBytes] = {};
-    // The choice: the name, and where a name typed with a drive or directory of
-    // its own lies (empty: the current directory).
-    char chosenName[kPathBuffer] = "";
-    char typedDirectory[kPathBuffer] = "";
+    // The file chosen, with its drive and directory.
+    char chosenPath[kPathBuffer] = "";
 };
 extern FileSelState filesel;
 
@@ -66,10 +64,11 @@ void ApplyFloppyRule(u8 drive);
 bool RootReachable(char letter);
 // The filter field becomes filter slot 1 ("*.*" when empty); the list follows.
 void ApplyFilter();
-// Takes the File: field's text as the choice: 1 when it names a file. A name
-// with a drive or directory of its own is resolved against the current
-// directory, never above a drive's root; one that names only a directory is
-// entered instead.
+// Takes the File: field's text as the choice (chosenPath): 1 when it names a
+// file. A name with a drive or directory of its own is resolved against the
+// current directory, never above a drive's root; one that names only a
+// directory is entered instead. A path that would not fit 80 bytes is refused
+// with "Path not found".
 u8 TakeTypedName();
 
 void MessageOk(const char* text);

@@ -101,18 +101,6 @@ void StartFrom(const char* initialName) {
     CopyShort(filesel.fileName, rest);
 }
 
-// directory, one backslash, name; false (result untouched) when that does not
-// fit the caller's 80 bytes.
-bool Join(char* result, const char* directory, const char* name) {
-    const std::size_t length = std::strlen(directory);
-    const bool separate = length == 0 || directory[length - 1] != '\\';
-    if (length + (separate ? 1 : 0) + std::strlen(name) + 1 > kPathBuffer) return false;
-    std::strcpy(result, directory);
-    if (separate) std::strcat(result, "\\");
-    std::strcat(result, name);
-    return true;
-}
-
 }  // namespace
 
 u8* Field(u16 id) { return GetFieldRecord(filesel.window, GetFieldHandle(filesel.window, id)); }
@@ -199,15 +187,14 @@ extern "C" __attribute__((visibility("default"))) u8 SelectFile(char* result, co
     ShowCaret(caretShown);
     LeaveDialog(previous);
 
+    // The letter the dialog ends on becomes its floppy drive's before the
+    // program's drives and directories come back.
     ApplyFloppyRule(static_cast<u8>(dos::GetCurrentDrive() + 1));
-    char chosen[kPathBuffer];
-    const bool placed = filesel.typedDirectory[0] != 0 ? (std::strcpy(chosen, filesel.typedDirectory), true)
-                                                      : CurrentPath(chosen, sizeof chosen);
     Restore(start);
-    const bool chosenFile = ok && placed && Join(result, chosen, filesel.chosenName);
+    if (ok) std::strcpy(result, filesel.chosenPath);
 
     dos::SetTransferArea(callerArea);
     RemoveCriticalErrorHandler(&criticalErrors);
     if (opened) CloseForm(filesel.window);
-    return chosenFile ? 1 : 0;
+    return ok;
 }

@@ -48,6 +48,20 @@ void Enter(const char* path) {
     FillDriveList();
 }
 
+// directory, one backslash, name; false when that does not fit.
+bool Choose(const char* directory, const char* name) {
+    const std::size_t length = std::strlen(directory);
+    const bool separate = length == 0 || directory[length - 1] != '\\';
+    if (length + (separate ? 1 : 0) + std::strlen(name) + 1 > kPathBuffer) {
+        MessageOk("Path not found");
+        return false;
+    }
+    std::strcpy(filesel.chosenPath, directory);
+    if (separate) std::strcat(filesel.chosenPath, "\\");
+    std::strcat(filesel.chosenPath, name);
+    return true;
+}
+
 }  // namespace
 
 u8 TakeTypedName() {
@@ -55,12 +69,15 @@ u8 TakeTypedName() {
     u16 error = 0;
     GetFieldText(Field(kNameField), text, sizeof text, &error);
     if (error != 0 || text[0] == 0) return 0;
-    filesel.typedDirectory[0] = 0;
     const bool hasDrive = text[1] == ':';
     if (!hasDrive && std::strpbrk(text, "\\/") == nullptr && std::strcmp(text, ".") != 0 &&
         std::strcmp(text, "..") != 0) {
-        std::strcpy(filesel.chosenName, text);
-        return 1;
+        char here[kPathBuffer];
+        if (!CurrentPath(here, sizeof here)) {
+            MessageOk("Path not found");
+            return 0;
+        }
+        return Choose(here, text) ? 1 : 0;
     }
 
     char path[kPathBuffer];
@@ -104,7 +121,5 @@ u8 TakeTypedName() {
         Enter(path);
         return 0;
     }
-    std::strcpy(filesel.typedDirectory, path);
-    std::strcpy(filesel.chosenName, name);
-    return 1;
+    return Choose(path, name) ? 1 : 0;
 }
