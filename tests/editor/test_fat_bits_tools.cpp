@@ -183,6 +183,43 @@ int WrongOnDisplay(const test::Picture& shot, Point origin, bool cleared = false
     return wrong;
 }
 
+// Cells of the magnified display that do not show the colour of the work-area
+// pixel they stand for, in the same screenshot (cells under the framed work area
+// left out).
+int CellsUnlikeTheWorkArea(const test::Picture& shot) {
+    int wrong = 0;
+    for (int j = 0; j < kRegionHeight; ++j)
+        for (int i = 0; i < kRegionWidth; ++i) {
+            const int x = kViewX + 8 * i, y = kViewY + 8 * j;
+            if (x + 8 > kWorkX - 1 && x < kWorkX + kRegionWidth + 1 && y + 8 > kWorkY - 1 &&
+                y < kWorkY + kRegionHeight + 1)
+                continue;
+            const bool black = shot.Black(kWorkX + i, kWorkY + j);
+            for (int v = 1; v < 8; ++v)
+                for (int u = 1; u < 8; ++u) wrong += shot.Black(x + u, y + v) != black;
+        }
+    return wrong;
+}
+
+// Every action in the mode leaves the magnified picture showing the work area.
+TEST(FatBitsTools, AfterEveryActionTheMagnifiedPictureShowsTheWorkArea) {
+    const std::vector<Point> stroke{{170, 100}, {190, 110}, {200, 125}};
+    const std::string cases[] = {
+        std::string(test::kPencil) + Stroke(Magnified, stroke),
+        std::string(test::kOval) + Stroke(Magnified, stroke),
+        std::string(kText) + Tap(Magnified, {175, 104}) + "type Ab\nkey Backspace\n",
+        std::string(kFill) + Tap(Magnified, EnclosedWhite()),
+        std::string(test::kBrush) + Stroke(Magnified, stroke) + test::kUndo,
+        std::string(test::kHand) + "drag 296 200 330 230\n",
+        "down 600 376\nwait 1\nup\n",
+    };
+    for (const std::string& c : cases) {
+        const auto shots = test::RunTools(kMagnify + c + "SHOT\n", true);
+        ASSERT_EQ(shots.size(), 1u);
+        EXPECT_EQ(CellsUnlikeTheWorkArea(shots[0]), 0) << c;
+    }
+}
+
 // The hand and the scroll bars move the magnified region one canvas pixel per
 // unit: 8 display pixels of hand travel are one canvas pixel.
 TEST(FatBitsTools, TheHandAndTheScrollBarsMoveTheRegionByCanvasPixels) {
