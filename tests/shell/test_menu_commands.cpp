@@ -283,6 +283,21 @@ TEST(MenuCommands, EnterAndEscPressTheDialogsButtons) {
     }
 }
 
+// The number fields' digits keep the inner margin of every field: the two columns
+// inside the height field's frame (x 286) stay white beside "400".
+TEST(MenuCommands, CanvasSizeDigitsKeepClearOfTheFrame) {
+    test::TempDir dir;
+    const auto shot = dir.path() / "shot.pbm";
+    const auto r = test::RunVelumark({.script = Choose(kFileX, 3) + Shot(shot), .cwd = dir.path()});
+    EXPECT_EQ(r.status, 124) << r.err;
+    const auto screen = test::ReadPbm(shot);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->Black(286, 196)) << "the frame";
+    for (int y = 191; y < 203; ++y)
+        for (int x : {287, 288}) EXPECT_FALSE(screen->Black(x, y)) << x << "," << y;
+    EXPECT_GT(screen->CountBlack(289, 191, 30, 12), 20) << "the digits";
+}
+
 TEST(MenuCommands, ResizeWithChangesAsksFirst) {
     test::TempDir dir;
     const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
