@@ -17,5 +17,13 @@ ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DVELUMARK_SANITIZE=ON -DVELUMARK_FUZZ=ON -DVELUMARK_BENCHMARKS=OFF >/dev/null
 cmake --build "$root/build-sanitize" -j "$jobs"
+# A first sanitized run is ordered by the plain run's times: its longest tests start
+# first, so that the parallel run does not end waiting on one of them alone. Later
+# runs have times of their own.
+costs="$root/build-sanitize/Testing/Temporary/CTestCostData.txt"
+if [ ! -e "$costs" ]; then
+  mkdir -p "$(dirname "$costs")"
+  cp "$root/build/Testing/Temporary/CTestCostData.txt" "$costs" 2>/dev/null || true
+fi
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
