@@ -205,7 +205,7 @@ TEST(SelectFile, TypedNamesWithPlacesOfTheirOwnAreResolved) {
     }
 }
 
-TEST(SelectFile, ATypedDirectoryIsEnteredAndAnUnmappedDriveIsNotReady) {
+TEST(SelectFile, ATypedDirectoryIsEnteredAndAPathThatCannotBeIsRefused) {
     test::TestDrives drives;
     test::WriteFile(drives.c() / "pics" / "sub" / "a.pcx", "x");
     {
@@ -214,13 +214,20 @@ TEST(SelectFile, ATypedDirectoryIsEnteredAndAnUnmappedDriveIsNotReady) {
         EXPECT_EQ(o.files, (std::vector<std::string>{"..", "a.pcx"}));
         EXPECT_EQ(o.chosen, 0);
     }
-    {
+    // A path longer than a name buffer holds would be another file's.
+    std::string tooLong;
+    for (int i = 0; i < 8; ++i) tooLong += "ABCDEFGH\\";
+    const struct {
+        std::string typed;
+        const char* box;
+    } refused[] = {{"Q:\\CAT.PCX", "Drive not ready"}, {tooLong + "X.PCX", "Path not found"}};
+    for (const auto& c : refused) {
         testing::internal::CaptureStderr();
-        const Outcome o = RunDialog("type Q:\\CAT.PCX\nkey Enter\nkey Enter\nkey Esc\n", "C:\\PICS\\");
+        const Outcome o = RunDialog("type " + c.typed + "\nkey Enter\nkey Enter\nkey Esc\n", "C:\\PICS\\");
         const std::string boxes = testing::internal::GetCapturedStderr();
-        EXPECT_NE(boxes.find("stylink: box \"Drive not ready\" [Ok] -> 1"), std::string::npos) << boxes;
-        EXPECT_EQ(o.chosen, 0);
-        EXPECT_EQ(o.result, "C:\\PICS\\");
+        EXPECT_NE(boxes.find(std::string("stylink: box \"") + c.box + "\" [Ok] -> 1"), std::string::npos) << boxes;
+        EXPECT_EQ(o.chosen, 0) << c.typed;
+        EXPECT_EQ(o.result, "C:\\PICS\\") << c.typed;
     }
 }
 
