@@ -1,16 +1,22 @@
 #!/usr/bin/env python3
-"""Reads and writes one 640 x 816 picture with our PCX code, Pillow's and netpbm's,
-in the same run, and prints the times and how many times slower each peer is.
+"""Reads and writes one 640 x 816 picture with our PCX code, a naive C codec with
+the same file I/O (bench/pcx_floor.c), Pillow's and netpbm's, in the same run,
+and prints the times and how many times slower each is than ours.
 
-    bench/pcx_codecs.py [build/bench/bench_pcx]
+    bench/pcx_codecs.py [build/bench]
 
-Ours and Pillow's run in their own process, timed per operation. netpbm's codecs
-are programs (pcxtoppm, ppmtopcx): their time is shown as measured, and less the
-time the same program takes for a 1 x 1 picture (its start-up), which is the
-codec's own share. Files live in /dev/shm where it exists.
+Each round times every codec once, one after the other, so that a slow stretch of
+a busy machine falls on all of them; the table shows the median over the rounds
+of each time and of each round's ratio to ours. The rounds run in a folder of
+the picture's own and then in a folder of 5,000 other files, where ours looks
+its names up. netpbm's codecs are programs (pcxtoppm, ppmtopcx): their time is
+shown as measured, and less the time the same program takes for a 1 x 1 picture
+(its start-up), which is the codec's own share. Files live in /dev/shm where it
+exists.
 """
 import json
 import os
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -18,75 +24,98 @@ import time
 
 from PIL import Image
 
-MIN_SECONDS = 1.0
+ROUNDS = 7
+SECONDS = 0.2  # each codec's share of a round, per operation
+FOLDERS = (0, 5000)  # other files beside the picture
 
 
 def per_call(run):
-    """Mean seconds of one call of run(), over at least MIN_SECONDS."""
+    """Mean seconds of one call of run(), over at least SECONDS."""
     run()
     calls, start = 0, time.perf_counter()
     while True:
         run()
         calls += 1
         elapsed = time.perf_counter() - start
-        if elapsed >= MIN_SECONDS and calls >= 5:
+        if elapsed >= SECONDS and calls >= 5:
             return elapsed / calls
 
 
-def ours(binary, directory):
+def ours(build, directory, others):
     env = dict(os.environ, PCX_BENCH_DIR=directory)
-    out = subprocess.run([binary, "--benchmark_format=json", f"--benchmark_min_time={MIN_SECONDS}"],
+    out = subprocess.run([os.path.join(build, "bench_pcx"), "--benchmark_format=json",
+                          f"--benchmark_min_time={SECONDS}", f"--benchmark_filter=/{others}/"],
                          env=env, check=True, capture_output=True, text=True).stdout
     times = {b["name"]: b["real_time"] * {"us": 1e-6, "ns": 1e-9, "ms": 1e-3}[b["time_unit"]]
              for b in json.loads(out)["benchmarks"]}
-    return times["BM_ReadPcx/real_time"], times["BM_WritePcx/real_time"]
+    return {"read": times[f"BM_ReadPcx/{others}/real_time"], "write": times[f"BM_WritePcx/{others}/real_time"]}
 
 
-def pillow(pcx, directory):
-    out = os.path.join(directory, "pillow.pcx")
+def floor(build, folder):
+    out = subprocess.run([os.path.join(build, "pcx_floor"), os.path.join(folder, "picture.pcx"),
+                          os.path.join(folder, "floor.pcx"), str(SECONDS)],
+                         check=True, capture_output=True, text=True).stdout
+    return json.loads(out)
+
+
+def pillow(folder):
+    pcx = os.path.join(folder, "picture.pcx")
     read = per_call(lambda: Image.open(pcx).load())
     picture = Image.open(pcx)
     picture.load()
-    write = per_call(lambda: picture.save(out, "PCX"))
-    return read, write
+    write = per_call(lambda: picture.save(os.path.join(folder, "pillow.pcx"), "PCX"))
+    return {"read": read, "write": write}
 
 
-def netpbm(pcx, directory):
-    pbm = os.path.join(directory, "picture.pbm")
-    Image.open(pcx).save(pbm)
-    tiny_pbm = os.path.join(directory, "tiny.pbm")
-    Image.new("1", (1, 1)).save(tiny_pbm)
-    tiny_pcx = os.path.join(directory, "tiny.pcx")
-    Image.new("1", (1, 1)).save(tiny_pcx)
-
+def netpbm(folder, tiny):
     def tool(*command):
         return lambda: subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
-    read = per_call(tool("pcxtoppm", pcx))
-    write = per_call(tool("ppmtopcx", pbm))
-    read_start = per_call(tool("pcxtoppm", tiny_pcx))
-    write_start = per_call(tool("ppmtopcx", tiny_pbm))
-    return read, write, read - read_start, write - write_start
+    read = per_call(tool("pcxtoppm", os.path.join(folder, "picture.pcx")))
+    write = per_call(tool("ppmtopcx", os.path.join(folder, "picture.pbm")))
+    read_start = per_call(tool("pcxtoppm", tiny["pcx"]))
+    write_start = per_call(tool("ppmtopcx", tiny["pbm"]))
+    return {"read": read, "write": write, "read codec": read - read_start, "write codec": write - write_start}
 
 
 def main():
-    binary = sys.argv[1] if len(sys.argv) > 1 else "build/bench/bench_pcx"
+    build = sys.argv[1] if len(sys.argv) > 1 else "build/bench"
     base = "/dev/shm" if os.path.isdir("/dev/shm") else None
+    peers = ("floor", "Pillow", "netpbm", "netpbm codec")
     with tempfile.TemporaryDirectory(dir=base) as directory:
-        our_read, our_write = ours(binary, directory)
-        pcx = os.path.join(directory, "picture.pcx")
-        print(f"picture: 640 x 816, {os.path.getsize(pcx)} bytes as we write it")
-        pil_read, pil_write = pillow(pcx, directory)
-        nb_read, nb_write, nb_read_codec, nb_write_codec = netpbm(pcx, directory)
+        tiny = {"pcx": os.path.join(directory, "tiny.pcx"), "pbm": os.path.join(directory, "tiny.pbm")}
+        Image.new("1", (1, 1)).save(tiny["pcx"])
+        Image.new("1", (1, 1)).save(tiny["pbm"])
+        results = {}
+        for others in FOLDERS:
+            folder = os.path.join(directory, str(others))
+            rounds = []
+            for _ in range(ROUNDS):
+                times = {"ours": ours(build, directory, others)}
+                if not os.path.exists(os.path.join(folder, "picture.pbm")):
+                    Image.open(os.path.join(folder, "picture.pcx")).save(os.path.join(folder, "picture.pbm"))
+                times["floor"] = floor(build, folder)
+                times["Pillow"] = pillow(folder)
+                nb = netpbm(folder, tiny)
+                times["netpbm"] = {op: nb[op] for op in ("read", "write")}
+                times["netpbm codec"] = {op: nb[op + " codec"] for op in ("read", "write")}
+                rounds.append(times)
+            results[others] = rounds
+        size = os.path.getsize(os.path.join(directory, "0", "picture.pcx"))
 
-    rows = [
-        ("read", our_read, pil_read, nb_read, nb_read_codec),
-        ("write", our_write, pil_write, nb_write, nb_write_codec),
-    ]
-    print(f"{'':6} {'ours':>10} {'Pillow':>10} {'netpbm':>10} {'netpbm codec':>13}   ratios to ours")
-    for name, o, p, n, c in rows:
-        print(f"{name:6} {o*1e6:8.0f}us {p*1e6:8.0f}us {n*1e6:8.0f}us {c*1e6:11.0f}us"
-              f"   Pillow {p/o:5.1f}x  netpbm {n/o:5.1f}x  netpbm codec {c/o:5.1f}x")
+    print(f"picture: 640 x 816, {size} bytes as we write it; {ROUNDS} rounds, medians")
+    print(f"{'':16} {'ours':>9} " + " ".join(f"{p:>12}" for p in peers) + "   each to ours (median of the rounds)")
+    for others in FOLDERS:
+        rounds = results[others]
+        for op in ("read", "write"):
+            med = {name: statistics.median(r[name][op] for r in rounds) for name in ("ours",) + peers}
+            ratio = {p: statistics.median(r[p][op] / r["ours"][op] for r in rounds) for p in peers}
+            label = f"{op}, {others} others"
+            print(f"{label:16} {med['ours']*1e6:7.0f}us " + " ".join(f"{med[p]*1e6:10.0f}us" for p in peers)
+                  + "   " + "  ".join(f"{p} {ratio[p]:.2f}x" for p in peers))
+    for op in ("read", "write"):
+        crowded = statistics.median(b["ours"][op] / a["ours"][op] for a, b in zip(results[0], results[5000]))
+        print(f"ours, {op} among 5,000 other files against alone: {crowded:.2f}x (rounds paired)")
 
 
 if __name__ == "__main__":
