@@ -218,7 +218,11 @@ void RepaintUnder(const Rect* screenRect) {
     SetPattern(editor.patternTable + 8 * editor.currentPattern);
     DrawFrame(1, &editor.penArea, 0);
     RefreshView();
-    if (editor.fatBits) RenderFatBits();
+    if (editor.fatBits) {
+        // The magnified picture is rebuilt from the work area, frame and all.
+        DrawFrame(1, &editor.fatWorkRect, 0);
+        RenderFatBits();
+    }
     UpdateScrollBars(1);
     SetClipRect(&savedClip);
     SetPort(previousPort);

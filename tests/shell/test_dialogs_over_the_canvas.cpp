@@ -88,6 +88,18 @@ TEST(DialogsOverTheCanvas, ClosingShowsTheScrolledPicture) {
     }
 }
 
+// The magnified picture under Help: closing Help shows it as it was, its work
+// area's frame included, and Undo then does what it does without Help.
+TEST(DialogsOverTheCanvas, ClosingShowsTheMagnifiedPicture) {
+    const std::string magnify = "drag 200 200 300 250\n" + Tap(38, 197) + "drag 360 200 380 210\n";
+    const NoiseRun withHelp = RunOnNoise(magnify + "SHOT\n" + kHelp + kHelpOk + "SHOT\n" + kUndo + "SHOT\n");
+    const NoiseRun without = RunOnNoise(magnify + kUndo + "SHOT\n");
+    ASSERT_EQ(withHelp.shots.size(), 3u);
+    ASSERT_EQ(without.shots.size(), 1u);
+    EXPECT_EQ(DifferingOnScreen(withHelp.shots[1], withHelp.shots[0]), 0);
+    EXPECT_EQ(DifferingOnScreen(withHelp.shots[2], without.shots[0]), 0);
+}
+
 // A new canvas while Help is up is laid out in the canvas window, never in Help,
 // and closing Help shows it.
 TEST(DialogsOverTheCanvas, ResizeUnderHelpLeavesHelpAloneAndShowsTheNewCanvas) {
