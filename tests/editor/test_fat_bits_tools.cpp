@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tests/editor/tool_session.h"
@@ -19,10 +18,10 @@ namespace {
 using test::kViewX;
 using test::kViewY;
 
-constexpr const char* kMagnifier = "tap 38 197\n";
-constexpr const char* kText = "tap 18 97\n";
-constexpr const char* kFill = "tap 38 177\n";
-constexpr const char* kWhiteWell = "tap 96 55\n";
+using test::kFill;
+using test::kMagnifier;
+using test::kText;
+using test::kWhiteWell;
 constexpr const char* kSave = "key Alt-S\n";
 
 // The magnified region: 68 x 36 canvas pixels from (164, 96), around the hand's tap

@@ -31,6 +31,10 @@ inline constexpr const char* kOval = "tap 38 157\n";
 inline constexpr const char* kUndo = "tap 18 197\n";
 inline constexpr const char* kPatternMode = "tap 18 217\n";
 inline constexpr const char* kCheckerWell = "tap 116 55\n";
+inline constexpr const char* kWhiteWell = "tap 96 55\n";
+inline constexpr const char* kText = "tap 18 97\n";
+inline constexpr const char* kFill = "tap 38 177\n";
+inline constexpr const char* kMagnifier = "tap 38 197\n";
 // Pen sizes 1 to 6.
 inline std::string PenSize(int size) {
     static constexpr int kRows[] = {249, 257, 265, 273, 281, 288};
