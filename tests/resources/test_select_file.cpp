@@ -340,6 +340,7 @@ TEST(SelectFile, AThousandDialogsLeaveFarMemoryAsItWas) {
     test::EditorMachine m(script);
     dos::Arena& memory = m.machine().Memory();
     const std::size_t before = memory.LiveBytes();
+    const std::size_t modules = m.platform().modules.loaded.size();
     for (int i = 0; i < kDialogs; ++i) {
         char name[80] = "NONAME.PCX";
         u16 error = 0;
@@ -348,6 +349,7 @@ TEST(SelectFile, AThousandDialogsLeaveFarMemoryAsItWas) {
         ASSERT_EQ(memory.LiveBytes(), before) << "after dialog " << i + 1;
     }
     EXPECT_EQ(FindFormWindow(kForm), 0);
+    EXPECT_EQ(m.platform().modules.loaded.size(), modules) << "only the canvas window's control modules";
 }
 
 }  // namespace

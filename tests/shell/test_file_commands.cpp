@@ -69,22 +69,31 @@ TEST(FileCommands, ACancelledSaveAsWritesNothingAndKeepsTheTitle) {
 }
 
 TEST(FileCommands, OpenReadsTheFileChosenInTheList) {
-    test::TempDir dir;
-    const auto noise = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 300, 200);
-    const std::string original = test::ReadFile(noise);
-    const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
-    // The list holds ".." and noise.pcx: a tap selects it, a second chooses it.
-    const std::string pick = Tap(kFileListX, ListItemY(1)) + Tap(kFileListX, ListItemY(1));
-    const auto r = test::RunVelumark({.script = Shot(before) + Choose(kFileX, kOpenItem) + pick + Shot(after) +
-                                                "drag 100 100 150 120\nkey Alt-S\nkey Alt-X\n",
-                                      .cwd = dir.path()});
-    EXPECT_EQ(r.status, 0) << r.err;
-    const auto a = test::ReadPbm(before), b = test::ReadPbm(after);
-    ASSERT_TRUE(a && b);
-    EXPECT_EQ(test::DiffersFromNoise(*b, kViewX, kViewY, 0, 0, 300, 200), 0);
-    EXPECT_FALSE(SameTitle(*a, *b));
-    EXPECT_NE(test::ReadFile(noise), original) << "Save writes the opened file";
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "noname.pcx"));
+    // The list holds ".." and noise.pcx: a tap selects it, a second chooses it;
+    // Down twice selects it, and Enter takes the File: field.
+    const struct {
+        const char* what;
+        std::string open;
+    } cases[] = {
+        {"by pen", Choose(kFileX, kOpenItem) + Tap(kFileListX, ListItemY(1)) + Tap(kFileListX, ListItemY(1))},
+        {"by keys", "key Alt-F\nkey Enter\nkey Down\nkey Down\nkey Enter\n"},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        const auto noise = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 300, 200);
+        const std::string original = test::ReadFile(noise);
+        const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
+        const auto r = test::RunVelumark({.script = Shot(before) + c.open + Shot(after) +
+                                                    "drag 100 100 150 120\nkey Alt-S\nkey Alt-X\n",
+                                          .cwd = dir.path()});
+        EXPECT_EQ(r.status, 0) << c.what << r.err;
+        const auto a = test::ReadPbm(before), b = test::ReadPbm(after);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(test::DiffersFromNoise(*b, kViewX, kViewY, 0, 0, 300, 200), 0) << c.what;
+        EXPECT_FALSE(SameTitle(*a, *b)) << c.what;
+        EXPECT_NE(test::ReadFile(noise), original) << c.what << ": Save writes the opened file";
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "noname.pcx")) << c.what;
+    }
 }
 
 TEST(FileCommands, AFailedOpenKeepsPictureTitleAndName) {
