@@ -20,8 +20,8 @@ void InstallCriticalErrorHandler(CriticalErrorHandler* handler) {
     AllocMemory(kStubBytes, &handler->stub, &error);
     // Without a stub the system's path stays: the call fails with its own number.
     if (error != 0) return;
-    handler->callback =
-        dos::Current().RegisterCallback([](std::span<const std::uint64_t>) -> std::uint64_t { return kFailWithFileNotFound; });
+    const auto fail = [](std::span<const std::uint64_t>) -> std::uint64_t { return kFailWithFileNotFound; };
+    handler->callback = dos::Current().RegisterCallback(fail);
     dos::Poke16(handler->stub, 0, handler->callback);
     dos::SetVector(dos::kCriticalErrorVector, dos::FarAddressOf(handler->stub));
 }

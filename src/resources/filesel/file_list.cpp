@@ -1,4 +1,5 @@
 // The file list: the current directory's subdirectories and matching files.
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,9 @@ namespace {
 constexpr int kEntryBytes = 15;  // marker, an 8.3 name of at most 12 characters, NUL
 constexpr u8 kDirectoryMarker = 0x01;
 constexpr char kItemEnd = '|';
+// The list's text is one segment at the most: entries past that stay unlisted.
+constexpr u32 kMaxItemsText = 0xffff;
+constexpr u32 kMaxEntries = 0xffff;
 
 // Calls take(name, isDirectory) for each entry of the current directory that
 // filter slot `slot` lists: slot 0 its directories, the others their files; "."
@@ -50,7 +54,8 @@ void Free(void* block) {
 void BuildListing() {
     FreeListing();
     u32 count = 0;
-    for (int slot = 0; slot < filesel.filterCount; ++slot) ForEachListed(slot, [&](const char*, bool) { ++count; });
+    for (int slot = 0; slot < filesel.filterCount; ++slot)
+        ForEachListed(slot, [&](const char*, bool) { count = std::min(count + 1, kMaxEntries); });
     if (count == 0) return;
     u8* listing = static_cast<u8*>(Allocate(count * kEntryBytes));
     if (listing == nullptr) return;
@@ -88,6 +93,8 @@ const char* EntryName(u16 i) {
 
 }  // namespace
 
+const char* ListedName(u16 index) { return index >= 1 && index <= filesel.listed ? EntryName(index - 1) : nullptr; }
+
 void FreeListing() {
     Free(filesel.listing);
     filesel.listing = nullptr;
@@ -102,7 +109,14 @@ void FillFileList(const char* reselect) {
     u8* list = ListOf(kFileList);
     BuildListing();
     u32 bytes = 1;
-    for (u16 i = 0; i < filesel.listed; ++i) bytes += static_cast<u32>(std::strlen(EntryName(i))) + 1;
+    for (u16 i = 0; i < filesel.listed; ++i) {
+        const u32 item = static_cast<u32>(std::strlen(EntryName(i))) + 1;
+        if (bytes + item > kMaxItemsText) {
+            filesel.listed = i;
+            break;
+        }
+        bytes += item;
+    }
     char* text = static_cast<char*>(Allocate(bytes));
     u16 error = 0;
     if (text == nullptr) {

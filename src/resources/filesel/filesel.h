@@ -46,8 +46,10 @@ void ShowDirectoryLine();
 // the files that match the filter (lower case); selects `reselect` when listed.
 void FillFileList(const char* reselect);
 void FreeListing();
-// Whether item `index` (from 1) of the file list is a directory.
+// Whether item `index` (from 1) of the file list is a directory, and its name
+// (null for no such item).
 bool ListedDirectory(u16 index);
+const char* ListedName(u16 index);
 // Lists the drives and selects the current one.
 void FillDriveList();
 

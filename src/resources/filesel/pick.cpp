@@ -36,8 +36,8 @@ void CopyShort(char* to, const char* from) {
 u8 PickFileEntry(u8 enter) {
     u8* list = ListOf(kFileList);
     const u16 index = GetListSelection(list);
-    char name[kShortNameBuffer];
-    if (GetListItemText(list, index, name, sizeof name) == 0) return 0;
+    const char* name = ListedName(index);
+    if (name == nullptr) return 0;
     if (!ListedDirectory(index)) {
         CopyShort(filesel.fileName, name);
         ShowFileName();

@@ -40,7 +40,8 @@ void Remember(StartPlace& start) {
         path[0] = static_cast<char>('A' + d);
         path[1] = ':';
         path[2] = '\\';
-        if (dos::GetCurrentDirectory(static_cast<u8>(d + 1), std::span<char>(path + 3, kPathBuffer - 3)) != 0) path[0] = 0;
+        const std::span<char> below(path + 3, kPathBuffer - 3);
+        if (dos::GetCurrentDirectory(static_cast<u8>(d + 1), below) != 0) path[0] = 0;
     }
 }
 
