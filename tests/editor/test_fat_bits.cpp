@@ -78,18 +78,34 @@ int WrongInWorkArea() {
     return wrong;
 }
 
+std::string Text(const Rect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+}
+
+// "hidden", or the bar's largest value and its value.
+std::string Bar(u16 id) {
+    const u8* bar = GetControl(editor.window, id);
+    if (ControlState(bar) == kControlHidden) return "hidden";
+    return std::to_string(ControlMaximum(bar)) + " at " + std::to_string(ControlValue(bar));
+}
+
 // Each case: a canvas size, the pen's last place in the normal view (window
-// coordinates), and the region and display the mode then shows.
+// coordinates), the region and display the mode then shows, and the bars, which
+// count canvas pixels.
 TEST(FatBits, ShowsTheRegionAroundTheLastPenAsCellsBesideItsFramedWorkArea) {
     const struct {
         const char* name;
         int width, height;
         i16 penX, penY;
         Rect region, display;
+        std::string horizontal, vertical;
     } cases[] = {
-        {"the middle of a large canvas", 640, 400, 300, 200, {202, 136, 68, 36}, {64, 46, 544, 288}},
-        {"near the view's bottom right corner", 640, 400, 610, 330, {483, 253, 68, 36}, {64, 46, 544, 288}},
-        {"a canvas smaller than the display", 30, 20, 70, 50, {0, 0, 30, 20}, {64, 46, 240, 160}},
+        {"the middle of a large canvas", 640, 400, 300, 200, {202, 136, 68, 36}, {64, 46, 544, 288}, "572 at 202",
+         "364 at 136"},
+        {"near the view's bottom right corner", 640, 400, 610, 330, {483, 253, 68, 36}, {64, 46, 544, 288},
+         "572 at 483", "364 at 253"},
+        {"a canvas smaller than the display", 30, 20, 70, 50, {0, 0, 30, 20}, {64, 46, 240, 160}, "hidden", "hidden"},
     };
     for (const auto& c : cases) {
         test::EditorMachine m("", c.width, c.height);
@@ -97,22 +113,11 @@ TEST(FatBits, ShowsTheRegionAroundTheLastPenAsCellsBesideItsFramedWorkArea) {
         editor.lastPen = {c.penX, c.penY};
         SetFatBits(1);
         ASSERT_EQ(editor.fatBits, 1) << c.name;
-        const Rect& r = editor.canvasRect;
-        EXPECT_EQ((std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
-                   std::to_string(r.height)),
-                  (std::to_string(c.region.x) + "," + std::to_string(c.region.y) + " " +
-                   std::to_string(c.region.width) + "x" + std::to_string(c.region.height)))
-            << c.name;
-        const Rect& d = editor.fatDisplayRect;
-        EXPECT_EQ(d.x, c.display.x) << c.name;
-        EXPECT_EQ(d.y, c.display.y) << c.name;
-        EXPECT_EQ(d.width, c.display.width) << c.name;
-        EXPECT_EQ(d.height, c.display.height) << c.name;
-        const Rect& v = editor.viewRect;
-        EXPECT_EQ(v.x, kWorkX) << c.name;
-        EXPECT_EQ(v.y, kWorkY) << c.name;
-        EXPECT_EQ(v.width, c.region.width) << c.name;
-        EXPECT_EQ(v.height, c.region.height) << c.name;
+        EXPECT_EQ(Text(editor.canvasRect), Text(c.region)) << c.name;
+        EXPECT_EQ(Text(editor.fatDisplayRect), Text(c.display)) << c.name;
+        EXPECT_EQ(Text(editor.viewRect), Text({kWorkX, kWorkY, c.region.width, c.region.height})) << c.name;
+        EXPECT_EQ(Bar(kHorizontalBar), c.horizontal) << c.name;
+        EXPECT_EQ(Bar(kVerticalBar), c.vertical) << c.name;
         EXPECT_EQ(WrongOnDisplay(), 0) << c.name;
         EXPECT_EQ(WrongInWorkArea(), 0) << c.name;
         EXPECT_EQ(ControlValue(GetControl(editor.window, kMagnifierButton)), 1)
