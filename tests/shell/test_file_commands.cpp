@@ -96,6 +96,28 @@ TEST(FileCommands, OpenReadsTheFileChosenInTheList) {
     }
 }
 
+// Unsaved changes: Open asks first, and CANCEL there opens no dialog.
+TEST(FileCommands, OpenAsksBeforeTheChangesAreLost) {
+    const std::string discardOk = test::TapBoxButton("CANCEL", "OK", 2);
+    const struct {
+        const char* what;
+        std::string answer;
+    } cases[] = {{"CANCEL", "key Enter\n"}, {"OK, then Esc in the dialog", discardOk + "key Esc\n"}};
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        test::WriteNoisePcx(dir.path(), "OTHER.PCX", 64, 64);
+        const auto drawn = dir.path() / "drawn.pbm", after = dir.path() / "after.pbm";
+        const auto r = test::RunVelumark({.script = "drag 100 100 150 120\n" + Shot(drawn) + Choose(kFileX, kOpenItem) +
+                                                    c.answer + Shot(after) + kExitDiscarding,
+                                          .cwd = dir.path()});
+        EXPECT_EQ(r.status, 0) << c.what << r.err;
+        EXPECT_NE(r.err.find("\"Warning: Changes will be lost.\" [CANCEL|OK]"), std::string::npos) << c.what;
+        const auto a = test::ReadPbm(drawn), b = test::ReadPbm(after);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(b->rows, a->rows) << c.what << ": the drawing is still there";
+    }
+}
+
 TEST(FileCommands, AFailedOpenKeepsPictureTitleAndName) {
     test::TempDir dir;
     const auto noise = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
