@@ -40,46 +40,35 @@ void Resize(u16 window, u16* error) {
     MarkModified();
 }
 
+// The button the event presses: by the pen, or Enter for Ok and Esc for Cancel.
+u16 PressedButton(const u8* event) {
+    if (EventTypeOf(event) == kControlActivated) return EventControl(event);
+    const u16 key = CharacterKeyOf(event);
+    return key == kKeyEnter ? kOkButton : key == kKeyEsc ? kCancelButton : 0;
+}
+
 }  // namespace
 
 u8 CanvasSizeEvent(const u8* event, u16* error) {
     const u16 window = GetEventWindow();
-    switch (EventTypeOf(event)) {
-        case kWindowActivated: {
-            // Only on the way to the screen: when the dialog becomes active again
-            // after one in front of it closed, it keeps what was typed.
-            if (ActivatedWindowOf(event) != dialogs.pendingDialog) return 0;
-            // The size only: the canvas takes the last action when the dialog goes
-            // up, in a way Undo can still take back.
-            const Bitmap* canvas = editor.canvas;
-            SetFieldNumber(window, kWidthField, static_cast<i16>(BitmapWidth(canvas)), error);
-            SetFieldNumber(window, kHeightField, static_cast<i16>(BitmapHeight(canvas)), error);
-            // What is typed first replaces the width.
-            u8* width = FindField(window, kWidthField);
-            ActivateField(width);
-            SetFieldSelection(width, 0, -1);
-            return 0;  // DialogEvent then draws the dialog with these values
-        }
-        case kKeyEvent:
-            if (CharacterKeyOf(event) == kKeyEnter) {
-                Resize(window, error);
-                return 1;
-            }
-            if (CharacterKeyOf(event) == kKeyEsc) {
-                CloseDialog(error);
-                return 1;
-            }
-            return 0;
-        case kControlActivated:
-            if (EventControl(event) == kOkButton) {
-                Resize(window, error);
-                return 1;
-            }
-            if (EventControl(event) == kCancelButton) {
-                CloseDialog(error);
-                return 1;
-            }
-            return 0;
+    if (EventTypeOf(event) == kWindowActivated) {
+        // Only on the way to the screen: when the dialog becomes active again after
+        // one in front of it closed, it keeps what was typed.
+        if (ActivatedWindowOf(event) != dialogs.pendingDialog) return 0;
+        // The size only: the canvas takes the last action when the dialog goes up,
+        // in a way Undo can still take back.
+        const Bitmap* canvas = editor.canvas;
+        SetFieldNumber(window, kWidthField, static_cast<i16>(BitmapWidth(canvas)), error);
+        SetFieldNumber(window, kHeightField, static_cast<i16>(BitmapHeight(canvas)), error);
+        // What is typed first replaces the width.
+        u8* width = FindField(window, kWidthField);
+        ActivateField(width);
+        SetFieldSelection(width, 0, -1);
+        return 0;  // DialogEvent then draws the dialog with these values
+    }
+    switch (PressedButton(event)) {
+        case kOkButton: Resize(window, error); return 1;
+        case kCancelButton: CloseDialog(error); return 1;
         default: return 0;
     }
 }

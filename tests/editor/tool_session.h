@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,9 +43,15 @@ inline std::string PenSize(int size) {
     return "tap 20 " + std::to_string(kRows[size - 1]) + "\n";
 }
 
+struct ToolRun {
+    std::vector<Picture> shots;
+    std::string saved;  // the picture's file as the run left it (NOISE.PCX, or NONAME.PCX)
+};
+
 // Runs `script`, in which each line "SHOT" takes a screenshot, on a blank canvas
-// or on a noise picture of the size given; returns the shots in order.
-inline std::vector<Picture> RunTools(const std::string& script, bool noise = false, int width = 640, int height = 400) {
+// or on a noise picture of the size given; returns the shots in order and the
+// picture's file.
+inline ToolRun RunToolsAndSave(const std::string& script, bool noise = false, int width = 640, int height = 400) {
     TempDir dir;
     std::string full;
     int count = 0;
@@ -60,13 +68,19 @@ inline std::vector<Picture> RunTools(const std::string& script, bool noise = fal
     if (noise) options.args = {WriteNoisePcx(dir.path(), "NOISE.PCX", width, height).filename().string()};
     const RunResult r = RunVelumark(options);
     EXPECT_EQ(r.status, 124) << r.err;
-    std::vector<Picture> shots;
+    ToolRun run;
     for (int i = 0; i < count; ++i) {
         auto shot = ReadPbm(dir.path() / (std::to_string(i) + ".pbm"));
         EXPECT_TRUE(shot) << "shot " << i;
-        shots.push_back(shot ? *shot : Picture{640, 400, std::vector<std::uint8_t>(80 * 400)});
+        run.shots.push_back(shot ? *shot : Picture{640, 400, std::vector<std::uint8_t>(80 * 400)});
     }
-    return shots;
+    std::ifstream file(dir.path() / (noise ? "noise.pcx" : "noname.pcx"), std::ios::binary);
+    run.saved.assign(std::istreambuf_iterator<char>(file), {});
+    return run;
+}
+
+inline std::vector<Picture> RunTools(const std::string& script, bool noise = false, int width = 640, int height = 400) {
+    return RunToolsAndSave(script, noise, width, height).shots;
 }
 
 // Black pixels of the noise picture under the screen's w x h box at (x, y) while

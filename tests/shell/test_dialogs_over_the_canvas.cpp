@@ -4,68 +4,30 @@
 // a dialog that changed nothing leaves Undo as it was.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <vector>
 
+#include "tests/editor/tool_session.h"
 #include "tests/support/box_buttons.h"
-#include "tests/support/drives.h"
-#include "tests/support/pbm.h"
-#include "tests/support/picture.h"
 #include "tests/support/places.h"
-#include "tests/support/run.h"
 
 namespace {
 
 using namespace test::places;
 
 const std::string kHelp = "key F1\n", kHelpOk = Tap(kHelpOkX, kHelpOkY), kResize = Choose(kFileX, 3);
-const std::string kBrush = Tap(18, 117), kHand = Tap(38, 97), kCheckerWell = Tap(116, 55), kPenSizeFive = Tap(20, 281);
+const std::string kBrush = test::kBrush, kHand = test::kHand, kCheckerWell = test::kCheckerWell;
+const std::string kPenSizeFive = test::PenSize(5);
 const std::string kUndo = Choose(kEditX, 0);
 // A stroke left of the Help window.
 const std::string kStrokeBeside = "drag 70 100 74 300\n";
 
-struct NoiseRun {
-    std::vector<test::Picture> shots;  // one per "SHOT" line
-    std::string saved;                 // NOISE.PCX at the end
-};
-
 // Runs `script` on a 640 x 400 noise picture; each line "SHOT" takes a screenshot.
-NoiseRun RunOnNoise(const std::string& script) {
-    test::TempDir dir;
-    test::WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400);
-    std::string full;
-    int count = 0;
-    for (std::size_t start = 0; start < script.size();) {
-        std::size_t end = script.find('\n', start);
-        if (end == std::string::npos) end = script.size();
-        const std::string line = script.substr(start, end - start);
-        full += (line == "SHOT" ? "shot " + (dir.path() / (std::to_string(count++) + ".pbm")).string() : line) + "\n";
-        start = end + 1;
-    }
-    const auto r = test::RunVelumark({.script = full, .args = {"noise.pcx"}, .cwd = dir.path()});
-    EXPECT_EQ(r.status, 124) << r.err;
-    EXPECT_EQ(r.err.find("stylink: box \"Error"), std::string::npos) << r.err;
-    NoiseRun run;
-    for (int i = 0; i < count; ++i) {
-        auto shot = test::ReadPbm(dir.path() / (std::to_string(i) + ".pbm"));
-        EXPECT_TRUE(shot) << i;
-        run.shots.push_back(shot ? *shot : test::Picture{640, 400, std::vector<std::uint8_t>(80 * 400)});
-    }
-    run.saved = test::ReadFile(dir.path() / "noise.pcx");
-    return run;
-}
+test::ToolRun RunOnNoise(const std::string& script) { return test::RunToolsAndSave(script, true); }
 
-int Differing(const test::Picture& a, const test::Picture& b, int x, int y, int w, int h) {
-    int n = 0;
-    for (int j = y; j < y + h; ++j)
-        for (int i = x; i < x + w; ++i) n += a.Black(i, j) != b.Black(i, j);
-    return n;
-}
 // Below the title strip, which names each run's own directory.
-int DifferingOnScreen(const test::Picture& a, const test::Picture& b) { return Differing(a, b, 0, 16, 640, 384); }
+int DifferingOnScreen(const test::Picture& a, const test::Picture& b) { return test::Differing(a, b, 0, 16, 640, 384); }
 // The inside of the Help window.
-int DifferingInHelp(const test::Picture& a, const test::Picture& b) { return Differing(a, b, 90, 72, 456, 274); }
+int DifferingInHelp(const test::Picture& a, const test::Picture& b) { return test::Differing(a, b, 90, 72, 456, 274); }
 
 // Scrolling while Help is up: once it is closed, the screen, and then the file a
 // stroke and a Save write, are what they are without Help.
@@ -79,8 +41,8 @@ TEST(DialogsOverTheCanvas, ClosingShowsTheScrolledPicture) {
     };
     for (const auto& c : cases) {
         const std::string after = "SHOT\n" + kBrush + kStrokeBeside + "key Alt-S\n";
-        const NoiseRun withHelp = RunOnNoise(kHelp + c.scroll + kHelpOk + after);
-        const NoiseRun without = RunOnNoise(c.scroll + after);
+        const test::ToolRun withHelp = RunOnNoise(kHelp + c.scroll + kHelpOk + after);
+        const test::ToolRun without = RunOnNoise(c.scroll + after);
         ASSERT_EQ(withHelp.shots.size(), 1u);
         ASSERT_EQ(without.shots.size(), 1u);
         EXPECT_EQ(DifferingOnScreen(withHelp.shots[0], without.shots[0]), 0) << c.what;
@@ -92,8 +54,8 @@ TEST(DialogsOverTheCanvas, ClosingShowsTheScrolledPicture) {
 // area's frame included, and Undo then does what it does without Help.
 TEST(DialogsOverTheCanvas, ClosingShowsTheMagnifiedPicture) {
     const std::string magnify = "drag 200 200 300 250\n" + Tap(38, 197) + "drag 360 200 380 210\n";
-    const NoiseRun withHelp = RunOnNoise(magnify + "SHOT\n" + kHelp + kHelpOk + "SHOT\n" + kUndo + "SHOT\n");
-    const NoiseRun without = RunOnNoise(magnify + kUndo + "SHOT\n");
+    const test::ToolRun withHelp = RunOnNoise(magnify + "SHOT\n" + kHelp + kHelpOk + "SHOT\n" + kUndo + "SHOT\n");
+    const test::ToolRun without = RunOnNoise(magnify + kUndo + "SHOT\n");
     ASSERT_EQ(withHelp.shots.size(), 3u);
     ASSERT_EQ(without.shots.size(), 1u);
     EXPECT_EQ(DifferingOnScreen(withHelp.shots[1], withHelp.shots[0]), 0);
@@ -105,8 +67,8 @@ TEST(DialogsOverTheCanvas, ClosingShowsTheMagnifiedPicture) {
 TEST(DialogsOverTheCanvas, ResizeUnderHelpLeavesHelpAloneAndShowsTheNewCanvas) {
     const std::string resize = kResize + TypeInto(kWidthFieldX, kWidthFieldY, "320") +
                                TypeInto(kHeightFieldX, kHeightFieldY, "200") + Tap(kSizeOkX, kSizeOkY);
-    const NoiseRun withHelp = RunOnNoise(kHelp + "SHOT\n" + resize + "SHOT\n" + kHelpOk + "SHOT\n");
-    const NoiseRun without = RunOnNoise(resize + "SHOT\n");
+    const test::ToolRun withHelp = RunOnNoise(kHelp + "SHOT\n" + resize + "SHOT\n" + kHelpOk + "SHOT\n");
+    const test::ToolRun without = RunOnNoise(resize + "SHOT\n");
     ASSERT_EQ(withHelp.shots.size(), 3u);
     ASSERT_EQ(without.shots.size(), 1u);
     EXPECT_EQ(DifferingInHelp(withHelp.shots[1], withHelp.shots[0]), 0) << "Help is as it was";
@@ -117,9 +79,9 @@ TEST(DialogsOverTheCanvas, ResizeUnderHelpLeavesHelpAloneAndShowsTheNewCanvas) {
 // The palette answers while Help is up: its marks go to the canvas window.
 TEST(DialogsOverTheCanvas, ThePaletteDrawsIntoTheCanvasWindowUnderHelp) {
     const std::string choose = kCheckerWell + kPenSizeFive;
-    const NoiseRun withHelp = RunOnNoise(kHelp + "SHOT\n" + choose + "SHOT\n" + kHelpOk + "SHOT\n" + kBrush +
+    const test::ToolRun withHelp = RunOnNoise(kHelp + "SHOT\n" + choose + "SHOT\n" + kHelpOk + "SHOT\n" + kBrush +
                                     kStrokeBeside + "SHOT\n");
-    const NoiseRun without = RunOnNoise(choose + "SHOT\n" + kBrush + kStrokeBeside + "SHOT\n");
+    const test::ToolRun without = RunOnNoise(choose + "SHOT\n" + kBrush + kStrokeBeside + "SHOT\n");
     ASSERT_EQ(withHelp.shots.size(), 4u);
     ASSERT_EQ(without.shots.size(), 2u);
     EXPECT_EQ(DifferingInHelp(withHelp.shots[1], withHelp.shots[0]), 0) << "nothing drawn into Help";
@@ -139,10 +101,10 @@ TEST(DialogsOverTheCanvas, UndoAfterADialogTakesBackTheLastAction) {
         {"Help twice", kHelp + kHelpOk + kHelp + kHelpOk},
     };
     for (const auto& c : cases) {
-        const NoiseRun run = RunOnNoise("SHOT\n" + stroke + "SHOT\n" + c.dialog + kUndo + "SHOT\nkey Alt-S\n");
+        const test::ToolRun run = RunOnNoise("SHOT\n" + stroke + "SHOT\n" + c.dialog + kUndo + "SHOT\nkey Alt-S\n");
         ASSERT_EQ(run.shots.size(), 3u);
-        EXPECT_GT(Differing(run.shots[1], run.shots[0], kViewX, kViewY, 551, 289), 100) << c.what << ": drawn";
-        EXPECT_EQ(Differing(run.shots[2], run.shots[0], kViewX, kViewY, 551, 289), 0) << c.what << ": taken back";
+        EXPECT_GT(test::Differing(run.shots[1], run.shots[0], kViewX, kViewY, 551, 289), 100) << c.what << ": drawn";
+        EXPECT_EQ(test::Differing(run.shots[2], run.shots[0], kViewX, kViewY, 551, 289), 0) << c.what << ": taken back";
     }
 }
 

@@ -18,13 +18,19 @@ u16 ScreenPixel(int x, int y) {
     return GetPixel(static_cast<i16>(x), static_cast<i16>(y));
 }
 
-TEST(TitleBar, StripesRunFromTheEdgesTowardsTheText) {
-    test::TestMachine m;
+// The program's resources open and font 1001 current, as start-up leaves them.
+void UseTheSystemFont() {
     u16 error = 0, unused;
     OpenResourceFile(VELUMARK_BINARY, &error);
     shell.systemFont = LoadResource(1001, &unused, &error);
     ASSERT_EQ(error, 0);
     SetFont(shell.systemFont);
+}
+
+TEST(TitleBar, StripesRunFromTheEdgesTowardsTheText) {
+    test::TestMachine m;
+    UseTheSystemFont();
+    u16 error = 0;
     const char* text = "Velumark: NONAME.PCX";
     const int textWidth = TextWidth(text, static_cast<i16>(std::strlen(text)));
     const int height = GetFontHeight() + 4;
@@ -45,10 +51,8 @@ TEST(TitleBar, StripesRunFromTheEdgesTowardsTheText) {
 
 TEST(TitleBar, ALongerTextHasShorterStripes) {
     test::TestMachine m;
-    u16 error = 0, unused;
-    OpenResourceFile(VELUMARK_BINARY, &error);
-    shell.systemFont = LoadResource(1001, &unused, &error);
-    SetFont(shell.systemFont);
+    UseTheSystemFont();
+    u16 error = 0;
     const int s = (GetFontHeight() + 4) / 4;
     DrawTitleBar("Velumark", "C:\\A\\RATHER\\LONGER\\PATH\\TO\\A\\PICTURE\\NAMED\\LONGNAME.PCX", &error);
     const int shortEnd = [&] {
@@ -84,10 +88,7 @@ std::vector<u16> Strip(const char* file) {
 // directories that do not fit give way to "...".
 TEST(TitleBar, ADeepPathKeepsTheFileName) {
     test::TestMachine m;
-    u16 error = 0, unused;
-    OpenResourceFile(VELUMARK_BINARY, &error);
-    shell.systemFont = LoadResource(1001, &unused, &error);
-    ASSERT_EQ(error, 0);
+    UseTheSystemFont();
     const struct {
         const char* file;
         const char* shown;
