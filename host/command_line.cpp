@@ -40,6 +40,7 @@ the first Save).
 Environment:
   STYLINK_DISPLAY      sdl (a window, the default) or headless (a script)
   STYLINK_INPUT        the headless input script
+  STYLINK_RECORD       a file to write the session into, as a headless input script
   STYLINK_SCALE        the window's whole-number scale (default: the largest that fits)
   STYLINK_PLATFORM     off: start without the pen platform
   STYLINK_STRICT       1: a call of an operation the platform lacks ends the process

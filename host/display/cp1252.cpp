@@ -24,6 +24,23 @@ std::optional<std::uint8_t> Windows1252FromCodePoint(char32_t codePoint) {
     return static_cast<std::uint8_t>(0x80 + (it - kHighControls.begin()));
 }
 
+std::string Utf8FromWindows1252(std::uint8_t code) {
+    const char32_t point = code >= 0x80 && code < 0xA0 ? kHighControls[code - 0x80] : code;
+    std::string text;
+    if (point == 0) return text;
+    if (point < 0x80) {
+        text += static_cast<char>(point);
+    } else if (point < 0x800) {
+        text += static_cast<char>(0xC0 | (point >> 6));
+        text += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        text += static_cast<char>(0xE0 | (point >> 12));
+        text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (point & 0x3F));
+    }
+    return text;
+}
+
 std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text) {
     std::vector<char32_t> points;
     for (std::size_t i = 0; i < text.size();) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace display {
 // has no such character (most of Unicode, and the C1 controls U+0080..U+009F,
 // whose codes Windows-1252 gives to other characters).
 std::optional<std::uint8_t> Windows1252FromCodePoint(char32_t codePoint);
+
+// The text a Windows-1252 code stands for, as UTF-8; empty for the five codes the
+// code page leaves unused.
+std::string Utf8FromWindows1252(std::uint8_t code);
 
 // The code points of UTF-8 text, or nothing when the text is not valid UTF-8.
 std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text);

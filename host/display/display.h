@@ -82,7 +82,8 @@ public:
 };
 
 // The backend STYLINK_DISPLAY names ("sdl" or "headless"; sdl by default when a
-// display exists). On failure, `why` says what went wrong in one line.
+// display exists), recording the session into the file STYLINK_RECORD names, if
+// any. On failure, `why` says what went wrong in one line.
 std::unique_ptr<Display> OpenDisplay(std::string& why);
 
 }  // namespace display

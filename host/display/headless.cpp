@@ -47,7 +47,7 @@ std::optional<Input> HeadlessDisplay::TakeStep() {
             if (input.kind == InputKind::PenUp) {
                 input.x = penX_;
                 input.y = penY_;
-            } else if (input.kind != InputKind::Key) {
+            } else if (input.kind != InputKind::Key && input.kind != InputKind::Quit) {
                 penX_ = input.x;
                 penY_ = input.y;
             }

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <map>
 #include <algorithm>
 
 #include "host/display/cp1252.h"
@@ -95,6 +94,9 @@ public:
                 steps_.push_back(OtherStep(ScriptStep::Kind::Wait));
                 Pen(InputKind::PenUp, points_[0], points_[1]);
             }
+        } else if (command == "close") {
+            if (!Arity(1)) return error_;
+            steps_.push_back(InputStep(Input{InputKind::Quit}));
         } else if (command == "up") {
             if (!Arity(1)) return error_;
             // The backend lifts the tip where the pen is.
@@ -171,17 +173,25 @@ private:
     int points_[4] = {};
 };
 
+// The keys with names of their own. "#" would start a comment, so it has one too.
+struct NamedKey {
+    std::string_view name;
+    Input input;
+};
+const NamedKey kNamedKeys[] = {
+    {"Enter", Character(kKeyEnter)}, {"Esc", Character(kKeyEsc)}, {"Backspace", Character(kKeyBackspace)},
+    {"Tab", Character(kKeyTab)},     {"Space", Character(' ')},   {"Hash", Character('#')},
+    {"Up", Scan(kScanUp)},           {"Down", Scan(kScanDown)},   {"Left", Scan(kScanLeft)},
+    {"Right", Scan(kScanRight)},     {"Home", Scan(kScanHome)},   {"End", Scan(kScanEnd)},
+    {"PgUp", Scan(kScanPageUp)},     {"PgDn", Scan(kScanPageDown)}, {"Ins", Scan(kScanInsert)},
+    {"Del", Scan(kScanDelete)},
+};
+
 }  // namespace
 
 std::optional<Input> KeyByName(std::string_view name) {
-    static const std::map<std::string_view, Input> named = {
-        {"Enter", Character(kKeyEnter)}, {"Esc", Character(kKeyEsc)}, {"Backspace", Character(kKeyBackspace)},
-        {"Tab", Character(kKeyTab)},     {"Space", Character(' ')},   {"Up", Scan(kScanUp)},
-        {"Down", Scan(kScanDown)},       {"Left", Scan(kScanLeft)},   {"Right", Scan(kScanRight)},
-        {"Home", Scan(kScanHome)},       {"End", Scan(kScanEnd)},     {"PgUp", Scan(kScanPageUp)},
-        {"PgDn", Scan(kScanPageDown)},   {"Del", Scan(kScanDelete)},
-    };
-    if (auto it = named.find(name); it != named.end()) return it->second;
+    for (const auto& k : kNamedKeys)
+        if (k.name == name) return k.input;
     if (name.size() >= 2 && name[0] == 'F') {
         auto n = Number(name.substr(1));
         if (n && *n >= 1 && *n <= 10) return Scan(ScanF(*n));
@@ -192,6 +202,21 @@ std::optional<Input> KeyByName(std::string_view name) {
     if (auto codes = Codes(name); codes && codes->size() == 1 && (*codes)[0] > 32 && (*codes)[0] != 127)
         return Character((*codes)[0]);
     return std::nullopt;
+}
+
+std::optional<std::string> KeyName(const Input& key) {
+    for (const auto& k : kNamedKeys)
+        if (k.input.key == key.key && k.input.nonCharacter == key.nonCharacter) return std::string(k.name);
+    if (key.nonCharacter) {
+        if (key.key >= kScanF1 && key.key < ScanF(11)) return "F" + std::to_string(key.key - kScanF1 + 1);
+        for (int letter = 0; letter < 26; ++letter)
+            if (key.key == kLetterScanCodes[letter]) return std::string("Alt-") + static_cast<char>('A' + letter);
+        return std::nullopt;
+    }
+    if (key.key <= 32 || key.key == 127 || key.key > 0xFF) return std::nullopt;
+    std::string text = Utf8FromWindows1252(static_cast<std::uint8_t>(key.key));
+    if (text.empty()) return std::nullopt;
+    return text;
 }
 
 std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(std::string_view text) {

@@ -46,4 +46,8 @@ std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(std::string_view 
 // The key input a `key` argument names, or nothing.
 std::optional<Input> KeyByName(std::string_view name);
 
+// The `key` argument that names a key input (KeyByName's inverse), or nothing for
+// a key no script line can give.
+std::optional<std::string> KeyName(const Input& key);
+
 }  // namespace display

@@ -80,6 +80,8 @@ TEST(Script, EachKindOfLine) {
         {"key PgUp", "1:S49"},
         {"key PgDn", "1:S51"},
         {"key Del", "1:S53"},
+        {"key Ins", "1:S52"},
+        {"key Hash", "1:K35"},
         {"key F1", "1:S3B"},
         {"key F10", "1:S44"},
         {"key Alt-A", "1:S1E"},
@@ -95,6 +97,7 @@ TEST(Script, EachKindOfLine) {
         {"shift up", "1:H0"},
         {"wait 250", "1:W250"},
         {"shot out.pbm", "1:P:out.pbm"},
+        {"close", "1:Q"},
         {"  tap 1 2   # a comment", "1:D1,2 W0 U"},
         {"up\r", "1:U"},
         {"after 10 key Esc", "1:after10:K27"},
@@ -179,6 +182,43 @@ TEST(Script, KeyNamesOutsideTheScript) {
         EXPECT_EQ(key->key, c.key) << c.name;
         EXPECT_EQ(key->nonCharacter, c.nonCharacter) << c.name;
     }
+}
+
+// A recorded session names every key the window can give, so that it replays.
+TEST(Script, EveryKeyHasTheNameThatGivesItBack) {
+    std::vector<display::Input> keys;
+    for (std::uint16_t code = 8; code <= 0xFF; ++code) {
+        display::Input in{InputKind::Key};
+        in.key = code;
+        keys.push_back(in);
+    }
+    for (std::uint16_t scan : {0x3B, 0x44, 0x47, 0x48, 0x49, 0x4B, 0x4D, 0x4F, 0x50, 0x51, 0x52, 0x53, 0x1E, 0x2C}) {
+        display::Input in{InputKind::Key};
+        in.key = scan;
+        in.nonCharacter = true;
+        keys.push_back(in);
+    }
+    int named = 0;
+    for (const auto& key : keys) {
+        const auto name = display::KeyName(key);
+        // Controls other than the four with names, Del (127) and the five codes
+        // Windows-1252 leaves unused are no key of the window.
+        const bool none = !key.nonCharacter && ((key.key < 32 && key.key != 8 && key.key != 9 && key.key != 13 &&
+                                                 key.key != 27) ||
+                                                key.key == 127 || key.key == 0x81 || key.key == 0x8D ||
+                                                key.key == 0x8F || key.key == 0x90 || key.key == 0x9D);
+        ASSERT_EQ(name.has_value(), !none) << key.key;
+        if (!name) continue;
+        ++named;
+        const auto back = display::ParseScript("key " + *name + "\n");
+        const auto* lines = std::get_if<std::vector<display::ScriptLine>>(&back);
+        ASSERT_NE(lines, nullptr) << *name;
+        ASSERT_EQ(lines->size(), 1u) << *name;
+        const auto& step = lines->front().steps.at(0);
+        EXPECT_EQ(step.input.key, key.key) << *name;
+        EXPECT_EQ(step.input.nonCharacter, key.nonCharacter) << *name;
+    }
+    EXPECT_EQ(named, 4 + 95 + 128 - 5 + 14);
 }
 
 }  // namespace
