@@ -125,9 +125,15 @@ public:
         glanceFrom_.reset();
         return Taken(backend_->Poll(), std::nullopt);
     }
+    // An input the program took while busy is written as an `after` line once
+    // bytes went out since the glances began: part-way through a print, where the
+    // replay would otherwise hold it until the job is done. Before any byte went
+    // out, the replay may as well take it when the program next rests.
     std::optional<Input> PollBetweenDeviceCalls(std::uint64_t bytesSent) override {
         if (!glanceFrom_) glanceFrom_ = bytesSent;
-        const auto in = Taken(backend_->PollBetweenDeviceCalls(bytesSent), bytesSent - *glanceFrom_);
+        const std::uint64_t sent = bytesSent - *glanceFrom_;
+        const auto in = Taken(backend_->PollBetweenDeviceCalls(bytesSent),
+                              sent > 0 ? std::optional<std::uint64_t>(sent) : std::nullopt);
         if (in) glanceFrom_.reset();
         return in;
     }

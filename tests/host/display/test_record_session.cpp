@@ -72,11 +72,14 @@ protected:
         Xdotool({"mouseup", "1"});
     }
 
-    // The window as it shows itself once it has stopped changing.
-    std::optional<test::Picture> SettledFrame(const std::filesystem::path& dir) {
+    // The window as it shows itself once the program has taken in the input up to
+    // `lastLine` of the recording and the picture has stopped changing.
+    std::optional<test::Picture> SettledFrame(const std::filesystem::path& dir, const std::filesystem::path& record,
+                                              const std::string& lastLine) {
+        for (int i = 0; i < 300 && test::ReadFile(record).find(lastLine) == std::string::npos; ++i) usleep(100000);
         std::optional<test::Picture> last;
         for (int i = 0; i < 50; ++i) {
-            usleep(100000);
+            usleep(200000);
             const auto path = dir / "window.pbm";
             if (!test::Run({"import", "-window", std::to_string(*window_), path.string()})) continue;
             auto now = test::ReadPbm(path);
@@ -109,7 +112,7 @@ TEST_F(RecordedSession, ReplaysHeadlessToTheWindowsLastFrame) {
     Stroke({{18, 57}});
     Stroke({{400, 150}, {420, 170}});
     Xdotool({"mousemove", "1279", "1023"});
-    const auto frame = SettledFrame(dir.path());
+    const auto frame = SettledFrame(dir.path(), record, "down 400 150\n");
     ASSERT_TRUE(frame) << "the window never settled";
     ASSERT_EQ(frame->width, 640);
     ASSERT_EQ(frame->height, 400);
