@@ -45,7 +45,8 @@ Point TurnedLayout::StoredAt(int x, int y) const {
 
 bool StoredBlack(const std::uint8_t* data, const TurnedLayout& layout, int x, int y) {
     const Point at = layout.StoredAt(x, y);
-    return ViewBlack(StoredView(const_cast<std::uint8_t*>(data), layout), at.x, at.y);
+    const std::uint8_t* w = data + at.y * layout.RowBytes() + 2 * (at.x >> 4);
+    return ((w[0] | (w[1] << 8)) >> (15 - (at.x & 15))) & 1;
 }
 
 void SetStoredBlack(std::uint8_t* data, const TurnedLayout& layout, int x, int y, bool black) {
