@@ -28,8 +28,9 @@ const void* FindPlatform() {
     return nullptr;
 }
 
-[[noreturn]] void ReportMissingPlatform() {
-    dos::WriteStdout("Stylink library not present or initialized\r\n");
+[[noreturn]] void ReportMissingPlatform(const char* notPresent = kPlatformNotPresent) {
+    dos::WriteStdout(notPresent);
+    dos::WriteStdout("\r\n");
     dos::Exit(255);
 }
 
@@ -52,10 +53,10 @@ u16 Initialise() {
     return static_cast<u16>(Enter(0x00, {kStartupValue}));
 }
 
-void AttachToPlatform() {
+void AttachToPlatform(const char* notPresent) {
     binding.entry = FindPlatform();
     binding.initialised = binding.entry != nullptr;
-    if (!binding.initialised) ReportMissingPlatform();
+    if (!binding.initialised) ReportMissingPlatform(notPresent);
 }
 
 void Terminate() {

@@ -14,11 +14,13 @@
 u16 Initialise();
 // Stops the platform; does nothing when it was not started.
 void Terminate();
+inline constexpr const char* kPlatformNotPresent = "Stylink library not present or initialized";
 // For code modules, which run inside a platform the program has started: finds
 // the platform's entry and readies this copy of the binding without starting the
-// platform again. When the platform is not there it writes "Stylink library not
-// present or initialized" and ends the process with status 255.
-void AttachToPlatform();
+// platform again. When the platform is not there it writes `notPresent` and CR LF
+// and ends the process with status 255 (the file-selection module has words of
+// its own for it).
+void AttachToPlatform(const char* notPresent = kPlatformNotPresent);
 
 // Calls operation `number` with the arguments widened to 64-bit slots. Called
 // before Initialise has succeeded, it writes "Stylink library not present or

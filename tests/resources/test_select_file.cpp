@@ -1,7 +1,10 @@
 // The file-selection module in the real platform: where it starts, what it lists,
-// what it returns, and what it leaves as it found it. Each case opens the form
-// first, so the dialog leaves it open and its lists and fields can be read after.
+// what it returns, and what it leaves as it found it. The cases that look inside
+// open the form first, so the dialog leaves it open to be read after.
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +15,7 @@
 #include "host/dos/directories.h"
 #include "src/platform/fields.h"
 #include "src/platform/lists.h"
+#include "src/platform/modules.h"
 #include "src/platform/ports.h"
 #include "src/platform/records.h"
 #include "src/platform/text.h"
@@ -80,6 +84,20 @@ Outcome RunDialog(const std::string& script, const char* start, const char* filt
 std::string CurrentDirectory(int drive) {
     char path[80];
     return dos::GetCurrentDirectory(static_cast<u8>(drive), path) == 0 ? path : "?";
+}
+
+TEST(SelectFile, WithoutAPlatformItSaysSoAndEndsWith255) {
+    dos::Machine machine;
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            void* module = dlopen(VELUMARK_SELECT_FILE_MODULE, RTLD_NOW | RTLD_LOCAL);
+            const auto selectFile = reinterpret_cast<SelectFileEntry>(dlsym(module, "SelectFile"));
+            char name[80] = "NONAME.PCX";
+            u16 error = 0;
+            selectFile(name, "Open File", name, "*.pcx", &error);
+        },
+        testing::ExitedWithCode(255), "^Stylora not present\r\n$");
 }
 
 TEST(SelectFile, StartsWhereTheStartValueSays) {

@@ -115,7 +115,7 @@ void MessageOk(const char* text) {
 extern "C" __attribute__((visibility("default"))) u8 SelectFile(char* result, const char* title,
                                                                 const char* initialName, const char* filter,
                                                                 u16* error) {
-    AttachToPlatform();
+    AttachToPlatform("Stylora not present");
     filesel = FileSelState{};
 
     filesel.window = FindFormWindow(kSelectFileForm);
