@@ -15,9 +15,10 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 from PIL import Image, ImageDraw
+
+import timing
 
 ROUNDS = 5
 SECONDS = 0.3
@@ -37,17 +38,8 @@ def pillow(path, seed):
     picture = Image.open(path)
     picture.load()
 
-    def mean(run):
-        calls, start = 0, time.perf_counter()
-        while True:
-            run()
-            calls += 1
-            elapsed = time.perf_counter() - start
-            if elapsed >= SECONDS and calls >= 3:
-                return elapsed / calls
-
-    copy = mean(lambda: picture.copy())
-    return mean(lambda: ImageDraw.floodfill(picture.copy(), seed, 0)) - copy
+    copy = timing.per_call(lambda: picture.copy(), SECONDS, 3)
+    return timing.per_call(lambda: ImageDraw.floodfill(picture.copy(), seed, 0), SECONDS, 3) - copy
 
 
 def main():

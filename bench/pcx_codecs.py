@@ -20,9 +20,10 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 from PIL import Image
+
+import timing
 
 ROUNDS = 7
 SECONDS = 0.2  # each codec's share of a round, per operation
@@ -30,15 +31,7 @@ FOLDERS = (0, 5000)  # other files beside the picture
 
 
 def per_call(run):
-    """Mean seconds of one call of run(), over at least SECONDS."""
-    run()
-    calls, start = 0, time.perf_counter()
-    while True:
-        run()
-        calls += 1
-        elapsed = time.perf_counter() - start
-        if elapsed >= SECONDS and calls >= 5:
-            return elapsed / calls
+    return timing.per_call(run, SECONDS)
 
 
 def ours(build, directory, others):

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -132,6 +133,61 @@ TEST(FloodFill, AWhiteViewTakesThePatternUpToItsEdgesAndNoFurther) {
     }
 }
 
+// The white pixels of a w x h picture four-connected to the pen-down point's row
+// span (which holds the point even when it is black).
+std::vector<std::vector<bool>> ReferenceFill(int x, int y, int w, int h, const std::function<bool(int, int)>& black) {
+    std::vector<std::vector<bool>> filled(static_cast<std::size_t>(h), std::vector<bool>(static_cast<std::size_t>(w)));
+    auto white = [&](int i, int j) { return i >= 0 && i < w && j >= 0 && j < h && !black(i, j) && !filled[j][i]; };
+    std::vector<std::pair<int, int>> todo{{x, y}};
+    for (int i = x - 1; white(i, y); --i) todo.emplace_back(i, y);
+    for (int i = x + 1; white(i, y); ++i) todo.emplace_back(i, y);
+    for (auto [i, j] : todo) filled[j][i] = true;
+    while (!todo.empty()) {
+        const auto [i, j] = todo.back();
+        todo.pop_back();
+        for (const auto& [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            if (white(i + di, j + dj)) {
+                filled[j + dj][i + di] = true;
+                todo.emplace_back(i + di, j + dj);
+            }
+    }
+    return filled;
+}
+
+std::vector<std::vector<bool>> ReferenceFill(int x, int y) {
+    return ReferenceFill(x, y, test::kViewWidth, test::kViewHeight, test::Noise);
+}
+
+int Count(const std::vector<std::vector<bool>>& filled) {
+    int n = 0;
+    for (const auto& row : filled) n += static_cast<int>(std::count(row.begin(), row.end(), true));
+    return n;
+}
+
+// The real program on the noise picture: each fill paints exactly the reference
+// region, and Undo brings the picture back.
+TEST(FloodFill, OnNoiseTheFilledSetIsTheFourConnectedRegion) {
+    // A white pixel with a region of some size around it, and a black one.
+    int wx = 10, wy = 10;
+    while (Count(ReferenceFill(wx, wy)) < 30 || test::Noise(wx, wy)) ++wx;
+    int bx = 300, by = 200;
+    while (!test::Noise(bx, by)) ++bx;
+    for (const auto& [x, y] : {std::pair{wx, wy}, {bx, by}}) {
+        const std::string tap =
+            "tap " + std::to_string(test::kViewX + x) + " " + std::to_string(test::kViewY + y) + "\n";
+        const auto shots = test::RunTools(std::string(kFillButton) + tap + "SHOT\n" + test::kUndo + "SHOT\n", true);
+        ASSERT_EQ(shots.size(), 2u);
+        const auto filled = ReferenceFill(x, y);
+        int wrong = 0;
+        for (int j = 0; j < test::kViewHeight; ++j)
+            for (int i = 0; i < test::kViewWidth; ++i)
+                wrong += shots[0].Black(test::kViewX + i, test::kViewY + j) != (test::Noise(i, j) || filled[j][i]);
+        EXPECT_EQ(wrong, 0) << x << "," << y << ": " << Count(filled) << " filled";
+        EXPECT_EQ(test::DiffersFromNoise(shots[1], test::kViewX, test::kViewY, 0, 0, test::kViewWidth, test::kViewHeight),
+                  0);
+    }
+}
+
 // The view's pixels as they are now, row by row, true = black: a copy of the
 // window in an off-screen port of the test's, read in its memory.
 std::vector<std::vector<bool>> ViewPixels(u16 port) {
@@ -189,23 +245,7 @@ TEST(FloodFill, RandomPicturesFillAsTheSlowReferenceDoes) {
             FloodFill(static_cast<i16>(v.x + x), static_cast<i16>(v.y + y));
             const auto after = ViewPixels(copy);
 
-            std::vector<std::vector<bool>> region(static_cast<std::size_t>(v.height), std::vector<bool>(v.width));
-            std::vector<std::pair<int, int>> todo{{x, y}};
-            const auto white = [&](int i, int j) {
-                return i >= 0 && i < v.width && j >= 0 && j < v.height && !before[j][i] && !region[j][i];
-            };
-            for (int i = x - 1; white(i, y); --i) todo.emplace_back(i, y);
-            for (int i = x + 1; white(i, y); ++i) todo.emplace_back(i, y);
-            for (auto [i, j] : todo) region[j][i] = true;
-            while (!todo.empty()) {
-                const auto [i, j] = todo.back();
-                todo.pop_back();
-                for (const auto& [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-                    if (white(i + di, j + dj)) {
-                        region[j + dj][i + di] = true;
-                        todo.emplace_back(i + di, j + dj);
-                    }
-            }
+            const auto region = ReferenceFill(x, y, v.width, v.height, [&](int i, int j) { return before[j][i]; });
             int wrong = 0;
             for (int j = 0; j < v.height; ++j)
                 for (int i = 0; i < v.width; ++i) {
@@ -221,60 +261,6 @@ TEST(FloodFill, RandomPicturesFillAsTheSlowReferenceDoes) {
             EXPECT_EQ(wrong, 0) << "picture " << n << " tap " << tap << " at " << x << "," << y << " mode "
                                 << static_cast<int>(mode);
         }
-    }
-}
-
-// The white pixels of the noise picture four-connected to the pen-down point's
-// row span (which holds the point even when it is black), inside the view.
-std::vector<std::vector<bool>> ReferenceFill(int x, int y) {
-    const int w = test::kViewWidth, h = test::kViewHeight;
-    std::vector<std::vector<bool>> filled(static_cast<std::size_t>(h), std::vector<bool>(static_cast<std::size_t>(w)));
-    auto white = [&](int i, int j) {
-        return i >= 0 && i < w && j >= 0 && j < h && !test::Noise(i, j) && !filled[j][i];
-    };
-    std::vector<std::pair<int, int>> todo{{x, y}};
-    for (int i = x - 1; white(i, y); --i) todo.emplace_back(i, y);
-    for (int i = x + 1; white(i, y); ++i) todo.emplace_back(i, y);
-    for (auto [i, j] : todo) filled[j][i] = true;
-    while (!todo.empty()) {
-        const auto [i, j] = todo.back();
-        todo.pop_back();
-        for (const auto& [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-            if (white(i + di, j + dj)) {
-                filled[j + dj][i + di] = true;
-                todo.emplace_back(i + di, j + dj);
-            }
-    }
-    return filled;
-}
-
-int Count(const std::vector<std::vector<bool>>& filled) {
-    int n = 0;
-    for (const auto& row : filled) n += static_cast<int>(std::count(row.begin(), row.end(), true));
-    return n;
-}
-
-// The real program on the noise picture: each fill paints exactly the reference
-// region, and Undo brings the picture back.
-TEST(FloodFill, OnNoiseTheFilledSetIsTheFourConnectedRegion) {
-    // A white pixel with a region of some size around it, and a black one.
-    int wx = 10, wy = 10;
-    while (Count(ReferenceFill(wx, wy)) < 30 || test::Noise(wx, wy)) ++wx;
-    int bx = 300, by = 200;
-    while (!test::Noise(bx, by)) ++bx;
-    for (const auto& [x, y] : {std::pair{wx, wy}, {bx, by}}) {
-        const std::string tap =
-            "tap " + std::to_string(test::kViewX + x) + " " + std::to_string(test::kViewY + y) + "\n";
-        const auto shots = test::RunTools(std::string(kFillButton) + tap + "SHOT\n" + test::kUndo + "SHOT\n", true);
-        ASSERT_EQ(shots.size(), 2u);
-        const auto filled = ReferenceFill(x, y);
-        int wrong = 0;
-        for (int j = 0; j < test::kViewHeight; ++j)
-            for (int i = 0; i < test::kViewWidth; ++i)
-                wrong += shots[0].Black(test::kViewX + i, test::kViewY + j) != (test::Noise(i, j) || filled[j][i]);
-        EXPECT_EQ(wrong, 0) << x << "," << y << ": " << Count(filled) << " filled";
-        EXPECT_EQ(test::DiffersFromNoise(shots[1], test::kViewX, test::kViewY, 0, 0, test::kViewWidth, test::kViewHeight),
-                  0);
     }
 }
 

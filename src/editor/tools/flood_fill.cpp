@@ -1,6 +1,7 @@
 #include "src/editor/tools/flood_fill.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "host/dos/bytes.h"
@@ -38,9 +39,31 @@ struct Span {
     i16 col;
 };
 
-bool Fillable(const Fill& f, i16 x, i16 y) {
-    const u16 word = dos::Peek16(f.marks, static_cast<std::size_t>(y) * f.rowBytes + 2 * static_cast<std::size_t>(x >> 4));
-    return ((word >> (15 - (x & 15))) & 1) == 0;
+const u8* MarkRow(const Fill& f, i16 y) { return f.marks + static_cast<std::size_t>(y) * f.rowBytes; }
+
+// Mark bits of a row's word `word`, set for the pixels that are `black`.
+u16 WordOf(const u8* row, int word, bool black) {
+    const u16 bits = dos::Peek16(row, 2 * static_cast<std::size_t>(word));
+    return black ? bits : static_cast<u16>(~bits);
+}
+
+// The first column from `from` to `to` whose mark is `black`, or to + 1: a word
+// at a time, as many columns are passed over.
+int FirstOf(const u8* row, int from, int to, bool black) {
+    for (int x = from; x <= to; x = (x | 15) + 1) {
+        const u16 hits = WordOf(row, x >> 4, black) & (0xffffu >> (x & 15));
+        if (hits != 0) return std::min(to + 1, (x & ~15) + std::countl_zero(hits));
+    }
+    return to + 1;
+}
+
+// The last column from `to` down to `from` whose mark is `black`, or from - 1.
+int LastOf(const u8* row, int from, int to, bool black) {
+    for (int x = to; x >= from; x = (x & ~15) - 1) {
+        const u16 hits = WordOf(row, x >> 4, black) & static_cast<u16>(0xffffu << (15 - (x & 15)));
+        if (hits != 0) return std::max(from - 1, (x | 15) - std::countr_zero(hits));
+    }
+    return from - 1;
 }
 
 // Sets the mark of every pixel from left to right, both included, of row y.
@@ -57,9 +80,9 @@ void Mark(const Fill& f, i16 left, i16 right, i16 y) {
 // Finds, marks and paints the span through column x of row y; x itself is not
 // looked at, since the caller found it fillable (or it is the pen-down point).
 Span PaintSpan(const Fill& f, i16 x, i16 y, i16 dir, i16 parentLeft, i16 parentRight) {
-    i16 left = x, right = x;
-    while (left - 1 >= f.xmin && Fillable(f, static_cast<i16>(left - 1), y)) --left;
-    while (right + 1 < f.xmax && Fillable(f, static_cast<i16>(right + 1), y)) ++right;
+    const u8* row = MarkRow(f, y);
+    const auto left = static_cast<i16>(LastOf(row, f.xmin, x - 1, true) + 1);
+    const auto right = static_cast<i16>(FirstOf(row, x + 1, f.xmax - 1, true) - 1);
     Mark(f, left, right, y);
     PenLine(left, y, right, y);
     return {y, dir, left, right, parentLeft, parentRight, 0, left};
@@ -93,11 +116,14 @@ void FillFrom(const Fill& f, i16 x, i16 y) {
         if (row < f.ymin || row >= f.ymax) {
             // Nothing beyond the view: the rest of this row is done with.
             s.col = static_cast<i16>(s.right + 1);
-        } else if (!Fillable(f, s.col, row)) {
-            ++s.col;
         } else {
-            const Span child = PaintSpan(f, s.col, row, StageDir(s), s.left, s.right);
-            spans.push_back(child);
+            // Unfillable columns are passed over; the next span starts at the first
+            // fillable one, if any is left in this stage.
+            s.col = static_cast<i16>(FirstOf(MarkRow(f, row), s.col, StageEnd(s), false));
+            if (s.col <= StageEnd(s)) {
+                const Span child = PaintSpan(f, s.col, row, StageDir(s), s.left, s.right);
+                spans.push_back(child);
+            }
         }
     }
 }
