@@ -173,6 +173,10 @@ TEST(SelectFile, ApplyListsWhatTheFilterMatches) {
         std::filesystem::create_directories(drives.c() / "pics" / "old");
         EXPECT_EQ(RunDialog(c.filter + "key Esc\n", "C:\\PICS\\").files, c.files) << c.what;
     }
+    test::TestDrives drives;
+    test::WriteFile(drives.c() / "pics" / "b.txt", "x");
+    EXPECT_EQ(RunDialog("key Esc\n", "C:\\PICS\\", "").files, (std::vector<std::string>{"..", "b.txt"}))
+        << "an empty filter from the caller is *.* too";
 }
 
 TEST(SelectFile, GoingUpSelectsTheDirectoryLeft) {

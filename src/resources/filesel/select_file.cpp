@@ -117,6 +117,9 @@ extern "C" __attribute__((visibility("default"))) u8 SelectFile(char* result, co
                                                                 u16* error) {
     AttachToPlatform("Stylora not present");
     filesel = FileSelState{};
+    if (title == nullptr) title = "";
+    if (initialName == nullptr) initialName = "";
+    if (filter == nullptr || filter[0] == 0) filter = "*.*";
 
     filesel.window = FindFormWindow(kSelectFileForm);
     const bool opened = filesel.window == 0;
