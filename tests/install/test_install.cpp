@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/support/drives.h"
+#include "tests/support/places.h"
 #include "tests/support/readme.h"
 #include "tests/support/run.h"
 
@@ -97,20 +98,36 @@ TEST_F(Installed, RunsFromAnotherDirectoryLikeTheBuiltProgram) {
     EXPECT_EQ(installed, test::ReadFile(shots.path() / "built.pbm"));
 }
 
-// The shipped fonts are C:\STYLINK\FONTS\ to the installed program: a font named as
-// the picture is there (but no picture), so the report is 9023. A copy of the
-// program without its data finds no such directory: a new picture, no report.
-TEST_F(Installed, FindsItsFontsWithoutStylinkData) {
-    const std::string font = "C:\\STYLINK\\FONTS\\SWISS12.FNT";
-    const auto r = RunInstalled("key Enter\n", {font});
-    EXPECT_NE(r.err.find("box \"Error 9023: Loading Canvas\""), std::string::npos) << r.err;
+// Set Font opens in C:\STYLINK\FONTS\, which is the installed share/velumark/FONTS:
+// the dialog lists the shipped fonts as the built program's does, and the text
+// tool then types in the one chosen. A copy of the program without its data lists
+// none and finds no font to load.
+TEST_F(Installed, SetFontFindsTheShippedFontsWithoutStylinkData) {
+    using namespace test::places;
+    test::TempDir shots;
+    auto script = [&](const char* name) {
+        return Choose(kFileX, kSetFontItem) + "shot " + (shots.path() / (std::string(name) + "-list.pbm")).string() +
+               "\ntype ROMAN14.FNT\nkey Enter\n" + Tap(18, 97) + Tap(200, 200) + "type Hello\nshot " +
+               (shots.path() / (std::string(name) + "-text.pbm")).string() + "\n";
+    };
+    const auto installed = RunInstalled(script("installed"));
+    EXPECT_EQ(installed.status, 124) << installed.err;
+    EXPECT_EQ(installed.err.find("stylink: box"), std::string::npos) << installed.err;
+    const auto built = test::RunVelumark({.script = script("built")});
+    EXPECT_EQ(built.status, 124) << built.err;
+    for (const char* shot : {"-list.pbm", "-text.pbm"}) {
+        const std::string mine = test::ReadFile(shots.path() / ("installed" + std::string(shot)));
+        EXPECT_FALSE(mine.empty()) << shot;
+        EXPECT_EQ(mine, test::ReadFile(shots.path() / ("built" + std::string(shot)))) << shot;
+    }
 
     test::TempDir alone;
     fs::copy_file(Prefix() / "bin/velumark", alone.path() / "velumark");
     fs::permissions(alone.path() / "velumark", fs::perms::owner_all);
-    const auto lost = RunInstalled("key Enter\n", {font}, alone.path() / "velumark");
-    EXPECT_EQ(lost.status, 124) << lost.err;
-    EXPECT_EQ(lost.err.find("Loading Canvas"), std::string::npos) << lost.err;
+    const auto lost = RunInstalled(script("alone") + "key Enter\n", {}, alone.path() / "velumark");
+    EXPECT_NE(lost.err.find("stylink: box \"Error 2: Handling menu events\""), std::string::npos) << lost.err;
+    EXPECT_NE(test::ReadFile(shots.path() / "alone-list.pbm"), test::ReadFile(shots.path() / "installed-list.pbm"))
+        << "an empty font list";
 }
 
 }  // namespace
