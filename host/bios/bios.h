@@ -27,4 +27,9 @@ std::uint16_t SerialService(std::uint8_t function, std::uint16_t port, std::uint
 // out the bytes they hold, as far as their printers take them now.
 void PausePorts();
 
+// The program rests in its event loop, not in the middle of device work (a print
+// job's fault box also pauses, but its job goes on): what each port has received
+// is a whole job.
+void EndPortJobs();
+
 }  // namespace bios

@@ -29,6 +29,12 @@ void PausePorts() {
     devices.Com1().Pause();
 }
 
+void EndPortJobs() {
+    Devices& devices = CurrentDevices();
+    devices.Lpt1().EndJob();
+    devices.Com1().EndJob();
+}
+
 Devices& CurrentDevices() {
     if (installed != nullptr) return *installed;
     // Made on first use; it installs itself, under any set a test makes later.

@@ -30,16 +30,36 @@ bool Reaped(pid_t child, int ms) {
     }
 }
 
+// A command that stopped reading is ended at once: it has not got the job.
+void Finish(pid_t child, bool delivered) {
+    if (child <= 0 || (delivered && Reaped(child, kFinishMs))) return;
+    ::kill(child, SIGTERM);
+    if (Reaped(child, kEndMs)) return;
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+}
+
 }  // namespace
 
 PipeSink::~PipeSink() {
-    // A command that stopped reading is ended at once: it has not got the job.
     const bool delivered = !out_ || out_->Close(HeldOutput::kClosePatienceMs);
-    if (child_ <= 0 || (delivered && Reaped(child_, kFinishMs))) return;
-    ::kill(child_, SIGTERM);
-    if (Reaped(child_, kEndMs)) return;
-    ::kill(child_, SIGKILL);
-    ::waitpid(child_, nullptr, 0);
+    Finish(child_, delivered);
+    for (pid_t child : finishing_) Finish(child, true);
+}
+
+void PipeSink::EndJob() {
+    ReapFinished();
+    if (!out_ || !put_) return;
+    const bool delivered = out_->Close(HeldOutput::kClosePatienceMs);
+    out_.reset();
+    put_ = false;
+    if (delivered) finishing_.push_back(child_);
+    else Finish(child_, false);
+    child_ = -1;
+}
+
+void PipeSink::ReapFinished() {
+    std::erase_if(finishing_, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
 }
 
 bool PipeSink::Start() {
@@ -74,7 +94,12 @@ bool PipeSink::Start() {
 
 Condition PipeSink::Check() { return Start() ? out_->Check() : Condition::failed; }
 
-Condition PipeSink::Put(std::uint8_t byte) { return Start() ? out_->Put(byte) : Condition::failed; }
+Condition PipeSink::Put(std::uint8_t byte) {
+    if (!Start()) return Condition::failed;
+    const Condition c = out_->Put(byte);
+    if (c == Condition::ready) put_ = true;
+    return c;
+}
 
 void PipeSink::Pause() {
     if (out_) out_->Flush();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 #include <string>
 #include <sys/types.h>
 
@@ -27,13 +28,20 @@ public:
     Condition Check() override;
     Condition Put(std::uint8_t byte) override;
     void Pause() override;
+    // The command gets the end of its input, so that a spooler takes each print as
+    // a job of its own as soon as it is done; the next byte starts the command
+    // again. It is left to finish on its own and reaped later.
+    void EndJob() override;
 
 private:
     bool Start();
+    void ReapFinished();
     std::string command_;
     std::optional<HeldOutput> out_;
     pid_t child_ = -1;
     bool failed_ = false;
+    bool put_ = false;                // a byte was taken since the command started
+    std::vector<pid_t> finishing_;    // commands that have all their input
 };
 
 }  // namespace bios

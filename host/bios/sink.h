@@ -20,6 +20,9 @@ public:
     virtual Condition Put(std::uint8_t byte) = 0;
     // The program paused: bytes held back go to the printer, as far as it takes them.
     virtual void Pause() {}
+    // The program rests with no device work under way, so the bytes sent so far
+    // are a whole job: a sink that hands jobs on (a spooler command) hands it on.
+    virtual void EndJob() {}
 };
 
 // The sink that `spec` names: "" none (every call finds it failed), "sim:FILE,..."

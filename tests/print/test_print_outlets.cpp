@@ -26,15 +26,16 @@ using namespace test::places;
 
 constexpr int kWidth = 40, kHeight = 24;
 
-// Prints the noise picture with the printer port set to `lpt1`, then exits.
-test::RunResult PrintNoise(const std::filesystem::path& dir, const std::string& lpt1, const std::string& path = "") {
+// Prints the noise picture `prints` times with the printer port set to `lpt1`,
+// then exits.
+test::RunResult PrintNoise(const std::filesystem::path& dir, const std::string& lpt1, const std::string& path = "",
+                           int prints = 1) {
     test::WriteNoisePcx(dir, "NOISE.PCX", kWidth, kHeight);
-    std::string waits;
-    for (int i = 0; i < 600; ++i) waits += "wait 1\n";
+    std::string script;
+    for (int p = 0; p < prints; ++p) script += Choose(kFileX, 4) + "wait 100\n";
     std::map<std::string, std::string> env{{"STYLINK_LPT1", lpt1}};
     if (!path.empty()) env["PATH"] = path;
-    return test::RunVelumark(
-        {.script = Choose(kFileX, 4) + waits + "key Alt-X\n", .args = {"noise.pcx"}, .env = env, .cwd = dir});
+    return test::RunVelumark({.script = script + "key Alt-X\n", .args = {"noise.pcx"}, .env = env, .cwd = dir});
 }
 
 // The stream is one LaserJet page holding the picture, rows padded to 16 dots.
@@ -52,17 +53,25 @@ void ExpectNoisePage(const std::string& stream) {
     EXPECT_EQ(wrong, 0);
 }
 
-TEST(PrintOutlets, TheSpoolerGetsTheRawStreamFromLp) {
+// Each print is a spool job of its own, handed over once the program rests after
+// it: the stand-in lp keeps each job's input in a file of its own.
+TEST(PrintOutlets, TheSpoolerGetsEachPrintAsARawJobFromLp) {
     test::TempDir dir;
-    const auto bin = dir.path() / "bin";
-    test::WriteFile(bin / "lp", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + (dir.path() / "lp.args").string() +
-                                    "\"\ncat > \"" + (dir.path() / "lp.input").string() + "\"\n");
+    const auto bin = dir.path() / "bin", jobs = dir.path() / "jobs";
+    std::filesystem::create_directories(jobs);
+    test::WriteFile(bin / "lp", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + (dir.path() / "lp.args").string() +
+                                    "\"\ncat > \"$(mktemp " + (jobs / "job.XXXXXX").string() + ")\"\n");
     std::filesystem::permissions(bin / "lp", std::filesystem::perms::owner_all);
-    const auto r = PrintNoise(dir.path(), "|lp -o raw", bin.string() + ":" + std::getenv("PATH"));
+    const auto r = PrintNoise(dir.path(), "|lp -o raw", bin.string() + ":" + std::getenv("PATH"), 2);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("stylink: box"), std::string::npos) << r.err;
-    EXPECT_EQ(test::ReadFile(dir.path() / "lp.args"), "-o\nraw\n");
-    ExpectNoisePage(test::ReadFile(dir.path() / "lp.input"));
+    EXPECT_EQ(test::ReadFile(dir.path() / "lp.args"), "-o\nraw\n-o\nraw\n");
+    int count = 0;
+    for (const auto& job : std::filesystem::directory_iterator(jobs)) {
+        ++count;
+        ExpectNoisePage(test::ReadFile(job.path()));
+    }
+    EXPECT_EQ(count, 2);
 }
 
 TEST(PrintOutlets, APrinterDeviceGetsTheStream) {

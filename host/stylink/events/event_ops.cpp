@@ -44,6 +44,7 @@ std::uint16_t GetEvent(Platform& p, std::uint8_t* record, std::uint16_t* error) 
     if (p.events.queue.empty()) {
         if (++p.events.nullStreak >= kIdleAfterNullEvents) {
             bios::PausePorts();
+            bios::EndPortJobs();
             p.display.Idle(kIdleWaitMs);
         }
         e.window = p.windows.active;
