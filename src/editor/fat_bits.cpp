@@ -126,11 +126,8 @@ void SwitchOff() {
     EraseRect(&editor.fatWorkRect, 0);
     MapTextAndPen(WorkToDisplay);
     editor.viewRect = editor.penArea;
-    // The layout draws the bars at the origin in force: the normal view's, which
-    // lies within the normal bars' range (the region's may not).
-    editor.canvasRect = editor.savedCanvasRect;
     u16 error = 0;
-    InstallCanvas(editor.canvas, editor.canvasRect.x, editor.canvasRect.y, &error);
+    InstallCanvas(editor.canvas, editor.savedCanvasRect.x, editor.savedCanvasRect.y, &error);
     SetButtonState(editor.window, kMagnifierButton, 0);
     UpdateScrollBars(1);
 }

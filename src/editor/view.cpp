@@ -160,6 +160,10 @@ void InstallCanvas(u8* bitmap, i16 originX, i16 originY, u16* error) {
     GetClipRect(&savedClip);
     SetClipRect(&editor.areaRect);
     const i16 width = static_cast<i16>(BitmapWidth(bitmap)), height = static_cast<i16>(BitmapHeight(bitmap));
+    // The layout draws the bars whole at the origin in force, the previous canvas's,
+    // which may lie beyond the new bars' range: they start from 0 and follow the new
+    // origin once it is known.
+    editor.canvasRect.x = editor.canvasRect.y = 0;
     LayoutView(editor.areaRect, width, height);
     editor.penArea = editor.viewRect;
     SetClipRect(&editor.viewRect);
@@ -169,6 +173,7 @@ void InstallCanvas(u8* bitmap, i16 originX, i16 originY, u16* error) {
     ConfineRect(&editor.canvasRect, &bounds);
     CopyBitmapToPort(bitmap, editor.window, &editor.canvasRect, editor.viewRect.x, editor.viewRect.y);
     SetClipRect(&savedClip);
+    UpdateScrollBars(1);
 
     if (editor.canvas != nullptr && editor.canvas != bitmap) {
         FreeBlock(editor.canvas, error);

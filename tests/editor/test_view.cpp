@@ -1,6 +1,8 @@
 // The view's layout for canvases of different sizes, and scrolling it.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "host/dos/bytes.h"
 #include "src/editor/controls.h"
 #include "src/editor/editor.h"
@@ -84,6 +86,46 @@ TEST(View, ScrollingShowsTheCanvasFromTheNewOrigin) {
     SetPort(editor.window);
     EXPECT_EQ(GetPixel(editor.viewRect.x, editor.viewRect.y), 1);
     EXPECT_EQ(GetPixel(static_cast<i16>(editor.viewRect.x + 1), editor.viewRect.y), 0);
+}
+
+// The window's pixels over both bars, row by row.
+std::string BarPixels() {
+    SetPort(editor.window);
+    std::string s;
+    for (const u16 id : {kVerticalBar, kHorizontalBar}) {
+        const Rect r = ControlRectOf(GetControl(editor.window, id));
+        for (int y = r.y; y < r.y + r.height; ++y)
+            for (int x = r.x; x < r.x + r.width; ++x) s += GetPixel(static_cast<i16>(x), static_cast<i16>(y)) ? '#' : '.';
+    }
+    return s;
+}
+
+// A new canvas installed after the view scrolled far shows its bars as a fresh
+// editor shows them for it: whole, with the thumbs at the new origin.
+TEST(View, ANewCanvasShowsItsBarsAtItsOwnOrigin) {
+    const struct {
+        int width, height;
+        i16 originX, originY;
+    } cases[] = {{600, 350, 0, 0}, {600, 350, 20, 30}, {800, 600, 300, 200}};
+    for (const auto& c : cases) {
+        std::string fresh;
+        {
+            test::EditorMachine m("", c.width, c.height);
+            u16 error = 0;
+            InstallCanvas(editor.canvas, c.originX, c.originY, &error);
+            fresh = BarPixels();
+        }
+        test::EditorMachine m;
+        ScrollView(5000, 5000);
+        UpdateScrollBars(1);
+        u16 error = 0;
+        InstallCanvas(BitmapCreate(static_cast<u16>(c.width), static_cast<u16>(c.height), 0, &error), c.originX,
+                      c.originY, &error);
+        EXPECT_EQ(error, 0);
+        EXPECT_EQ(ControlValue(GetControl(editor.window, kHorizontalBar)), editor.canvasRect.x);
+        EXPECT_EQ(ControlValue(GetControl(editor.window, kVerticalBar)), editor.canvasRect.y);
+        EXPECT_EQ(BarPixels(), fresh) << c.width << " x " << c.height << " from " << c.originX << "," << c.originY;
+    }
 }
 
 }  // namespace
