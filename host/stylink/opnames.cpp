@@ -1,129 +1,22 @@
-#include <algorithm>
-#include <utility>
+#include <array>
 
 #include "host/stylink/optable.h"
+#include "src/platform/operations.h"
 
 namespace stylink {
 
 namespace {
-constexpr std::pair<std::uint8_t, std::string_view> kNames[] = {
-    {0x00, "Initialise"},
-    {0x01, "Terminate"},
-    {0x07, "SetControlValue"},
-    {0x08, "DrawControl"},
-    {0x0a, "GetEvent"},
-    {0x0b, "PostEvent"},
-    {0x0c, "GetTickCount"},
-    {0x0d, "SetCaretPosition"},
-    {0x0e, "GetCaretPosition"},
-    {0x0f, "ShowCaret"},
-    {0x10, "IsCaretVisible"},
-    {0x11, "SetCaretHeight"},
-    {0x17, "DrawField"},
-    {0x1b, "ActivateField"},
-    {0x20, "SetFieldSelection"},
-    {0x27, "OpenForm"},
-    {0x28, "CloseForm"},
-    {0x29, "ShowWindow"},
-    {0x2a, "HideWindow"},
-    {0x2b, "EnableWindow"},
-    {0x2e, "GetControlHandle"},
-    {0x2f, "GetFieldHandle"},
-    {0x30, "GetListHandle"},
-    {0x31, "GetControlRecord"},
-    {0x32, "GetFieldRecord"},
-    {0x33, "GetListRecord"},
-    {0x38, "GetListSelection"},
-    {0x41, "DefaultEvent"},
-    {0x44, "SetListItems"},
-    {0x45, "DrawList"},
-    {0x48, "SelectListItem"},
-    {0x49, "GetListItemText"},
-    {0x4a, "FindListItem"},
-    {0x4e, "TrackPen"},
-    {0x52, "OpenResourceFile"},
-    {0x54, "LoadModule"},
-    {0x55, "LoadResource"},
-    {0x57, "FreeBlock"},
-    {0x58, "GetString"},
-    {0x5c, "NewPort"},
-    {0x5d, "DisposePort"},
-    {0x5f, "SetPort"},
-    {0x60, "SelectWindow"},
-    {0x61, "GetPort"},
-    {0x62, "GetEventWindow"},
-    {0x63, "GetScreenPort"},
-    {0x66, "GetWindowInfo"},
-    {0x67, "GetPortRect"},
-    {0x69, "ClearScreen"},
-    {0x6a, "SaveScreenBits"},
-    {0x6b, "RestoreScreenBits"},
-    {0x6c, "CopyBits"},
-    {0x6e, "GetDisplaySize"},
-    {0x6f, "GetPortSize"},
-    {0x70, "ScreenToLocal"},
-    {0x71, "LocalToScreen"},
-    {0x72, "SetPattern"},
-    {0x73, "SetPatternMode"},
-    {0x74, "GetPattern"},
-    {0x75, "GetPatternMode"},
-    {0x76, "SetClipRect"},
-    {0x77, "GetClipRect"},
-    {0x79, "GetPixel"},
-    {0x7d, "SetPixel"},
-    {0x7e, "DrawLine"},
-    {0x7f, "EraseLine"},
-    {0x81, "PenLine"},
-    {0x82, "PaintRect"},
-    {0x83, "EraseRect"},
-    {0x84, "InvertRect"},
-    {0x85, "FillRect"},
-    {0x86, "DrawFrame"},
-    {0x88, "InvertFrame"},
-    {0x89, "FillFrame"},
-    {0x8a, "SetRect"},
-    {0x8b, "CopyRect"},
-    {0x8c, "InsetRect"},
-    {0x8d, "OffsetRect"},
-    {0x8f, "PointInRect"},
-    {0x90, "GetFrameRect"},
-    {0x91, "LoadFont"},
-    {0x92, "SetFont"},
-    {0x95, "GetTextHeight"},
-    {0x96, "GetFontHeight"},
-    {0x97, "GetCharWidth"},
-    {0x98, "CharWidth"},
-    {0x99, "TextWidth"},
-    {0x9a, "DrawText"},
-    {0x9b, "DrawTextDisabled"},
-    {0x9d, "DrawTitleText"},
-    {0x9e, "DrawChars"},
-    {0x9f, "EndDrawing"},
-    {0xa0, "BeginDrawing"},
-    {0xa2, "SetPointerShape"},
-    {0xa5, "OrientBitmap"},
-    {0xa6, "GetScreenOrientation"},
-    {0xa8, "RotateBitmap"},
-    {0xaa, "MessageBox"},
-    {0xb3, "FindFormWindow"},
-    {0xb5, "AllocMemory"},
-    {0xb6, "FreeMemory"},
-    {0xb8, "GetDeviceType"},
-    {0xbe, "GetWindowRect"},
-    {0xc0, "GetFieldValue"},
-    {0xc3, "GetFieldText"},
-    {0xc5, "SetFieldValue"},
-    {0xc8, "SetFieldText"},
-    {0xd5, "GetFormId"},
-    {0xdb, "SetPenSize"},
-    {0xdc, "GetPenSize"},
-    {0xe0, "SetStartupMode"},
-};
+
+constexpr std::array<std::string_view, 256> kNames = [] {
+    std::array<std::string_view, 256> names{};
+#define STYLINK_OPERATION_NAME(number, name, ...) names[number] = #name;
+    STYLINK_OPERATIONS(STYLINK_OPERATION_NAME)
+#undef STYLINK_OPERATION_NAME
+    return names;
+}();
+
 }  // namespace
 
-std::string_view OperationName(std::uint8_t number) {
-    auto it = std::find_if(std::begin(kNames), std::end(kNames), [number](const auto& entry) { return entry.first == number; });
-    return it == std::end(kNames) ? std::string_view{} : it->second;
-}
+std::string_view OperationName(std::uint8_t number) { return kNames[number]; }
 
 }  // namespace stylink

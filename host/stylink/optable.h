@@ -1,7 +1,10 @@
 // The platform's operations by number. Each operation is one typed handler,
-// `R Handler(Platform&, Args...)`; the table adapts it to the slots of a far call
-// (slot 0 the operation number, then the arguments first to last, integers widened,
-// pointers as host addresses) and checks the count of arguments.
+// `R Handler(Platform&, Args...)`, registered under its entry of the operation list
+// (src/platform/operations.h): a handler whose parameters or result do not fit the
+// listed signature does not compile. The table adapts it to the slots of a far
+// call (slot 0 the operation number, then the arguments first to last) and checks
+// the count of arguments, which a caller outside the program's binding may get
+// wrong.
 #pragma once
 
 #include <array>
@@ -12,32 +15,17 @@
 #include <type_traits>
 #include <utility>
 
+#include "src/platform/call_slots.h"
+#include "src/platform/operations.h"
+
 namespace stylink {
 
 struct Platform;
-using Slot = std::uint64_t;
+using Slot = slots::Slot;
 
 // The result of a call that reached no handler (unknown number, wrong argument
 // count): the binding sees it as its 32-bit result.
 inline constexpr Slot kCallFailed = 0xFFFFFFFFu;
-
-template <class T>
-T FromSlot(Slot slot) {
-    if constexpr (std::is_pointer_v<T>)
-        return reinterpret_cast<T>(static_cast<std::uintptr_t>(slot));
-    else
-        return static_cast<T>(slot);
-}
-
-template <class T>
-Slot ToSlot(T value) {
-    if constexpr (std::is_pointer_v<T>)
-        return reinterpret_cast<std::uintptr_t>(value);
-    else if constexpr (std::is_signed_v<T>)
-        return static_cast<Slot>(static_cast<std::make_unsigned_t<T>>(value));
-    else
-        return static_cast<Slot>(value);
-}
 
 // The documented name of operation `number`, or "" for a number the platform
 // does not know.
@@ -51,11 +39,12 @@ struct Operation {
 
 class OpTable {
 public:
-    template <class R, class... A>
-    void Add(std::uint8_t number, R (*handler)(Platform&, A...)) {
-        ops_[number] = Operation{OperationName(number), sizeof...(A), [handler](Platform& p, std::span<const Slot> args) {
-                                     return Invoke(handler, p, args, std::index_sequence_for<A...>{});
-                                 }};
+    template <class Op, class R, class... A>
+    requires slots::kHandlerFits<typename Op::Signature, R, A...>
+    void Add(R (*handler)(Platform&, A...)) {
+        ops_[Op::kNumber] = Operation{Op::kName, sizeof...(A), [handler](Platform& p, std::span<const Slot> args) {
+                                          return Invoke(handler, p, args, std::index_sequence_for<A...>{});
+                                      }};
     }
 
     const Operation* Find(std::uint8_t number) const {
@@ -67,10 +56,10 @@ private:
     static Slot Invoke(R (*handler)(Platform&, A...), Platform& p, std::span<const Slot> args,
                        std::index_sequence<I...>) {
         if constexpr (std::is_void_v<R>) {
-            handler(p, FromSlot<A>(args[I])...);
+            handler(p, slots::FromSlot<A>(args[I])...);
             return 0;
         } else {
-            return ToSlot(handler(p, FromSlot<A>(args[I])...));
+            return slots::ToSlot(handler(p, slots::FromSlot<A>(args[I])...));
         }
     }
 

@@ -50,7 +50,7 @@ u16 Initialise() {
     binding.entry = FindPlatform();
     if (binding.entry == nullptr) return kNotFound;
     binding.initialised = true;
-    return static_cast<u16>(Enter(0x00, {kStartupValue}));
+    return static_cast<u16>(Enter(op::Initialise::kNumber, {kStartupValue}));
 }
 
 void AttachToPlatform(const char* notPresent) {
@@ -62,7 +62,7 @@ void AttachToPlatform(const char* notPresent) {
 void Terminate() {
     if (!binding.initialised) return;
     binding.initialised = false;
-    Enter(0x01, {});
+    Enter(op::Terminate::kNumber, {});
 }
 
 std::uint64_t CallPlatform(u8 number, std::initializer_list<std::uint64_t> args) {

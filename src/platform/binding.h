@@ -1,12 +1,14 @@
 // The binding to the pen platform: finding it in memory, starting and stopping it,
 // and calling its numbered operations. The typed wrappers of the operations, one
-// header per family, are built on Call.
+// header per family, are built on Call and checked against the operation list.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
 #include <type_traits>
 
+#include "src/platform/call_slots.h"
+#include "src/platform/operations.h"
 #include "src/platform/types.h"
 
 // Finds the platform in interrupt vectors 0x60 to 0x67 and starts it. Returns 0,
@@ -27,22 +29,14 @@ void AttachToPlatform(const char* notPresent = kPlatformNotPresent);
 // initialized" and ends the process with status 255.
 std::uint64_t CallPlatform(u8 number, std::initializer_list<std::uint64_t> args);
 
-template <class T>
-std::uint64_t ToCallSlot(T value) {
-    if constexpr (std::is_pointer_v<T>)
-        return reinterpret_cast<std::uintptr_t>(value);
-    else if constexpr (std::is_signed_v<T>)
-        return static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<T>>(value));
-    else
-        return static_cast<std::uint64_t>(value);
-}
-
-template <class... A>
-std::uint64_t Call(u8 number, A... args) {
-    return CallPlatform(number, {ToCallSlot(args)...});
-}
-
-template <class T>
-T CallPointer(u8 number, auto... args) {
-    return reinterpret_cast<T>(static_cast<std::uintptr_t>(Call(number, args...)));
+// Calls operation Op (op::Name of src/platform/operations.h) with the arguments,
+// each in a slot, and gives its result as the list types it. A wrapper whose
+// arguments do not fit the operation's signature in count or type does not
+// compile.
+template <class Op, class... A>
+requires slots::kArgumentsFit<typename Op::Signature, A...>
+typename slots::Parts<typename Op::Signature>::Result Call(A... args) {
+    using Result = typename slots::Parts<typename Op::Signature>::Result;
+    const slots::Slot result = CallPlatform(Op::kNumber, {slots::ToSlot(args)...});
+    if constexpr (!std::is_void_v<Result>) return slots::FromSlot<Result>(result);
 }

@@ -6,8 +6,8 @@
 #include "src/platform/binding.h"
 
 // The handle of control `id` of `window`, or 0.
-inline u16 GetControlHandle(u16 window, u16 id) { return static_cast<u16>(Call(0x2e, window, id)); }
-inline u8* GetControlRecord(u16 window, u16 handle) { return CallPointer<u8*>(0x31, window, handle); }
-inline void SetControlValue(u8* control, i16 value) { Call(0x07, control, value); }
+inline u16 GetControlHandle(u16 window, u16 id) { return Call<op::GetControlHandle>(window, id); }
+inline u8* GetControlRecord(u16 window, u16 handle) { return Call<op::GetControlRecord>(window, handle); }
+inline void SetControlValue(u8* control, i16 value) { Call<op::SetControlValue>(control, value); }
 // Message 0 draws the whole control, 1 updates it after a change of value.
-inline void DrawControl(u8* control, u16 message) { Call(0x08, control, message); }
+inline void DrawControl(u8* control, u16 message) { Call<op::DrawControl>(control, message); }

@@ -3,6 +3,6 @@
 
 #include "src/platform/binding.h"
 
-inline void AllocMemory(u32 bytes, void** result, u16* error) { Call(0xb5, bytes, result, error); }
-inline void FreeMemory(void** block, u16* error) { Call(0xb6, block, error); }
-inline void FreeBlock(void* block, u16* error) { Call(0x57, block, error); }
+inline void AllocMemory(u32 bytes, void** result, u16* error) { Call<op::AllocMemory>(bytes, result, error); }
+inline void FreeMemory(void** block, u16* error) { Call<op::FreeMemory>(block, error); }
+inline void FreeBlock(void* block, u16* error) { Call<op::FreeBlock>(block, error); }

@@ -16,4 +16,4 @@ using ControlModuleEntry = u8 (*)(u16 message, u8* control, u8* event, u16* erro
 
 // Loads type-1 resource `id`; `unused` receives a value the program never reads.
 // The result is the module's entry, or null with the error code set.
-inline void* LoadModule(u16 id, u16* unused, u16* error) { return CallPointer<void*>(0x54, id, unused, error); }
+inline void* LoadModule(u16 id, u16* unused, u16* error) { return Call<op::LoadModule>(id, unused, error); }

@@ -7,12 +7,12 @@
 
 #include "src/platform/binding.h"
 
-inline void SetPattern(const u8* pattern) { Call(0x72, pattern); }
-inline void GetPattern(u8* pattern) { Call(0x74, pattern); }
+inline void SetPattern(const u8* pattern) { Call<op::SetPattern>(pattern); }
+inline void GetPattern(u8* pattern) { Call<op::GetPattern>(pattern); }
 // Returns the mode in force before.
-inline u16 SetPatternMode(u16 mode) { return static_cast<u16>(Call(0x73, mode)); }
-inline u16 GetPatternMode() { return static_cast<u16>(Call(0x75)); }
+inline u16 SetPatternMode(u16 mode) { return Call<op::SetPatternMode>(mode); }
+inline u16 GetPatternMode() { return Call<op::GetPatternMode>(); }
 // The pen is a size x size square whose top-left corner follows the line. Returns
 // the size in force before.
-inline i16 SetPenSize(i16 size) { return static_cast<i16>(Call(0xdb, size)); }
-inline i16 GetPenSize() { return static_cast<i16>(Call(0xdc)); }
+inline i16 SetPenSize(i16 size) { return Call<op::SetPenSize>(size); }
+inline i16 GetPenSize() { return Call<op::GetPenSize>(); }

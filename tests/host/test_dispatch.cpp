@@ -17,8 +17,8 @@ TEST(Dispatch, UnknownNumbersAndWrongArgumentCountsReachNoHandler) {
     test::TestMachine m;
     m.platform().strict = false;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Call(0xff), kFailed);
-    EXPECT_EQ(Call(0x0c, 1, 2), kFailed) << "GetTickCount takes no arguments";
+    EXPECT_EQ(CallPlatform(0xff, {}), kFailed);
+    EXPECT_EQ(CallPlatform(0x0c, {1, 2}), kFailed) << "GetTickCount takes no arguments";
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("operation 0xff is not available"), std::string::npos) << err;
     EXPECT_NE(err.find("takes 0 arguments, got 2"), std::string::npos) << err;
@@ -28,7 +28,7 @@ TEST(Dispatch, StrictModeEndsTheProcessOnAnUnknownNumber) {
     EXPECT_EXIT(
         {
             test::TestMachine m;
-            Call(0xff);
+            CallPlatform(0xff, {});
         },
         testing::ExitedWithCode(3), "strict mode");
 }

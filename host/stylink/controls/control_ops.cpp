@@ -38,10 +38,10 @@ void DrawControl(Platform& p, std::uint8_t* record, std::uint16_t message) {
 }  // namespace
 
 void RegisterControlOps(OpTable& t) {
-    t.Add(0x2e, GetControlHandle);
-    t.Add(0x31, GetControlRecord);
-    t.Add(0x07, SetControlValue);
-    t.Add(0x08, DrawControl);
+    t.Add<op::GetControlHandle>(GetControlHandle);
+    t.Add<op::GetControlRecord>(GetControlRecord);
+    t.Add<op::SetControlValue>(SetControlValue);
+    t.Add<op::DrawControl>(DrawControl);
 }
 
 }  // namespace stylink

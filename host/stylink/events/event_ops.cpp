@@ -85,10 +85,10 @@ void TrackPen(Platform& p, std::int16_t* x, std::int16_t* y, std::uint8_t* down,
 }  // namespace
 
 void RegisterEventOps(OpTable& t) {
-    t.Add(0x0a, GetEvent);
-    t.Add(0x0b, PostEvent);
-    t.Add(0x62, GetEventWindow);
-    t.Add(0x4e, TrackPen);
+    t.Add<op::GetEvent>(GetEvent);
+    t.Add<op::PostEvent>(PostEvent);
+    t.Add<op::GetEventWindow>(GetEventWindow);
+    t.Add<op::TrackPen>(TrackPen);
 }
 
 }  // namespace stylink

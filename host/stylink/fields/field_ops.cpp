@@ -111,15 +111,15 @@ void SetFieldSelection(Platform& p, const std::uint8_t* record, std::int16_t sta
 }  // namespace
 
 void RegisterFieldOps(OpTable& t) {
-    t.Add(0x2f, GetFieldHandle);
-    t.Add(0x32, GetFieldRecord);
-    t.Add(0xc0, GetFieldValue);
-    t.Add(0xc5, SetFieldValue);
-    t.Add(0xc3, GetFieldText);
-    t.Add(0xc8, SetFieldText);
-    t.Add(0x17, DrawField);
-    t.Add(0x1b, ActivateField);
-    t.Add(0x20, SetFieldSelection);
+    t.Add<op::GetFieldHandle>(GetFieldHandle);
+    t.Add<op::GetFieldRecord>(GetFieldRecord);
+    t.Add<op::GetFieldValue>(GetFieldValue);
+    t.Add<op::SetFieldValue>(SetFieldValue);
+    t.Add<op::GetFieldText>(GetFieldText);
+    t.Add<op::SetFieldText>(SetFieldText);
+    t.Add<op::DrawField>(DrawField);
+    t.Add<op::ActivateField>(ActivateField);
+    t.Add<op::SetFieldSelection>(SetFieldSelection);
 }
 
 }  // namespace stylink

@@ -101,8 +101,8 @@ void RotateBitmap(Platform&, std::uint8_t** bitmap, std::uint8_t orientation, st
 }  // namespace
 
 void RegisterBitmapTurnOps(OpTable& t) {
-    t.Add(0xa5, OrientBitmap);
-    t.Add(0xa8, RotateBitmap);
+    t.Add<op::OrientBitmap>(OrientBitmap);
+    t.Add<op::RotateBitmap>(RotateBitmap);
 }
 
 }  // namespace stylink

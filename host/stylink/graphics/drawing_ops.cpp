@@ -95,19 +95,19 @@ void GetFrameRect(Platform&, std::uint16_t style, const void* inner, void* outer
 }  // namespace
 
 void RegisterDrawingOps(OpTable& t) {
-    t.Add(0x79, GetPixel);
-    t.Add(0x7d, SetPixel);
-    t.Add(0x7e, DrawLine);
-    t.Add(0x7f, EraseLine);
-    t.Add(0x81, PenLine);
-    t.Add(0x82, PaintRect);
-    t.Add(0x83, EraseRect);
-    t.Add(0x84, InvertRect);
-    t.Add(0x85, FillRect);
-    t.Add(0x86, DrawFrame);
-    t.Add(0x88, InvertFrame);
-    t.Add(0x89, FillFrame);
-    t.Add(0x90, GetFrameRect);
+    t.Add<op::GetPixel>(GetPixel);
+    t.Add<op::SetPixel>(SetPixel);
+    t.Add<op::DrawLine>(DrawLine);
+    t.Add<op::EraseLine>(EraseLine);
+    t.Add<op::PenLine>(PenLine);
+    t.Add<op::PaintRect>(PaintRect);
+    t.Add<op::EraseRect>(EraseRect);
+    t.Add<op::InvertRect>(InvertRect);
+    t.Add<op::FillRect>(FillRect);
+    t.Add<op::DrawFrame>(DrawFrame);
+    t.Add<op::InvertFrame>(InvertFrame);
+    t.Add<op::FillFrame>(FillFrame);
+    t.Add<op::GetFrameRect>(GetFrameRect);
 }
 
 }  // namespace stylink

@@ -40,12 +40,12 @@ std::int16_t GetPenSize(Platform& p) { return p.graphics.penSize; }
 }  // namespace
 
 void RegisterPenOps(OpTable& t) {
-    t.Add(0x72, SetPattern);
-    t.Add(0x74, GetPattern);
-    t.Add(0x73, SetPatternMode);
-    t.Add(0x75, GetPatternMode);
-    t.Add(0xdb, SetPenSize);
-    t.Add(0xdc, GetPenSize);
+    t.Add<op::SetPattern>(SetPattern);
+    t.Add<op::GetPattern>(GetPattern);
+    t.Add<op::SetPatternMode>(SetPatternMode);
+    t.Add<op::GetPatternMode>(GetPatternMode);
+    t.Add<op::SetPenSize>(SetPenSize);
+    t.Add<op::GetPenSize>(GetPenSize);
 }
 
 }  // namespace stylink

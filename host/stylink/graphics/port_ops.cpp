@@ -105,19 +105,19 @@ void EndDrawing(Platform&) {}
 }  // namespace
 
 void RegisterPortOps(OpTable& t) {
-    t.Add(0x5c, NewPort);
-    t.Add(0x5d, DisposePort);
-    t.Add(0x5f, SetPort);
-    t.Add(0x61, GetPort);
-    t.Add(0x63, GetScreenPort);
-    t.Add(0x67, GetPortRect);
-    t.Add(0x6f, GetPortSize);
-    t.Add(0x66, GetWindowInfo);
-    t.Add(0x76, SetClipRect);
-    t.Add(0x77, GetClipRect);
-    t.Add(0x6c, CopyBits);
-    t.Add(0xa0, BeginDrawing);
-    t.Add(0x9f, EndDrawing);
+    t.Add<op::NewPort>(NewPort);
+    t.Add<op::DisposePort>(DisposePort);
+    t.Add<op::SetPort>(SetPort);
+    t.Add<op::GetPort>(GetPort);
+    t.Add<op::GetScreenPort>(GetScreenPort);
+    t.Add<op::GetPortRect>(GetPortRect);
+    t.Add<op::GetPortSize>(GetPortSize);
+    t.Add<op::GetWindowInfo>(GetWindowInfo);
+    t.Add<op::SetClipRect>(SetClipRect);
+    t.Add<op::GetClipRect>(GetClipRect);
+    t.Add<op::CopyBits>(CopyBits);
+    t.Add<op::BeginDrawing>(BeginDrawing);
+    t.Add<op::EndDrawing>(EndDrawing);
 }
 
 }  // namespace stylink

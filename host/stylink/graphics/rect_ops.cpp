@@ -35,11 +35,11 @@ std::uint16_t PointInRect(Platform&, std::int16_t x, std::int16_t y, const void*
 }  // namespace
 
 void RegisterRectOps(OpTable& t) {
-    t.Add(0x8a, SetRect);
-    t.Add(0x8b, CopyRect);
-    t.Add(0x8c, InsetRect);
-    t.Add(0x8d, OffsetRect);
-    t.Add(0x8f, PointInRect);
+    t.Add<op::SetRect>(SetRect);
+    t.Add<op::CopyRect>(CopyRect);
+    t.Add<op::InsetRect>(InsetRect);
+    t.Add<op::OffsetRect>(OffsetRect);
+    t.Add<op::PointInRect>(PointInRect);
 }
 
 }  // namespace stylink

@@ -93,8 +93,8 @@ void RestoreScreenBits(Platform& p, std::uint16_t handle, std::int16_t x, std::i
 }  // namespace
 
 void RegisterScreenBitsOps(OpTable& t) {
-    t.Add(0x6a, SaveScreenBits);
-    t.Add(0x6b, RestoreScreenBits);
+    t.Add<op::SaveScreenBits>(SaveScreenBits);
+    t.Add<op::RestoreScreenBits>(RestoreScreenBits);
 }
 
 }  // namespace stylink

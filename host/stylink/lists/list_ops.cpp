@@ -75,14 +75,14 @@ std::uint16_t FindListItem(Platform& p, const std::uint8_t* record, const char* 
 }  // namespace
 
 void RegisterListOps(OpTable& t) {
-    t.Add(0x30, GetListHandle);
-    t.Add(0x33, GetListRecord);
-    t.Add(0x38, GetListSelection);
-    t.Add(0x44, SetListItems);
-    t.Add(0x45, DrawList);
-    t.Add(0x48, SelectListItem);
-    t.Add(0x49, GetListItemText);
-    t.Add(0x4a, FindListItem);
+    t.Add<op::GetListHandle>(GetListHandle);
+    t.Add<op::GetListRecord>(GetListRecord);
+    t.Add<op::GetListSelection>(GetListSelection);
+    t.Add<op::SetListItems>(SetListItems);
+    t.Add<op::DrawList>(DrawList);
+    t.Add<op::SelectListItem>(SelectListItem);
+    t.Add<op::GetListItemText>(GetListItemText);
+    t.Add<op::FindListItem>(FindListItem);
 }
 
 }  // namespace stylink

@@ -40,9 +40,9 @@ void FreeMemory(Platform& p, void** block, std::uint16_t* error) {
 }  // namespace
 
 void RegisterMemoryOps(OpTable& t) {
-    t.Add(0xb5, AllocMemory);
-    t.Add(0xb6, FreeMemory);
-    t.Add(0x57, FreeBlock);
+    t.Add<op::AllocMemory>(AllocMemory);
+    t.Add<op::FreeMemory>(FreeMemory);
+    t.Add<op::FreeBlock>(FreeBlock);
 }
 
 }  // namespace stylink

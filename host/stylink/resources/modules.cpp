@@ -78,7 +78,7 @@ void* LoadModule(Platform& p, std::uint16_t id, std::uint16_t* type, std::uint16
 
 }  // namespace
 
-void RegisterModuleOps(OpTable& t) { t.Add(0x54, LoadModule); }
+void RegisterModuleOps(OpTable& t) { t.Add<op::LoadModule>(LoadModule); }
 
 LoadedModule::~LoadedModule() {
     dlclose(handle_);

@@ -74,9 +74,9 @@ const char* GetString(Platform&, const void* set, std::uint16_t index, std::uint
 }  // namespace
 
 void RegisterResourceOps(OpTable& t) {
-    t.Add(0x52, OpenResourceFile);
-    t.Add(0x55, LoadResource);
-    t.Add(0x58, GetString);
+    t.Add<op::OpenResourceFile>(OpenResourceFile);
+    t.Add<op::LoadResource>(LoadResource);
+    t.Add<op::GetString>(GetString);
 }
 
 }  // namespace stylink

@@ -42,14 +42,14 @@ std::uint32_t GetTickCount(Platform& p) { return p.display.NowMs(); }
 }  // namespace
 
 void RegisterStartOps(OpTable& t) {
-    t.Add(0x00, Initialise);
-    t.Add(0x01, Terminate);
-    t.Add(0x69, ClearScreen);
-    t.Add(0xe0, SetStartupMode);
-    t.Add(0xb8, GetDeviceType);
-    t.Add(0xa6, GetScreenOrientation);
-    t.Add(0x6e, GetDisplaySize);
-    t.Add(0x0c, GetTickCount);
+    t.Add<op::Initialise>(Initialise);
+    t.Add<op::Terminate>(Terminate);
+    t.Add<op::ClearScreen>(ClearScreen);
+    t.Add<op::SetStartupMode>(SetStartupMode);
+    t.Add<op::GetDeviceType>(GetDeviceType);
+    t.Add<op::GetScreenOrientation>(GetScreenOrientation);
+    t.Add<op::GetDisplaySize>(GetDisplaySize);
+    t.Add<op::GetTickCount>(GetTickCount);
 }
 
 }  // namespace stylink

@@ -23,7 +23,7 @@ void GetCaretPositionOp(Platform& p, std::int16_t* x, std::int16_t* y) {
 }
 
 void ShowCaretOp(Platform& p, std::uint8_t shown) { ShowCaret(p, shown != 0); }
-std::uint16_t IsCaretVisible(Platform& p) { return p.text.caret.shown ? 1 : 0; }
+std::uint8_t IsCaretVisible(Platform& p) { return p.text.caret.shown ? 1 : 0; }
 void SetCaretHeightOp(Platform& p, std::int16_t height) { SetCaretHeight(p, height); }
 
 }  // namespace
@@ -45,11 +45,11 @@ void SetCaretHeight(Platform& p, int height) {
 }
 
 void RegisterCaretOps(OpTable& t) {
-    t.Add(0x0d, SetCaretPositionOp);
-    t.Add(0x0e, GetCaretPositionOp);
-    t.Add(0x0f, ShowCaretOp);
-    t.Add(0x10, IsCaretVisible);
-    t.Add(0x11, SetCaretHeightOp);
+    t.Add<op::SetCaretPosition>(SetCaretPositionOp);
+    t.Add<op::GetCaretPosition>(GetCaretPositionOp);
+    t.Add<op::ShowCaret>(ShowCaretOp);
+    t.Add<op::IsCaretVisible>(IsCaretVisible);
+    t.Add<op::SetCaretHeight>(SetCaretHeightOp);
 }
 
 }  // namespace stylink

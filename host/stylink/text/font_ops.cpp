@@ -68,16 +68,16 @@ void Draw(Platform& p, const char* text, std::int16_t length, std::int16_t x, st
 }  // namespace
 
 void RegisterFontOps(OpTable& t) {
-    t.Add(0x92, SetFont);
-    t.Add(0x95, GetTextHeight);
-    t.Add(0x96, GetFontHeight);
-    t.Add(0x97, GetCharWidth);
-    t.Add(0x98, CharWidth);
-    t.Add(0x99, TextWidth);
-    t.Add(0x9a, Draw<TextStyle::Cells>);
-    t.Add(0x9b, Draw<TextStyle::Disabled>);
-    t.Add(0x9d, Draw<TextStyle::Title>);
-    t.Add(0x9e, Draw<TextStyle::Glyphs>);
+    t.Add<op::SetFont>(SetFont);
+    t.Add<op::GetTextHeight>(GetTextHeight);
+    t.Add<op::GetFontHeight>(GetFontHeight);
+    t.Add<op::GetCharWidth>(GetCharWidth);
+    t.Add<op::CharWidth>(CharWidth);
+    t.Add<op::TextWidth>(TextWidth);
+    t.Add<op::DrawText>(Draw<TextStyle::Cells>);
+    t.Add<op::DrawTextDisabled>(Draw<TextStyle::Disabled>);
+    t.Add<op::DrawTitleText>(Draw<TextStyle::Title>);
+    t.Add<op::DrawChars>(Draw<TextStyle::Glyphs>);
 }
 
 }  // namespace stylink

@@ -50,6 +50,6 @@ void* LoadFont(Platform&, const char* dosPath, std::uint16_t* error) {
 
 }  // namespace
 
-void RegisterLoadFontOps(OpTable& t) { t.Add(0x91, LoadFont); }
+void RegisterLoadFontOps(OpTable& t) { t.Add<op::LoadFont>(LoadFont); }
 
 }  // namespace stylink

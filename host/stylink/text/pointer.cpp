@@ -67,6 +67,6 @@ display::Pointer DefaultPointer() {
     return arrow;
 }
 
-void RegisterPointerOps(OpTable& t) { t.Add(0xa2, SetPointerShape); }
+void RegisterPointerOps(OpTable& t) { t.Add<op::SetPointerShape>(SetPointerShape); }
 
 }  // namespace stylink

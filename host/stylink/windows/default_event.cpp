@@ -197,6 +197,6 @@ void DefaultEvent(Platform& p, std::uint8_t* event, std::uint16_t* error) {
 
 }  // namespace
 
-void RegisterDefaultEvent(OpTable& t) { t.Add(0x41, DefaultEvent); }
+void RegisterDefaultEvent(OpTable& t) { t.Add<op::DefaultEvent>(DefaultEvent); }
 
 }  // namespace stylink

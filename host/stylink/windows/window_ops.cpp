@@ -123,18 +123,18 @@ void ScreenToLocal(Platform& p, std::int16_t* x, std::int16_t* y) {
 }  // namespace
 
 void RegisterWindowOps(OpTable& t) {
-    t.Add(0xaa, MessageBox);
-    t.Add(0x27, OpenForm);
-    t.Add(0x28, CloseForm);
-    t.Add(0xb3, FindFormWindow);
-    t.Add(0x29, ShowWindow);
-    t.Add(0x2a, HideWindow);
-    t.Add(0x2b, EnableWindow);
-    t.Add(0x60, SelectWindow);
-    t.Add(0xd5, GetFormId);
-    t.Add(0xbe, GetWindowRect);
-    t.Add(0x71, LocalToScreen);
-    t.Add(0x70, ScreenToLocal);
+    t.Add<op::MessageBox>(MessageBox);
+    t.Add<op::OpenForm>(OpenForm);
+    t.Add<op::CloseForm>(CloseForm);
+    t.Add<op::FindFormWindow>(FindFormWindow);
+    t.Add<op::ShowWindow>(ShowWindow);
+    t.Add<op::HideWindow>(HideWindow);
+    t.Add<op::EnableWindow>(EnableWindow);
+    t.Add<op::SelectWindow>(SelectWindow);
+    t.Add<op::GetFormId>(GetFormId);
+    t.Add<op::GetWindowRect>(GetWindowRect);
+    t.Add<op::LocalToScreen>(LocalToScreen);
+    t.Add<op::ScreenToLocal>(ScreenToLocal);
     RegisterPartOps(t);
 }
 
