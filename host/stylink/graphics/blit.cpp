@@ -98,6 +98,7 @@ struct Job {
     Point patternOrigin;
     bool upward;   // rows from the bottom: the source lies above in the same memory
     bool leftward; // words from the right: the source lies left in the same row
+    bool separate; // the source shares no memory with the target
 };
 
 template <Combine Op>
@@ -230,9 +231,14 @@ inline void ShiftWord(std::uint8_t* row, const std::uint8_t* src, int base, int 
 // stores through byte pointers may alias anything reached by reference.
 template <Combine Op>
 void ShiftedWordsForward(std::uint8_t* row, const std::uint8_t* src, int base, int first, int last, int s,
-                         std::uint16_t pat) {
+                         std::uint16_t pat, bool separate) {
     int i = first;
     for (; i + 8 <= last; i += 8) ShiftBlock<Op, 8>(row, src, base, i, s, pat);
+    if (Op == Combine::Copy && separate && i < last && last - first >= 8) {
+        // The rest as a block that ends at `last`: the words it copies again come
+        // out the same, as the source is memory of its own.
+        return ShiftBlock<Op, 8>(row, src, base, last - 8, s, pat);
+    }
     if (i + 4 <= last) ShiftBlock<Op, 4>(row, src, base, i, s, pat), i += 4;
     for (; i < last; ++i) ShiftWord<Op>(row, src, base, i, s, pat);
 }
@@ -287,7 +293,7 @@ void ShiftedRows(const Job& j) {
             Put<Op>(row + 2 * w.first, head, w.firstMask);
         } else {
             Put<Op>(row + 2 * w.first, head, w.firstMask);
-            ShiftedWordsForward<Op>(row, src, base, w.first + 1, w.last, s, pat);
+            ShiftedWordsForward<Op>(row, src, base, w.first + 1, w.last, s, pat, j.separate);
             Put<Op>(row + 2 * w.last, tail, w.lastMask);
         }
     }
@@ -315,10 +321,11 @@ void Blit(const BitmapView& target, Box box, Box clip, const Source& source, Com
     if (source.bits) b = Intersect(b, source.bits->Bounds().Moved(-delta.x, -delta.y));
     if (b.Empty()) return;
 
-    Job j{&target, b, source.bits, delta, source.pattern, source.patternOrigin, false, false};
+    Job j{&target, b, source.bits, delta, source.pattern, source.patternOrigin, false, false, true};
     BitmapView copy;
     std::vector<std::uint8_t> scratch;
     if (source.bits && Overlaps(target, *source.bits)) {
+        j.separate = false;
         if (source.bits->bits == target.bits && source.bits->rowBytes == target.rowBytes) {
             j.upward = delta.y < 0;
             j.leftward = delta.y == 0 && delta.x < 0;
@@ -335,6 +342,7 @@ void Blit(const BitmapView& target, Box box, Box clip, const Source& source, Com
                             static_cast<std::size_t>(std::min(copy.rowBytes, src.rowBytes)));
             j.bits = &copy;
             j.delta = {delta.x, -b.y};
+            j.separate = true;
         }
     }
     switch (op) {

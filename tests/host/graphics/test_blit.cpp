@@ -104,6 +104,7 @@ Case RandomCase(std::mt19937& rng) {
                     static_cast<int>((c.memory.size() - 8) / BitmapView::RowBytesFor(w))};
     }
     c.box = {in(-20, width + 4), in(-4, height + 2), in(0, width + 24), in(0, 14)};
+    if (in(0, 3) == 0) c.box = {in(-20, 8), c.box.y, in(width / 2, width + 24), c.box.height};  // most of a row
     c.clip = in(0, 2) == 0 ? Box{-100, -100, 400, 400} : Box{in(-4, width), in(-4, height), in(0, width + 10), in(0, 14)};
     c.at = {in(-20, 320), in(-4, 12)};
     if (in(0, 2) == 0) c.at.x = c.box.x + 16 * in(-2, 2);  // word-aligned copies
