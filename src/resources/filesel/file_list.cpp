@@ -18,6 +18,7 @@ constexpr char kItemEnd = '|';
 // The list's text is one segment at the most: entries past that stay unlisted.
 constexpr u32 kMaxItemsText = 0xffff;
 constexpr u32 kMaxEntries = 0xffff;
+constexpr u32 kFirstCapacity = 64;
 
 // Calls take(name, isDirectory) for each entry of the current directory that
 // filter slot `slot` lists: slot 0 its directories, the others their files; "."
@@ -49,21 +50,33 @@ void Free(void* block) {
     FreeMemory(&block, &error);
 }
 
-// The listing, sorted, each entry once. A directory that cannot be listed, or
-// far memory too short for it, gives an empty listing.
+// Room for `filled` + 1 entries (filled < kMaxEntries) in `listing`, which grows
+// by doubling; false when far memory has no room.
+bool MakeRoom(u8*& listing, u32& capacity, u32 filled) {
+    if (filled < capacity) return true;
+    const u32 grown = std::min(capacity == 0 ? kFirstCapacity : capacity * 2, kMaxEntries);
+    u8* bigger = static_cast<u8*>(Allocate(grown * kEntryBytes));
+    if (bigger == nullptr) return false;
+    if (listing != nullptr) std::memcpy(bigger, listing, filled * kEntryBytes);
+    Free(listing);
+    listing = bigger;
+    capacity = grown;
+    return true;
+}
+
+// The listing, sorted, each entry once, from one pass over the directory per
+// filter slot. A directory that cannot be listed, or far memory too short for
+// it, gives an empty listing.
 void BuildListing() {
     FreeListing();
-    u32 count = 0;
-    for (int slot = 0; slot < filesel.filterCount; ++slot)
-        ForEachListed(slot, [&](const char*, bool) { count = std::min(count + 1, kMaxEntries); });
-    if (count == 0) return;
-    u8* listing = static_cast<u8*>(Allocate(count * kEntryBytes));
-    if (listing == nullptr) return;
-    u32 filled = 0;
+    u8* listing = nullptr;
+    u32 capacity = 0, filled = 0;
+    bool room = true;
     for (int slot = 0; slot < filesel.filterCount; ++slot) {
         ForEachListed(slot, [&](const char* name, bool isDirectory) {
-            // The directory may have grown since it was counted.
-            if (filled == count) return;
+            if (!room || filled == kMaxEntries) return;
+            room = MakeRoom(listing, capacity, filled);
+            if (!room) return;
             u8* entry = listing + filled++ * kEntryBytes;
             std::memset(entry, 0, kEntryBytes);
             if (isDirectory) {
@@ -74,6 +87,10 @@ void BuildListing() {
                     entry[i] = static_cast<u8>(std::tolower(static_cast<unsigned char>(name[i])));
             }
         });
+    }
+    if (!room) {
+        Free(listing);
+        return;
     }
     // The marker sorts every directory before every file, ".." first of them.
     std::qsort(listing, filled, kEntryBytes, CompareEntries);
