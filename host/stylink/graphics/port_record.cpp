@@ -10,7 +10,8 @@ namespace stylink::port {
 std::uint8_t* Record(std::uint16_t handle) {
     if (handle == 0) return nullptr;
     dos::Arena& arena = dos::Current().Memory();
-    if (!arena.IsBlock(handle) || arena.BlockBytes(handle) < port_record::kBytes) return nullptr;
+    // BlockBytes is 0 for a segment that starts no block.
+    if (arena.BlockBytes(handle) < port_record::kBytes) return nullptr;
     std::uint8_t* record = arena.At(handle);
     return (Flags(record) & (kPortFlag | kWindowFlag)) != 0 ? record : nullptr;
 }
