@@ -96,6 +96,8 @@ private:
         }
         std::fprintf(file_, "%s%s\n", after_.c_str(), text.c_str());
         std::fflush(file_);
+        // A second line of the same input follows at the very next glance.
+        if (!after_.empty()) after_ = "after 0 ";
     }
 
     std::FILE* file_;
