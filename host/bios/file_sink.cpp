@@ -6,10 +6,13 @@
 namespace bios {
 
 // A file that cannot be opened is a printer that is not there; a FIFO without a
-// reader is one that is not ready yet, asked again at the next status read.
+// reader is one that is not ready yet, asked again at the next status read. A
+// device that is not there (a printer unplugged) must not come back as a file in
+// /dev, where it would stand in the device's way.
 Condition FileSink::Open() {
     if (out_) return Condition::ready;
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    const int create = path_.starts_with("/dev/") ? 0 : O_CREAT;
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | create | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return errno == ENXIO ? Condition::timeOut : Condition::failed;
     out_.emplace(fd);
     return Condition::ready;

@@ -96,4 +96,20 @@ TEST(PrintOutlets, APrinterDeviceGetsTheStream) {
     EXPECT_EQ(std::filesystem::status(device).type(), std::filesystem::file_type::fifo);
 }
 
+// An unplugged printer's device is missing: the print finds no printer, and no
+// file takes the device's place.
+TEST(PrintOutlets, AMissingDeviceIsAPrinterNotConnected) {
+    test::TempDir dir;
+    const std::filesystem::path device = "/dev/" + dir.path().filename().string();
+    test::WriteNoisePcx(dir.path(), "NOISE.PCX", kWidth, kHeight);
+    const auto r = test::RunVelumark({.script = Choose(kFileX, 4) + "key Esc\nkey Enter\n",
+                                      .args = {"noise.pcx"},
+                                      .env = {{"STYLINK_LPT1", device.string()}},
+                                      .cwd = dir.path()});
+    EXPECT_EQ(r.status, 124) << r.err;
+    EXPECT_NE(r.err.find("stylink: box \"Printer not connected\" [Continue|Cancel] -> 2"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(device));
+    std::filesystem::remove(device);
+}
+
 }  // namespace
