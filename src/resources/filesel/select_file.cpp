@@ -81,8 +81,8 @@ void RestoreTitle(TitleSwap& swap) {
 }
 
 // initialName is a name, a path, or a directory ending in a backslash: its drive
-// and directory become current, its name goes into the File: field.
-void StartFrom(const char* initialName) {
+// and directory become current. Returns its name, for the File: field.
+const char* StartFrom(const char* initialName) {
     const char* rest = initialName;
     if (rest[0] != 0 && rest[1] == ':') {
         const char letter = rest[0];
@@ -100,6 +100,7 @@ void StartFrom(const char* initialName) {
         rest = slash + 1;
     }
     CopyShort(filesel.fileName, rest);
+    return rest;
 }
 
 }  // namespace
@@ -160,10 +161,12 @@ extern "C" __attribute__((visibility("default"))) u8 SelectFile(char* result, co
     ShowWindow(filesel.window, 1, 1);
     EnableWindow(filesel.window);
 
-    StartFrom(initialName);
+    // The field gets the whole name: cut to the 13 characters of fileName it
+    // could name another file.
+    const char* startName = StartFrom(initialName);
     u16 fieldError = 0;
     u8* name = Field(kNameField);
-    SetFieldText(name, filesel.fileName, -1, &fieldError);
+    SetFieldText(name, startName, -1, &fieldError);
     SetFieldText(Field(kFilterField), filesel.filters[1], -1, &fieldError);
     SetFieldSelection(name, 0, -1);
     ActivateField(name);
