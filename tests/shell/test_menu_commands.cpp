@@ -108,6 +108,28 @@ TEST(MenuCommands, ASaveThatFailsKeepsTheChanges) {
     EXPECT_EQ(r.status, 0);
 }
 
+// Closing the window asks what Exit asks, also while a box is up: the box goes as
+// Esc or Enter would take it, never by its EXIT, and the question follows.
+TEST(MenuCommands, ClosingTheWindowAsksBeforeTheChangesAreLost) {
+    const struct {
+        const char* what;
+        std::string script;
+        const char* answered;  // how the box the close came to was answered
+    } cases[] = {
+        {"at rest", kClearView + "close\nkey Esc\nclose\n" + kDiscardOk, "[CANCEL|OK] -> 1"},
+        {"over a report", kClearView + "key Alt-S\nclose\nkey Esc\nclose\n" + kDiscardOk,
+         "\"Error 3: Handling menu events\" [CONTINUE|EXIT] -> 1"},
+        {"over the question", kClearView + "key Alt-X\nclose\n" + kDiscardOk, "[CANCEL|OK] -> 1"},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        const auto r = test::RunVelumark({.script = c.script, .args = {"C:NOWHERE\\X.PCX"}, .cwd = dir.path()});
+        EXPECT_EQ(r.status, 0) << c.what << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.answered), std::string::npos) << c.what << "\n" << r.err;
+        EXPECT_EQ(Count(r.err, std::string(kDiscardBox) + " -> 2"), 1) << c.what << ": left only by OK\n" << r.err;
+    }
+}
+
 // A dialog over the view is no part of the picture: saving while Help is up
 // writes what saving without it writes, also after a stroke beside the dialog.
 TEST(MenuCommands, SavingUnderADialogWritesOnlyThePicture) {

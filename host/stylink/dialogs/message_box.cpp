@@ -7,6 +7,7 @@
 
 #include "host/bios/bios.h"
 #include "host/dos/memory.h"
+#include "host/stylink/events/input.h"
 #include "host/stylink/platform.h"
 #include "src/platform/keys.h"
 
@@ -99,9 +100,9 @@ MessageBoxLayout LayOutMessageBox(Platform& p, std::string_view message, std::st
 
 int RunMessageBox(Platform& p, std::string_view message, std::string_view first, std::string_view second) {
     const MessageBoxLayout layout = LayOutMessageBox(p, message, first, second);
-    const int last = layout.buttonCount;
     const int esc = EscButton(layout);
     int answer = 0;
+    bool closed = false;
     {
         ScreenUnder under(p, layout.box);
         int held = 0;  // the button the pen went down on, while the tip is down
@@ -121,7 +122,13 @@ int RunMessageBox(Platform& p, std::string_view message, std::string_view first,
                     if (!in->nonCharacter && in->key == kKeyEnter) answer = 1;
                     if (!in->nonCharacter && in->key == kKeyEsc) answer = esc;
                     break;
-                case display::InputKind::Quit: answer = last; break;
+                // Closing the window is a wish to leave, not an answer: the box goes
+                // as Esc (or, with no such button, Enter) would take it, and the
+                // Exit command that follows asks about unsaved work.
+                case display::InputKind::Quit:
+                    answer = esc != 0 ? esc : 1;
+                    closed = true;
+                    break;
                 case display::InputKind::PenDown:
                     held = ButtonAt(layout, in->x, in->y);
                     inside = held != 0;
@@ -141,6 +148,7 @@ int RunMessageBox(Platform& p, std::string_view message, std::string_view first,
         }
     }
     p.display.BoxAnswered(message, first, second, answer);
+    if (closed) QueueQuit(p);
     return answer;
 }
 

@@ -44,13 +44,6 @@ void QueueKey(Platform& p, const display::Input& in) {
     p.events.queue.push_back(e);
 }
 
-void QueueQuit(Platform& p) {
-    QueuedEvent e{.window = p.windows.active, .fromInput = true};
-    SetEventType(e.record.data(), kMenuCommandEvent);
-    SetMenuChoice(e.record.data(), 0, 0, kExitCommand);
-    p.events.queue.push_back(e);
-}
-
 // Input events the program has not fetched yet hold the next input back; while
 // tracking, only touches and lifts do, which TrackPen has reported already.
 bool InputPending(const Platform& platform, bool tracking) {
@@ -63,6 +56,13 @@ bool InputPending(const Platform& platform, bool tracking) {
 }
 
 }  // namespace
+
+void QueueQuit(Platform& p) {
+    QueuedEvent e{.window = p.windows.active, .fromInput = true};
+    SetEventType(e.record.data(), kMenuCommandEvent);
+    SetMenuChoice(e.record.data(), 0, 0, kExitCommand);
+    p.events.queue.push_back(e);
+}
 
 bool PumpInput(Platform& p, Asking asking) {
     const bool tracking = asking == Asking::tracking;

@@ -23,6 +23,10 @@ enum class Asking : std::uint8_t {
 // following the pen. Returns false when the backend had nothing.
 bool PumpInput(Platform& platform, Asking asking = Asking::waiting);
 
+// Queues what closing the backend's window means: the Exit command, for the
+// active window, so the program asks what Exit asks.
+void QueueQuit(Platform& platform);
+
 // One look at the pen while following it: takes the next input as PumpInput does
 // while tracking; when the backend has had nothing for two looks in a row, waits
 // for input or the next tracking tick, so a pen held still costs no CPU while a
