@@ -1,6 +1,7 @@
 // STYLINK_RECORD: a session in the real SDL window under a private Xvfb, driven by
-// xdotool as a user would (strokes, a menu choice, typed text), written down as a
-// headless script; replayed headless, it gives the window's last frame exactly.
+// xdotool as a user would (strokes, a menu choice, typed text, a selection lifted
+// with Shift), written down as a headless script; replayed headless, it gives the
+// window's last frame exactly.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -108,7 +109,14 @@ TEST_F(RecordedSession, ReplaysHeadlessToTheWindowsLastFrame) {
     Stroke({{150, 150}});
     Xdotool({"windowfocus", "--sync", std::to_string(*window_)});
     Xdotool({"type", "Hi5"});
-    // The pencil again ends the text and its caret; then the pointer leaves.
+    // The selection tool marks the first stroke; lifted with Shift held, it leaves
+    // a copy behind, which the program knows only by reading Shift.
+    Stroke({{38, 77}});
+    Stroke({{190, 190}, {260, 230}, {340, 260}});
+    Xdotool({"keydown", "Shift_L"});
+    Stroke({{260, 220}, {280, 260}, {300, 300}});
+    Xdotool({"keyup", "Shift_L"});
+    // The pencil again puts the selection down; then the pointer leaves.
     Stroke({{18, 57}});
     Stroke({{400, 150}, {420, 170}});
     Xdotool({"mousemove", "1279", "1023"});
@@ -118,7 +126,7 @@ TEST_F(RecordedSession, ReplaysHeadlessToTheWindowsLastFrame) {
     ASSERT_EQ(frame->height, 400);
 
     const std::string session = test::ReadFile(record);
-    for (const char* line : {"\ndown 200 200\n", "\nkey H\n", "\nkey 5\n", "\nwait "})
+    for (const char* line : {"\ndown 200 200\n", "\nkey H\n", "\nkey 5\n", "\nshift down\n", "\nwait "})
         EXPECT_NE(session.find(line), std::string::npos) << line << " in\n" << session;
     const auto shot = dir.path() / "replay.pbm";
     const auto replay = test::RunVelumark({.script = session + "shot " + shot.string() + "\n"});
