@@ -56,6 +56,16 @@ TEST(Headless, AUsedUpScriptEndsTheRunWith124) {
     }
 }
 
+// `close` is the window's close button: it asks what Exit asks.
+TEST(Headless, TheCloseLineAsksWhatExitAsks) {
+    const auto unchanged = test::RunVelumark({.script = "close\n"});
+    EXPECT_EQ(unchanged.status, 0) << unchanged.err;
+    const auto changed = test::RunVelumark({.script = "drag 200 200 300 250\nclose\nkey Enter\n"});
+    EXPECT_EQ(changed.status, 124) << changed.err;
+    EXPECT_NE(changed.err.find("stylink: box \"Warning: Changes will be lost.\" [CANCEL|OK] -> 1"), std::string::npos)
+        << changed.err;
+}
+
 TEST(Headless, ABadScriptLineEndsTheRunNamingTheLine) {
     const auto r = test::RunVelumark({.script = "wait 5\n\ntap 700 5\nkey Enter\n"});
     EXPECT_NE(r.status, 0);
