@@ -92,6 +92,7 @@ TEST(ProgramFile, TheResourcesKeepTheirDirectoryOrderAndTypes) {
         {0x8009, 1}, {0x800A, 2}, {0x800B, 1}, {0x8035, 6}, {0x800C, 2}, {0x800D, 2},
     };
     const ProgramFile p = Built();
+    EXPECT_EQ(p.count, std::size(order)) << "all of them, the file-selection module too";
     std::size_t next = 0;
     for (std::size_t i = 0; i < p.count; ++i) {
         const std::uint16_t id = dos::Peek16(Entry(p, i), 0);
