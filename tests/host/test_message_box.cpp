@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Centre(const stylink::Rect& r) {
+std::string Centre(const stylink::gfx::Box& r) {
     return std::to_string(r.x + r.width / 2) + " " + std::to_string(r.y + r.height / 2);
 }
 
@@ -52,7 +52,7 @@ TEST(MessageBox, APenTapOnAButtonChoosesIt) {
         test::TestMachine probe;
         layout = stylink::LayOutMessageBox(probe.platform(), "Question?", "FIRST", "SECOND");
     }
-    const stylink::Rect& second = layout.buttons[1];
+    const stylink::gfx::Box& second = layout.buttons[1];
     {
         test::TestMachine m("tap " + Centre(second) + "\n");
         EXPECT_EQ(Ask("SECOND"), 2);

@@ -13,7 +13,7 @@ std::string TapBoxButton(std::string_view first, std::string_view second, int bu
         OpenResourceFile(VELUMARK_BINARY, &error);
     }
     const auto layout = stylink::LayOutMessageBox(m.platform(), "", first, second);
-    const stylink::Rect& r = layout.buttons[button - 1];
+    const stylink::gfx::Box& r = layout.buttons[button - 1];
     return "tap " + std::to_string(r.x + r.width / 2) + " " + std::to_string(r.y + r.height / 2) + "\n";
 }
 

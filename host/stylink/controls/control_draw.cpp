@@ -5,12 +5,12 @@
 #include "host/dos/memory.h"
 #include "host/dos/vectors.h"
 #include "host/stylink/event_record.h"
+#include "host/stylink/graphics/rect_arg.h"
 #include "host/stylink/graphics/shapes.h"
 #include "host/stylink/platform.h"
 #include "host/stylink/resources/resource_file.h"
 #include "host/stylink/windows/part_draw.h"
 #include "host/stylink/windows/picture_draw.h"
-#include "host/stylink/windows/window_record.h"
 
 namespace stylink {
 
@@ -48,14 +48,14 @@ std::uint8_t CallModule(Platform& p, FormWindow& w, Control& c, std::uint16_t me
     return handled;
 }
 
-Rect RecordRect(const Control& c) { return window_record::ReadRect(dos::FarPointer(c.record), cr::kRect); }
+gfx::Box RecordRect(const Control& c) { return gfx::RectAt(dos::FarPointer(c.record), cr::kRect); }
 bool Highlighted(const Control& c) { return dos::Peek16(dos::FarPointer(c.record), cr::kValue) != 0; }
 
 // What a push button shows inverted when highlighted or pressed: the inside of
 // its border, or for the tool look the button grown by one pixel, as the tool
 // buttons of the module show theirs.
-Rect HighlightRect(const Control& c) {
-    const Rect r = RecordRect(c);
+gfx::Box HighlightRect(const Control& c) {
+    const gfx::Box r = RecordRect(c);
     switch (c.style) {
         case kWellStyle: return r;
         case kPlainStyle: return parts::Inset(r, 1);
@@ -66,7 +66,7 @@ Rect HighlightRect(const Control& c) {
 }
 
 void DrawButton(Platform& p, const gfx::Surface& s, const Control& c) {
-    const Rect r = RecordRect(c);
+    const gfx::Box r = RecordRect(c);
     const std::uint8_t* record = dos::FarPointer(c.record);
     if (c.style == kWellStyle) return;  // the program paints its wells itself
     parts::Erase(p, s, r);
@@ -92,7 +92,7 @@ void DrawButton(Platform& p, const gfx::Surface& s, const Control& c) {
 
 // A choice shows the picture beneath it, inverted when chosen.
 void DrawChoice(Platform& p, FormWindow& w, const gfx::Surface& s, const Control& c) {
-    const Rect r = RecordRect(c);
+    const gfx::Box r = RecordRect(c);
     DrawPicturesIn(p, w, s, r);
     if (Highlighted(c)) parts::Invert(p, s, r);
 }

@@ -28,7 +28,7 @@ int ButtonWidth(const BoxFont& font, std::string_view caption) {
 // screen memory, so the bytes are all there is to put back.
 class ScreenUnder {
 public:
-    ScreenUnder(Platform& p, Rect r) : p_(p), rect_(r) {
+    ScreenUnder(Platform& p, gfx::Box r) : p_(p), rect_(r) {
         const std::uint8_t* screen = dos::FarPointer(p.graphics.screenPixels);
         saved_.assign(screen + Offset(r.y), screen + Offset(r.y + r.height));
     }
@@ -40,7 +40,7 @@ public:
 private:
     static std::size_t Offset(int row) { return static_cast<std::size_t>(row) * display::kScreenBytesPerRow; }
     Platform& p_;
-    Rect rect_;
+    gfx::Box rect_;
     std::vector<std::uint8_t> saved_;
 };
 

@@ -14,9 +14,9 @@ namespace stylink {
 struct Platform;
 
 struct MessageBoxLayout {
-    Rect box;  // screen coordinates
-    Rect text;
-    Rect buttons[2];
+    gfx::Box box;  // screen coordinates
+    gfx::Box text;
+    gfx::Box buttons[2];
     int buttonCount = 1;
     std::string_view message;
     std::string_view captions[2];

@@ -18,8 +18,6 @@ namespace {
 constexpr int kShadow = 2;
 constexpr int kButtonCorner = 3;
 
-gfx::Box BoxOf(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
-
 void DrawButton(Platform& p, const gfx::Surface& s, const BoxFont& font, gfx::Box b, std::string_view caption,
                 bool isDefault, bool pressed) {
     constexpr gfx::Source kSolid{};
@@ -42,7 +40,7 @@ void DrawMessageBox(Platform& p, const MessageBoxLayout& layout, int pressed) {
     const auto screen = gfx::OpenSurface(p, p.graphics.screenPort, gfx::Clipping::Bounds);
     if (!screen) return;
     constexpr gfx::Source kSolid{};
-    const gfx::Box box = BoxOf(layout.box);
+    const gfx::Box box = layout.box;
     const gfx::Box panel{box.x, box.y, box.width - kShadow, box.height - kShadow};
     gfx::Draw(p, *screen, {box.x + kShadow, panel.Bottom(), panel.width, kShadow}, kSolid, gfx::Combine::Or);
     gfx::Draw(p, *screen, {panel.Right(), box.y + kShadow, kShadow, panel.height}, kSolid, gfx::Combine::Or);
@@ -50,10 +48,10 @@ void DrawMessageBox(Platform& p, const MessageBoxLayout& layout, int pressed) {
     gfx::DrawRing(p, *screen, 1, {panel.x + 1, panel.y + 1, panel.width - 2, panel.height - 2}, 0, kSolid,
                   gfx::Combine::Or);
 
-    const gfx::Box text = BoxOf(layout.text);
+    const gfx::Box text = layout.text;
     layout.font.Draw(p, *screen, {text.x, text.y}, layout.message, text.width);
     for (int i = 0; i < layout.buttonCount; ++i)
-        DrawButton(p, *screen, layout.font, BoxOf(layout.buttons[i]), layout.captions[i], i == 0, pressed == i + 1);
+        DrawButton(p, *screen, layout.font, layout.buttons[i], layout.captions[i], i == 0, pressed == i + 1);
 }
 
 }  // namespace stylink

@@ -19,7 +19,7 @@ inline constexpr std::size_t kFieldCapacity = 79;
 struct Field {
     std::uint16_t record = 0;  // segment of the record; the field's handle
     std::uint16_t id = 0;
-    Rect rect;
+    gfx::Box rect;
     std::uint16_t font = 0;
     std::size_t maxLength = kFieldCapacity;
     bool editable = true;  // false: the pen and Tab pass it by; only the program sets its text

@@ -36,11 +36,11 @@ void DrawFieldPart(Platform& p, FormWindow& w, Field& f) {
     const std::uint16_t font = FontOf(w, f);
     f.scroll = std::min(f.scroll, f.text.size());
     ScrollToCaret(p, font, f);
-    const Rect r = f.rect;
+    const gfx::Box r = f.rect;
     parts::Erase(p, *s, r);
     parts::Frame(p, *s, kFrameStyle, r);
-    parts::Text(p, *s, font, {static_cast<std::int16_t>(r.x + kTextInset), r.y}, std::string_view(f.text).substr(f.scroll),
-                r);
+    parts::Text(p, *s, font, {static_cast<std::int16_t>(r.x + kTextInset), static_cast<std::int16_t>(r.y)},
+                std::string_view(f.text).substr(f.scroll), r);
 
     const bool active = w.activeField < w.fields.size() && &w.fields[w.activeField] == &f;
     if (!active) return;

@@ -61,7 +61,7 @@ std::uint16_t GetScreenPort(Platform& p) { return p.graphics.screenPort; }
 // for a window; all zero for a handle that is neither.
 void GetPortRect(Platform&, std::uint16_t handle, void* rect) {
     const std::uint8_t* record = port::Record(handle);
-    gfx::WriteRect(rect, record ? port::RectAt(record, port_record::kRect) : gfx::Box{});
+    gfx::WriteRect(rect, record ? gfx::RectAt(record, port_record::kRect) : gfx::Box{});
 }
 
 void GetPortSize(Platform& p, std::int16_t* width, std::int16_t* height) {
@@ -80,7 +80,7 @@ void SetClipRect(Platform& p, const void* rect) {
     const auto box = gfx::ReadRect(rect);
     std::uint16_t flags = port::Flags(record) & ~port::kFlagClip;
     if (box) {
-        port::PutRect(record, port::kClip, *box);
+        gfx::PutRect(record, port::kClip, *box);
         flags |= port::kFlagClip;
     }
     dos::Poke16(record, port_record::kFlags, flags);
@@ -90,7 +90,7 @@ void GetClipRect(Platform& p, void* rect) {
     const std::uint8_t* record = port::Record(p.graphics.currentPort);
     const auto s = gfx::OpenSurface(p, p.graphics.currentPort);
     if (record == nullptr || !s) return gfx::WriteRect(rect, {});
-    gfx::WriteRect(rect, (port::Flags(record) & port::kFlagClip) ? port::RectAt(record, port::kClip) : s->bounds);
+    gfx::WriteRect(rect, (port::Flags(record) & port::kFlagClip) ? gfx::RectAt(record, port::kClip) : s->bounds);
 }
 
 void CopyBits(Platform& p, std::uint16_t from, std::uint16_t to, const void* rect, std::int16_t x, std::int16_t y) {

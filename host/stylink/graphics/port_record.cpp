@@ -4,6 +4,7 @@
 
 #include "host/dos/bytes.h"
 #include "host/dos/machine.h"
+#include "host/stylink/graphics/rect_arg.h"
 
 namespace stylink::port {
 
@@ -18,26 +19,14 @@ std::uint8_t* Record(std::uint16_t handle) {
 
 std::uint16_t Flags(const std::uint8_t* record) { return dos::Peek16(record, port_record::kFlags); }
 
-gfx::Box RectAt(const std::uint8_t* record, std::size_t offset) {
-    return {dos::PeekI16(record, offset), dos::PeekI16(record, offset + 2), dos::PeekI16(record, offset + 4),
-            dos::PeekI16(record, offset + 6)};
-}
-
-void PutRect(std::uint8_t* record, std::size_t offset, gfx::Box box) {
-    dos::Poke16(record, offset, static_cast<std::uint16_t>(box.x));
-    dos::Poke16(record, offset + 2, static_cast<std::uint16_t>(box.y));
-    dos::Poke16(record, offset + 4, static_cast<std::uint16_t>(box.width));
-    dos::Poke16(record, offset + 6, static_cast<std::uint16_t>(box.height));
-}
-
 void InitPortRecord(std::uint8_t* record, int width, int height, std::uint16_t pixels, std::uint16_t flags) {
     std::memset(record, 0, port_record::kBytes);
     dos::Poke16(record, port_record::kWidth, static_cast<std::uint16_t>(width));
     dos::Poke16(record, port_record::kHeight, static_cast<std::uint16_t>(height));
     dos::Poke16(record, port_record::kPixels, pixels);
     dos::Poke16(record, port_record::kFlags, flags);
-    PutRect(record, port_record::kRect, {0, 0, width, height});
-    PutRect(record, port_record::kBounds, {0, 0, width - 1, height - 1});
+    gfx::PutRect(record, port_record::kRect, {0, 0, width, height});
+    gfx::PutRect(record, port_record::kBounds, {0, 0, width - 1, height - 1});
 }
 
 }  // namespace stylink::port

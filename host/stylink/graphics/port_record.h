@@ -1,13 +1,16 @@
 // The 64-byte record behind every port and window handle. The fields the program
 // shares are laid out in src/platform/record_fields.h (port_record); 24..63 are
 // the platform's own but for a window's title at 32 and 36. A handle is the
-// segment of the record's block.
+// segment of the record's block. The program reads and writes some fields of a
+// window's record itself: it places the canvas window by writing the Rect at 8,
+// and the file dialog swaps the title pointer at 32 for its own; the platform
+// reads both afresh whenever it needs them, so the Rect at 8 is the truth about
+// where a window is and how large it is.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "host/stylink/graphics/draw.h"
 #include "src/platform/record_fields.h"
 
 namespace stylink::port {
@@ -26,8 +29,6 @@ inline constexpr std::uint16_t kFlagOwnPixels = 0x0020;  // NewPort: pixels in t
 std::uint8_t* Record(std::uint16_t handle);
 
 std::uint16_t Flags(const std::uint8_t* record);
-gfx::Box RectAt(const std::uint8_t* record, std::size_t offset);
-void PutRect(std::uint8_t* record, std::size_t offset, gfx::Box box);
 
 // Fills a fresh record for a port of width x height over the pixel segment.
 void InitPortRecord(std::uint8_t* record, int width, int height, std::uint16_t pixels, std::uint16_t flags);

@@ -54,7 +54,7 @@ std::uint16_t SaveScreenBits(Platform& p, const void* rect, std::uint16_t* error
     if (block == 0) return 0;
     std::uint8_t* header = dos::FarPointer(block);
     dos::Poke16(header, 0, kMagic);
-    port::PutRect(header, 2, part);
+    gfx::PutRect(header, 2, part);
     dos::Poke16(header, 10, static_cast<std::uint16_t>(part.x - wanted.x));
     dos::Poke16(header, 12, static_cast<std::uint16_t>(part.y - wanted.y));
     const gfx::BitmapView saved = SavedPixels(block, part);
@@ -73,7 +73,7 @@ void RestoreScreenBits(Platform& p, std::uint16_t handle, std::int16_t x, std::i
         return;
     }
     const std::uint8_t* header = arena.At(handle);
-    const gfx::Box part = port::RectAt(header, 2);
+    const gfx::Box part = gfx::RectAt(header, 2);
     const std::uint32_t needed = dos::kParagraph + static_cast<std::uint32_t>(gfx::BitmapView::RowBytesFor(part.width)) * part.height;
     if (part.width < 0 || part.height < 0 || arena.BlockBytes(handle) < needed) {
         *error = kErrInvalidData;

@@ -7,6 +7,7 @@
 #include "host/dos/memory.h"
 #include "host/stylink/graphics/draw.h"
 #include "host/stylink/graphics/port_record.h"
+#include "host/stylink/graphics/rect_arg.h"
 #include "host/stylink/graphics/turned_bitmap.h"
 #include "host/stylink/platform.h"
 #include "host/stylink/windows/stack.h"
@@ -61,7 +62,7 @@ std::optional<Surface> OpenSurface(Platform& p, std::uint16_t handle, Clipping c
     Surface s;
     Box inMemory;
     if (flags & kWindowFlag) {
-        const Box rect = port::RectAt(record, port_record::kRect);
+        const Box rect = RectAt(record, port_record::kRect);
         s.memory = ScreenMemory(p);
         s.origin = {rect.x, rect.y};
         s.bounds = {0, 0, std::max(rect.width, 0), std::max(rect.height, 0)};
@@ -82,7 +83,7 @@ std::optional<Surface> OpenSurface(Platform& p, std::uint16_t handle, Clipping c
     }
     Box local = s.bounds;
     if (clipping == Clipping::PortClip && (flags & port::kFlagClip))
-        local = Intersect(local, port::RectAt(record, port::kClip));
+        local = Intersect(local, RectAt(record, port::kClip));
     inMemory = Intersect(local.Moved(s.origin.x, s.origin.y), s.memory.Bounds());
     if (!inMemory.Empty()) s.visible.push_back(inMemory);
 
@@ -91,11 +92,11 @@ std::optional<Surface> OpenSurface(Platform& p, std::uint16_t handle, Clipping c
         // title strips of form windows included; a hidden one by every shown window.
         for (std::uint16_t other : p.windows.frontToBack) {
             if (other == handle) break;
-            const Rect covered = CoveredRect(p, other);
+            const Box covered = CoveredRect(p, other);
             if (covered.width > 0 && covered.height > 0)
                 Subtract(s.visible, {covered.x, covered.y, covered.width, covered.height});
             else if (const std::uint8_t* r = port::Record(other))
-                Subtract(s.visible, port::RectAt(r, port_record::kRect));
+                Subtract(s.visible, RectAt(r, port_record::kRect));
         }
     }
     return s;

@@ -17,7 +17,7 @@ namespace stylink {
 struct List {
     std::uint16_t record = 0;  // segment of the record; the list's handle
     std::uint16_t id = 0;
-    Rect rect;
+    gfx::Box rect;
     std::uint16_t font = 0;
     std::vector<std::string> items;
     std::size_t selected = 0;  // 1-based; 0 = none

@@ -18,11 +18,11 @@ int RowHeight(Platform& p, const List& l) { return std::max(1, parts::FontHeight
 bool HasStrip(Platform& p, const FormWindow& w, const List& l) { return l.items.size() > VisibleRows(p, w, l); }
 
 struct Strip {
-    Rect up, down, track, thumb;
+    gfx::Box up, down, track, thumb;
 };
 
 Strip StripOf(Platform& p, const FormWindow& w, const List& l) {
-    const Rect r = l.rect;
+    const gfx::Box r = l.rect;
     const auto x = static_cast<std::int16_t>(r.x + r.width - kListStripWidth);
     Strip s;
     s.up = {x, r.y, kListStripWidth, kListStripWidth};
@@ -39,7 +39,7 @@ Strip StripOf(Platform& p, const FormWindow& w, const List& l) {
 }
 
 // A small triangle pointing up or down, centred in `box`.
-void Arrow(Platform& p, const gfx::Surface& s, Rect box, bool up) {
+void Arrow(Platform& p, const gfx::Surface& s, gfx::Box box, bool up) {
     const int cx = box.x + box.width / 2;
     const int top = box.y + box.height / 2 - 2;
     for (int k = 0; k < 4; ++k) {
@@ -58,11 +58,11 @@ std::size_t VisibleRows(Platform& p, const FormWindow&, const List& l) {
 void DrawListPart(Platform& p, FormWindow& w, List& l) {
     const auto s = parts::WindowSurface(p, w);
     if (!s) return;
-    const Rect r = l.rect;
+    const gfx::Box r = l.rect;
     parts::Erase(p, *s, r);
     parts::Frame(p, *s, kFrameStyle, r);
     const bool strip = HasStrip(p, w, l);
-    const Rect text{r.x, r.y, static_cast<std::int16_t>(r.width - (strip ? kListStripWidth : 0)), r.height};
+    const gfx::Box text{r.x, r.y, static_cast<std::int16_t>(r.width - (strip ? kListStripWidth : 0)), r.height};
     const int h = RowHeight(p, l);
     const std::size_t rows = VisibleRows(p, w, l);
     for (std::size_t i = 0; i < rows && l.top + i < l.items.size(); ++i) {

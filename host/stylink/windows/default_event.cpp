@@ -12,11 +12,11 @@
 #include "host/stylink/event_record.h"
 #include "host/stylink/events/input.h"
 #include "host/stylink/fields/field_draw.h"
+#include "host/stylink/graphics/rect_arg.h"
 #include "host/stylink/lists/list_draw.h"
 #include "host/stylink/optable.h"
 #include "host/stylink/platform.h"
 #include "host/stylink/windows/parts.h"
-#include "host/stylink/windows/window_record.h"
 #include "host/stylink/windows/windows.h"
 #include "src/platform/keys.h"
 
@@ -45,12 +45,12 @@ bool DoubleTap(Platform& p, const FormWindow& w, std::uint16_t id) {
     return isDouble;
 }
 
-Rect ControlRect(const Control& c) { return window_record::ReadRect(dos::FarPointer(c.record), control_record::kRect); }
+gfx::Box ControlRect(const Control& c) { return gfx::RectAt(dos::FarPointer(c.record), control_record::kRect); }
 
 // Follows the pen until it lifts, showing the control pressed while the pen is
 // on it. True when it lifted on the control.
 bool TrackPress(Platform& p, FormWindow& w, const Control& c) {
-    const Rect r = ControlRect(c);
+    const gfx::Box r = ControlRect(c);
     bool pressed = false;
     for (;;) {
         const PenState& pen = p.events.pen;

@@ -4,6 +4,7 @@
 
 #include "host/dos/bytes.h"
 #include "host/stylink/errors.h"
+#include "host/stylink/graphics/rect_arg.h"
 #include "host/stylink/resources/string_set.h"
 #include "host/stylink/windows/form_layout.h"
 
@@ -14,11 +15,6 @@ namespace {
 namespace h = form::header;
 
 Error Bad(std::string why) { return Error{kErrBadForm, "form: " + std::move(why)}; }
-
-Rect RectAt(const std::uint8_t* p, std::size_t offset) {
-    return {dos::PeekI16(p, offset), dos::PeekI16(p, offset + 2), dos::PeekI16(p, offset + 4),
-            dos::PeekI16(p, offset + 6)};
-}
 
 // The entries of one list: `count` records of `size` bytes behind the far pointer
 // at `pointer` of the header, all inside the resource.
@@ -71,7 +67,7 @@ Result<FormDescription> ReadForm(std::span<const std::uint8_t> resource) {
     if (resource.size() < h::kBytes) return Bad("shorter than a form header");
     const std::uint8_t* p = resource.data();
     FormDescription f;
-    f.rect = RectAt(p, h::kRect);
+    f.rect = gfx::RectAt(p, h::kRect);
     f.style = dos::Peek16(p, h::kStyle);
     f.framed = p[h::kFramed] != 0;
     f.titleFont = dos::Peek16(p, h::kTitleFont);
@@ -90,35 +86,32 @@ Result<FormDescription> ReadForm(std::span<const std::uint8_t> resource) {
     namespace pl = form::picture;
     Status read =
         ReadList(resource, h::kFieldCount, h::kFields, fl::kBytes, "fields", f.fields, [](const std::uint8_t* e) {
-            return FormField{dos::Peek16(e, fl::kId), RectAt(e, fl::kRect), dos::Peek16(e, fl::kMaxLength),
+            return FormField{dos::Peek16(e, fl::kId), gfx::RectAt(e, fl::kRect), dos::Peek16(e, fl::kMaxLength),
                              dos::Peek16(e, fl::kFont), e[fl::kEditable] != 0};
         });
     if (read)
         read = ReadList(resource, h::kControlCount, h::kControls, cl::kBytes, "controls", f.controls,
                         [](const std::uint8_t* e) {
-                            return FormControl{dos::Peek16(e, cl::kId),      RectAt(e, cl::kRect),
+                            return FormControl{dos::Peek16(e, cl::kId),      gfx::RectAt(e, cl::kRect),
                                                dos::Peek16(e, cl::kCaption), dos::Peek16(e, cl::kModule),
                                                dos::Peek16(e, cl::kCorner),  dos::Peek16(e, cl::kGroup) != 0,
                                                dos::Peek16(e, cl::kStyle),   dos::Peek16(e, cl::kCaptionFont)};
                         });
     if (read)
-        read = ReadList(resource, h::kTextCount, h::kTexts, tl::kBytes, "texts", f.texts,
-                        [](const std::uint8_t* e) {
-                            return FormText{dos::Peek16(e, tl::kId), dos::Peek16(e, tl::kString),
-                                            static_cast<TextKind>(dos::Peek16(e, tl::kKind)),
-                                            dos::Peek16(e, tl::kFont), RectAt(e, tl::kRect)};
-                        });
+        read = ReadList(resource, h::kTextCount, h::kTexts, tl::kBytes, "texts", f.texts, [](const std::uint8_t* e) {
+            return FormText{dos::Peek16(e, tl::kId), dos::Peek16(e, tl::kString),
+                            static_cast<TextKind>(dos::Peek16(e, tl::kKind)), dos::Peek16(e, tl::kFont),
+                            gfx::RectAt(e, tl::kRect)};
+        });
     if (read)
-        read = ReadList(resource, h::kListCount, h::kLists, ll::kBytes, "lists", f.lists,
-                        [](const std::uint8_t* e) {
-                            return FormList{dos::Peek16(e, ll::kId), RectAt(e, ll::kRect), dos::Peek16(e, ll::kFont)};
-                        });
+        read = ReadList(resource, h::kListCount, h::kLists, ll::kBytes, "lists", f.lists, [](const std::uint8_t* e) {
+            return FormList{dos::Peek16(e, ll::kId), gfx::RectAt(e, ll::kRect), dos::Peek16(e, ll::kFont)};
+        });
     if (read)
-        read = ReadList(resource, h::kPictureCount, h::kPictures, pl::kBytes, "pictures", f.pictures,
-                        [](const std::uint8_t* e) {
-                            return FormPicture{dos::Peek16(e, pl::kId), RectAt(e, pl::kRect),
-                                               dos::Peek16(e, pl::kBitmap)};
-                        });
+        read = ReadList(
+            resource, h::kPictureCount, h::kPictures, pl::kBytes, "pictures", f.pictures, [](const std::uint8_t* e) {
+                return FormPicture{dos::Peek16(e, pl::kId), gfx::RectAt(e, pl::kRect), dos::Peek16(e, pl::kBitmap)};
+            });
     if (!read) return read.error();
 
     for (const FormControl& c : f.controls)

@@ -21,7 +21,7 @@ struct FormString {
 
 struct FormField {
     std::uint16_t id = 0;
-    Rect rect;
+    gfx::Box rect;
     std::uint16_t maxLength = 0;  // 0: as many characters as the field holds
     std::uint16_t font = 0;       // 0: the form's field font
     bool editable = true;         // byte 33; 0 for a line the program only shows (the directory line)
@@ -29,7 +29,7 @@ struct FormField {
 
 struct FormControl {
     std::uint16_t id = 0;
-    Rect rect;
+    gfx::Box rect;
     std::uint16_t caption = 0;  // string number, 0 = none
     std::uint16_t module = 0;   // code module id, 0 = the platform's own button
     std::uint16_t corner = 0;   // the control record's corner word
@@ -45,23 +45,23 @@ struct FormText {
     std::uint16_t string = 0;
     TextKind kind = TextKind::Text;
     std::uint16_t font = 0;
-    Rect rect;
+    gfx::Box rect;
 };
 
 struct FormList {
     std::uint16_t id = 0;
-    Rect rect;
+    gfx::Box rect;
     std::uint16_t font = 0;
 };
 
 struct FormPicture {
     std::uint16_t id = 0;
-    Rect rect;
+    gfx::Box rect;
     std::uint16_t bitmap = 0;
 };
 
 struct FormDescription {
-    Rect rect;  // screen coordinates
+    gfx::Box rect;  // screen coordinates
     std::uint16_t style = 0;
     bool framed = false;
     std::uint16_t titleFont = 0;

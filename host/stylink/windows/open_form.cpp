@@ -6,18 +6,17 @@
 #include "host/dos/memory.h"
 #include "host/dos/vectors.h"
 #include "host/stylink/errors.h"
+#include "host/stylink/graphics/rect_arg.h"
 #include "host/stylink/platform.h"
 #include "host/stylink/resources/modules.h"
 #include "host/stylink/resources/resource_file.h"
 #include "host/stylink/windows/picture_draw.h"
-#include "host/stylink/windows/window_record.h"
 #include "host/stylink/windows/windows.h"
 
 namespace stylink {
 
 namespace {
 
-namespace wr = window_record;
 namespace cr = control_record;
 
 // A zeroed record of `bytes` in far memory; 0 when memory is exhausted.
@@ -69,7 +68,7 @@ bool BuildControls(Platform& p, FormWindow& w) {
         if (c.record == 0) return false;
         w.controls.push_back(c);
         std::uint8_t* r = dos::FarPointer(c.record);
-        wr::WriteRect(r, cr::kRect, fc.rect);
+        gfx::PutRect(r, cr::kRect, fc.rect);
         dos::Poke16(r, cr::kId, fc.id);
         dos::Poke16(r, cr::kFrameStyle, fc.style);
         dos::Poke16(r, cr::kCorner, fc.corner);
@@ -94,7 +93,7 @@ bool BuildFields(FormWindow& w) {
         if (f.record == 0) return false;
         f.editable = ff.editable;
         if (ff.maxLength != 0) f.maxLength = std::min<std::size_t>(ff.maxLength, kFieldCapacity);
-        wr::WriteRect(dos::FarPointer(f.record), field_record::kRect, ff.rect);
+        gfx::PutRect(dos::FarPointer(f.record), field_record::kRect, ff.rect);
         dos::Poke16(dos::FarPointer(f.record), field_record::kId, ff.id);
         w.fields.push_back(std::move(f));
     }
@@ -105,7 +104,7 @@ bool BuildLists(FormWindow& w) {
     for (const FormList& fl : w.form.lists) {
         List l{.record = NewRecord(list_record::kBytes), .id = fl.id, .rect = fl.rect, .font = fl.font};
         if (l.record == 0) return false;
-        wr::WriteRect(dos::FarPointer(l.record), list_record::kRect, fl.rect);
+        gfx::PutRect(dos::FarPointer(l.record), list_record::kRect, fl.rect);
         dos::Poke16(dos::FarPointer(l.record), list_record::kId, fl.id);
         w.lists.push_back(std::move(l));
     }
@@ -116,14 +115,14 @@ bool BuildWindowRecord(Platform& p, FormWindow& w) {
     w.handle = NewRecord(port_record::kBytes);
     if (w.handle == 0) return false;
     std::uint8_t* r = dos::FarPointer(w.handle);
-    const Rect rect = w.form.rect;
+    const gfx::Box rect = w.form.rect;
     dos::Poke16(r, port_record::kWidth, static_cast<std::uint16_t>(rect.width));
     dos::Poke16(r, port_record::kHeight, static_cast<std::uint16_t>(rect.height));
     dos::Poke16(r, port_record::kPixels, p.graphics.screenPixels);
     dos::Poke16(r, port_record::kFlags, kPortFlag | kWindowFlag);
-    wr::WriteRect(r, port_record::kRect, rect);
-    wr::WriteRect(r, port_record::kBounds,
-                  {0, 0, static_cast<std::int16_t>(rect.width - 1), static_cast<std::int16_t>(rect.height - 1)});
+    gfx::PutRect(r, port_record::kRect, rect);
+    gfx::PutRect(r, port_record::kBounds,
+                 {0, 0, static_cast<std::int16_t>(rect.width - 1), static_cast<std::int16_t>(rect.height - 1)});
     if (w.form.hasTitle) {
         dos::PokeFar(r, port_record::kTitle, StringAddress(w, 1));
         dos::Poke16(r, port_record::kTitleLength, w.form.strings[0].length);

@@ -7,8 +7,8 @@ namespace stylink::parts {
 
 namespace {
 
-void Solid(Platform& p, const gfx::Surface& s, Rect r, gfx::Combine op) {
-    if (r.width > 0 && r.height > 0) gfx::Draw(p, s, ToBox(r), gfx::Source{}, op);
+void Solid(Platform& p, const gfx::Surface& s, gfx::Box r, gfx::Combine op) {
+    if (r.width > 0 && r.height > 0) gfx::Draw(p, s, r, gfx::Source{}, op);
 }
 
 }  // namespace
@@ -17,12 +17,12 @@ std::optional<gfx::Surface> WindowSurface(Platform& p, const FormWindow& w) {
     return gfx::OpenSurface(p, w.handle, gfx::Clipping::Bounds);
 }
 
-void Erase(Platform& p, const gfx::Surface& s, Rect r) { Solid(p, s, r, gfx::Combine::Clear); }
-void Paint(Platform& p, const gfx::Surface& s, Rect r) { Solid(p, s, r, gfx::Combine::Or); }
-void Invert(Platform& p, const gfx::Surface& s, Rect r) { Solid(p, s, r, gfx::Combine::Xor); }
+void Erase(Platform& p, const gfx::Surface& s, gfx::Box r) { Solid(p, s, r, gfx::Combine::Clear); }
+void Paint(Platform& p, const gfx::Surface& s, gfx::Box r) { Solid(p, s, r, gfx::Combine::Or); }
+void Invert(Platform& p, const gfx::Surface& s, gfx::Box r) { Solid(p, s, r, gfx::Combine::Xor); }
 
-void Frame(Platform& p, const gfx::Surface& s, std::uint16_t style, Rect inner, int corner) {
-    gfx::DrawRing(p, s, style, ToBox(inner), corner, gfx::Source{}, gfx::Combine::Or);
+void Frame(Platform& p, const gfx::Surface& s, std::uint16_t style, gfx::Box inner, int corner) {
+    gfx::DrawRing(p, s, style, inner, corner, gfx::Source{}, gfx::Combine::Or);
 }
 
 }  // namespace stylink::parts

@@ -14,26 +14,22 @@
 
 namespace stylink::parts {
 
-inline gfx::Box ToBox(Rect r) { return {r.x, r.y, r.width, r.height}; }
-inline Rect Inset(Rect r, int by) {
-    return {static_cast<std::int16_t>(r.x + by), static_cast<std::int16_t>(r.y + by),
-            static_cast<std::int16_t>(r.width - 2 * by), static_cast<std::int16_t>(r.height - 2 * by)};
-}
+inline gfx::Box Inset(gfx::Box r, int by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
 
 std::optional<gfx::Surface> WindowSurface(Platform& platform, const FormWindow& window);
 
-void Erase(Platform& platform, const gfx::Surface& surface, Rect r);
-void Paint(Platform& platform, const gfx::Surface& surface, Rect r);
-void Invert(Platform& platform, const gfx::Surface& surface, Rect r);
+void Erase(Platform& platform, const gfx::Surface& surface, gfx::Box r);
+void Paint(Platform& platform, const gfx::Surface& surface, gfx::Box r);
+void Invert(Platform& platform, const gfx::Surface& surface, gfx::Box r);
 // A black ring of frame style `style` (thickness in its low bits) just outside
 // `inner`, its outer corners rounded by `corner`.
-void Frame(Platform& platform, const gfx::Surface& surface, std::uint16_t style, Rect inner, int corner = 0);
+void Frame(Platform& platform, const gfx::Surface& surface, std::uint16_t style, gfx::Box inner, int corner = 0);
 
 // Text in font resource `font` (0: the system font 1001), drawn as opaque cells
 // with the top-left of the first cell at `at`; with `inverted` white on black.
 // Clipped to `clip`, in the surface's coordinates.
 void Text(Platform& platform, const gfx::Surface& surface, std::uint16_t font, Point at, std::string_view text,
-          Rect clip, bool inverted = false);
+          gfx::Box clip, bool inverted = false);
 int TextWidth(Platform& platform, std::uint16_t font, std::string_view text);
 int FontHeight(Platform& platform, std::uint16_t font);
 

@@ -41,10 +41,10 @@ void BuiltinText(Platform& p, const gfx::Surface& s, Point at, std::string_view 
 }
 
 // The surface with its drawable area narrowed to `clip` (surface coordinates).
-gfx::Surface Clipped(const gfx::Surface& s, Rect clip) {
+gfx::Surface Clipped(const gfx::Surface& s, gfx::Box clip) {
     gfx::Surface narrowed = s;
     narrowed.visible.clear();
-    const gfx::Box within = ToBox(clip).Moved(s.origin.x, s.origin.y);
+    const gfx::Box within = clip.Moved(s.origin.x, s.origin.y);
     for (const gfx::Box& b : s.visible)
         if (const gfx::Box part = gfx::Intersect(b, within); !part.Empty()) narrowed.visible.push_back(part);
     return narrowed;
@@ -52,7 +52,7 @@ gfx::Surface Clipped(const gfx::Surface& s, Rect clip) {
 
 }  // namespace
 
-void Text(Platform& p, const gfx::Surface& s, std::uint16_t font, Point at, std::string_view text, Rect clip,
+void Text(Platform& p, const gfx::Surface& s, std::uint16_t font, Point at, std::string_view text, gfx::Box clip,
           bool inverted) {
     const gfx::Surface within = Clipped(s, clip);
     if (within.visible.empty()) return;

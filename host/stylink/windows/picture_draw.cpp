@@ -19,14 +19,13 @@ void LoadPictures(Platform& p, FormWindow& w) {
     }
 }
 
-void DrawPicturesIn(Platform& p, FormWindow& w, const gfx::Surface& s, Rect clip) {
+void DrawPicturesIn(Platform& p, FormWindow& w, const gfx::Surface& s, gfx::Box clip) {
     for (std::size_t i = 0; i < w.pictures.size() && i < w.form.pictures.size(); ++i) {
         resfile::Picture& picture = w.pictures[i];
-        const Rect at = w.form.pictures[i].rect;
+        const gfx::Box at = w.form.pictures[i].rect;
         const gfx::BitmapView bits{picture.pixels.data(), static_cast<int>(resfile::Picture::RowBytes(picture.width)),
                                    picture.width, picture.height};
-        const gfx::Box box = gfx::Intersect(gfx::Intersect(parts::ToBox(at), parts::ToBox(clip)),
-                                            bits.Bounds().Moved(at.x, at.y));
+        const gfx::Box box = gfx::Intersect(gfx::Intersect(at, clip), bits.Bounds().Moved(at.x, at.y));
         if (box.Empty()) continue;
         gfx::Draw(p, s, box, gfx::Source{&bits, {box.x - at.x, box.y - at.y}}, gfx::Combine::Copy);
     }

@@ -15,6 +15,6 @@ void LoadPictures(Platform& platform, FormWindow& window);
 
 // Draws the parts of the window's pictures that lie inside `clip` (window
 // coordinates), each clipped to its own rectangle.
-void DrawPicturesIn(Platform& platform, FormWindow& window, const gfx::Surface& surface, Rect clip);
+void DrawPicturesIn(Platform& platform, FormWindow& window, const gfx::Surface& surface, gfx::Box clip);
 
 }  // namespace stylink

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "host/dos/memory.h"
+#include "host/stylink/graphics/rect_arg.h"
 #include "host/stylink/platform.h"
 #include "host/stylink/windows/window_draw.h"
-#include "host/stylink/windows/window_record.h"
 #include "host/stylink/windows/windows.h"
 
 namespace stylink {
@@ -16,13 +16,13 @@ std::uint16_t WindowAt(const Platform& platform, int x, int y) {
     return 0;
 }
 
-Rect WindowRect(const Platform& platform, std::uint16_t window) {
+gfx::Box WindowRect(const Platform& platform, std::uint16_t window) {
     if (FindWindow(platform, window) == nullptr) return {};
-    return window_record::ReadRect(dos::FarPointer(window), port_record::kRect);
+    return gfx::RectAt(dos::FarPointer(window), port_record::kRect);
 }
 
 Point ScreenToWindow(const Platform& platform, std::uint16_t window, Point screen) {
-    const Rect r = WindowRect(platform, window);
+    const gfx::Box r = WindowRect(platform, window);
     return {static_cast<std::int16_t>(screen.x - r.x), static_cast<std::int16_t>(screen.y - r.y)};
 }
 
@@ -44,8 +44,8 @@ void Hide(Platform& platform, FormWindow& window) {
     if (platform.windows.active == window.handle) platform.windows.active = FrontWindow(platform);
 }
 
-Rect OuterRect(const Platform& platform, const FormWindow& window) {
-    Rect r = WindowRect(platform, window.handle);
+gfx::Box OuterRect(const Platform& platform, const FormWindow& window) {
+    gfx::Box r = WindowRect(platform, window.handle);
     if (!window.form.framed) return r;
     const int title = window.form.hasTitle ? kTitleStripHeight : 0;
     return {static_cast<std::int16_t>(r.x - kFrameWidth), static_cast<std::int16_t>(r.y - kFrameWidth - title),
@@ -53,7 +53,7 @@ Rect OuterRect(const Platform& platform, const FormWindow& window) {
             static_cast<std::int16_t>(r.height + 2 * kFrameWidth + title)};
 }
 
-Rect CoveredRect(const Platform& platform, std::uint16_t window) {
+gfx::Box CoveredRect(const Platform& platform, std::uint16_t window) {
     const FormWindow* w = FindWindow(platform, window);
     return w != nullptr ? OuterRect(platform, *w) : WindowRect(platform, window);
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "host/stylink/graphics/draw.h"
+
 namespace stylink {
 
 struct Platform;
@@ -13,23 +15,15 @@ struct Point {
     std::int16_t y = 0;
 };
 
-struct Rect {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-    std::int16_t width = 0;
-    std::int16_t height = 0;
-    bool Contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
-};
-
 // The front-most shown window containing the screen point, or 0. Hidden windows
 // are never under the pen.
 std::uint16_t WindowAt(const Platform& platform, int x, int y);
 // The window's rectangle in screen coordinates (record offset 8), shown or not;
 // empty for 0 or a handle that is no open window.
-Rect WindowRect(const Platform& platform, std::uint16_t window);
+gfx::Box WindowRect(const Platform& platform, std::uint16_t window);
 // What the window covers of the screen: its rectangle with its frame and title
 // strip (what GetWindowRect gives); empty for a handle that is no open window.
-Rect CoveredRect(const Platform& platform, std::uint16_t window);
+gfx::Box CoveredRect(const Platform& platform, std::uint16_t window);
 // Screen point to the coordinates of `window`; window 0 keeps screen coordinates.
 Point ScreenToWindow(const Platform& platform, std::uint16_t window, Point screen);
 

@@ -4,11 +4,11 @@
 #include "host/dos/vectors.h"
 #include "host/stylink/controls/control_draw.h"
 #include "host/stylink/fields/field_draw.h"
+#include "host/stylink/graphics/rect_arg.h"
 #include "host/stylink/lists/list_draw.h"
 #include "host/stylink/platform.h"
 #include "host/stylink/windows/part_draw.h"
 #include "host/stylink/windows/picture_draw.h"
-#include "host/stylink/windows/window_record.h"
 #include "host/stylink/windows/windows.h"
 
 namespace stylink {
@@ -23,12 +23,12 @@ constexpr int kTitleTextHeight = 16;
 void DrawFrame(Platform& p, const FormWindow& w) {
     const auto screen = gfx::OpenSurface(p, p.graphics.screenPort, gfx::Clipping::Bounds);
     if (!screen) return;
-    const Rect outer = OuterRect(p, w);
-    const Rect r = WindowRect(p, w.handle);
+    const gfx::Box outer = OuterRect(p, w);
+    const gfx::Box r = WindowRect(p, w.handle);
     parts::Paint(p, *screen, outer);
     parts::Erase(p, *screen, r);
     if (!w.form.hasTitle) return;
-    const Rect strip{r.x, static_cast<std::int16_t>(r.y - kTitleStripHeight), r.width, kTitleTextHeight};
+    const gfx::Box strip{r.x, static_cast<std::int16_t>(r.y - kTitleStripHeight), r.width, kTitleTextHeight};
     parts::Erase(p, *screen, strip);
     const std::uint8_t* record = dos::FarPointer(w.handle);
     const auto* title = static_cast<const char*>(dos::PeekFar(record, port_record::kTitle));
@@ -48,7 +48,8 @@ void DrawTexts(Platform& p, FormWindow& w, const gfx::Surface& s) {
             const FormString& str = w.form.strings[t.string - 1];
             const std::string_view text(reinterpret_cast<const char*>(dos::FarPointer(w.formCopy)) + str.offset,
                                         str.length);
-            parts::Text(p, s, t.font != 0 ? t.font : kSystemFont, {t.rect.x, t.rect.y}, text, t.rect);
+            parts::Text(p, s, t.font != 0 ? t.font : kSystemFont,
+                        {static_cast<std::int16_t>(t.rect.x), static_cast<std::int16_t>(t.rect.y)}, text, t.rect);
             continue;
         }
         // A box: an outline on the rectangle's edge; a kind-2 box is a white panel.
@@ -63,7 +64,7 @@ void DrawWindow(Platform& p, FormWindow& w) {
     if (w.form.framed) DrawFrame(p, w);
     const auto s = parts::WindowSurface(p, w);
     if (!s) return;
-    const Rect all{0, 0, static_cast<std::int16_t>(s->bounds.width), static_cast<std::int16_t>(s->bounds.height)};
+    const gfx::Box all{0, 0, static_cast<std::int16_t>(s->bounds.width), static_cast<std::int16_t>(s->bounds.height)};
     DrawPicturesIn(p, w, *s, all);
     DrawTexts(p, w, *s);
     for (Field& f : w.fields) DrawFieldPart(p, w, f);

@@ -6,10 +6,10 @@
 #include "host/stylink/dialogs/message_box.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/families.h"
+#include "host/stylink/graphics/rect_arg.h"
 #include "host/stylink/platform.h"
 #include "host/stylink/windows/parts.h"
 #include "host/stylink/windows/window_draw.h"
-#include "host/stylink/windows/window_record.h"
 #include "host/stylink/windows/windows.h"
 
 namespace stylink {
@@ -98,14 +98,14 @@ std::uint16_t GetFormId(Platform& p, std::uint16_t window) {
 // for a handle that is no window.
 void GetWindowRect(Platform& p, std::uint16_t window, std::uint8_t* rect) {
     const FormWindow* w = FindWindow(p, window);
-    window_record::WriteRect(rect, 0, w != nullptr ? OuterRect(p, *w) : Rect{});
+    gfx::PutRect(rect, 0, w != nullptr ? OuterRect(p, *w) : gfx::Box{});
 }
 
 // The origin of the current port on the screen: a window's top-left corner; the
 // screen and off-screen ports have their own coordinates.
 Point PortOrigin(const Platform& p) {
-    const Rect r = WindowRect(p, p.graphics.currentPort);
-    return {r.x, r.y};
+    const gfx::Box r = WindowRect(p, p.graphics.currentPort);
+    return {static_cast<std::int16_t>(r.x), static_cast<std::int16_t>(r.y)};
 }
 
 void LocalToScreen(Platform& p, std::int16_t* x, std::int16_t* y) {

@@ -31,6 +31,6 @@ void Hide(Platform& platform, FormWindow& window);
 
 // The rectangle the window takes on the screen with its frame and title strip:
 // what GetWindowRect gives, so that saving the screen under it covers it all.
-Rect OuterRect(const Platform& platform, const FormWindow& window);
+gfx::Box OuterRect(const Platform& platform, const FormWindow& window);
 
 }  // namespace stylink

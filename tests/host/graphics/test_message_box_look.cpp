@@ -24,7 +24,7 @@ Shots ShowBox() {
         test::TestMachine probe;
         layout = stylink::LayOutMessageBox(probe.platform(), "Disk full?", "RETRY", "CANCEL");
     }
-    const stylink::Rect& b = layout.buttons[1];
+    const stylink::gfx::Box& b = layout.buttons[1];
     const std::string at = std::to_string(b.x + b.width / 2) + " " + std::to_string(b.y + b.height / 2);
     test::TestMachine m("shot " + idle.string() + "\ndown " + at + "\nshot " + pressed.string() + "\nup\n");
     u16 error = 0;
@@ -34,7 +34,7 @@ Shots ShowBox() {
 
 TEST(MessageBoxLook, PanelFrameTextAndButtons) {
     const Shots s = ShowBox();
-    const stylink::Rect& box = s.layout.box;
+    const stylink::gfx::Box& box = s.layout.box;
     const test::Picture& p = s.idle;
     // Frame at the panel's edge, white just inside, the shadow along the right and bottom.
     EXPECT_TRUE(p.Black(box.x, box.y));
@@ -44,7 +44,7 @@ TEST(MessageBoxLook, PanelFrameTextAndButtons) {
     EXPECT_EQ(p.CountBlack(box.x + box.width - 2, box.y + 2, 2, box.height - 2), 2 * (box.height - 2));
     EXPECT_FALSE(p.Black(box.x, box.y + box.height - 1));  // the shadow is offset
     // The text: ten cells of glyphs, some black in each non-blank cell.
-    const stylink::Rect& t = s.layout.text;
+    const stylink::gfx::Box& t = s.layout.text;
     EXPECT_EQ(t.width, 80);
     for (int cell = 0; cell < 10; ++cell)
         if (cell != 4) {
@@ -53,7 +53,7 @@ TEST(MessageBoxLook, PanelFrameTextAndButtons) {
     EXPECT_EQ(p.CountBlack(t.x + 8 * 4, t.y, 8, 12), 0);  // the space
     // Buttons: framed, captions inside, the first with a double frame.
     for (int i = 0; i < 2; ++i) {
-        const stylink::Rect& b = s.layout.buttons[i];
+        const stylink::gfx::Box& b = s.layout.buttons[i];
         EXPECT_TRUE(p.Black(b.x + b.width / 2, b.y)) << i;
         EXPECT_EQ(p.Black(b.x + b.width / 2, b.y + 1), i == 0) << i;
         EXPECT_GT(p.CountBlack(b.x + 4, b.y + 4, b.width - 8, b.height - 8), 20) << i;
@@ -62,13 +62,13 @@ TEST(MessageBoxLook, PanelFrameTextAndButtons) {
 
 TEST(MessageBoxLook, ThePressedButtonShowsInverted) {
     const Shots s = ShowBox();
-    const stylink::Rect& b = s.layout.buttons[1];
+    const stylink::gfx::Box& b = s.layout.buttons[1];
     int inverted = 0, same = 0;
     for (int y = b.y + 2; y < b.y + b.height - 2; ++y)
         for (int x = b.x + 2; x < b.x + b.width - 2; ++x) (s.idle.Black(x, y) != s.pressed.Black(x, y) ? inverted : same)++;
     EXPECT_EQ(same, 0);
     EXPECT_GT(inverted, 0);
-    const stylink::Rect& first = s.layout.buttons[0];
+    const stylink::gfx::Box& first = s.layout.buttons[0];
     EXPECT_EQ(s.idle.CountBlack(first.x, first.y, first.width, first.height),
               s.pressed.CountBlack(first.x, first.y, first.width, first.height));
 }

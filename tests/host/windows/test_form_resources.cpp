@@ -13,7 +13,7 @@
 namespace {
 
 using stylink::FormDescription;
-using stylink::Rect;
+using stylink::gfx::Box;
 
 std::string StringOf(const FormDescription& f, const test::Bytes& bytes, std::uint16_t number) {
     if (number == 0) return "";
@@ -21,7 +21,7 @@ std::string StringOf(const FormDescription& f, const test::Bytes& bytes, std::ui
     return {reinterpret_cast<const char*>(bytes.data()) + s.offset, s.length};
 }
 
-void ExpectRect(Rect r, Rect want, const std::string& what) {
+void ExpectRect(Box r, Box want, const std::string& what) {
     EXPECT_EQ(r.x, want.x) << what;
     EXPECT_EQ(r.y, want.y) << what;
     EXPECT_EQ(r.width, want.width) << what;
@@ -32,7 +32,7 @@ TEST(FormResources, DialogsHoldTheirPartsAndTheSizesOfTheShippedFile) {
     const struct {
         const char* file;
         std::size_t bytes;
-        Rect rect;
+        Box rect;
         std::uint16_t style;
         const char* title;
         std::size_t fields, controls, texts, lists, pictures;
@@ -74,7 +74,7 @@ TEST(FormResources, FileDialogPartsCarryTheirIdsRectanglesAndCaptions) {
     EXPECT_EQ(form->fieldFont, 1000);
     const struct {
         std::uint16_t id;
-        Rect rect;
+        Box rect;
     } fields[] = {{0x0BBB, {24, 10, 288, 12}}, {0x0BBC, {200, 128, 96, 12}}, {0x0BBF, {186, 179, 96, 12}}};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(form->fields[i].id, fields[i].id);
@@ -82,7 +82,7 @@ TEST(FormResources, FileDialogPartsCarryTheirIdsRectanglesAndCaptions) {
     }
     const struct {
         std::uint16_t id;
-        Rect rect;
+        Box rect;
         std::uint16_t style;
         const char* caption;
     } controls[] = {{0x0BC0, {162, 255, 60, 20}, 2, "  OK  "},
@@ -145,8 +145,8 @@ TEST(FormResources, CanvasWindowToolButtonsWellsPenSizesAndScrollBars) {
         ExpectRect(c.rect, {static_cast<std::int16_t>(69 + 20 * i), 14, 15, 15}, "well");
         EXPECT_EQ(c.style, 0);
     }
-    const Rect sizes[] = {{6, 211, 25, 8}, {6, 219, 25, 8}, {6, 227, 25, 8},
-                          {6, 235, 25, 8}, {6, 243, 25, 8}, {6, 250, 25, 8}};
+    const Box sizes[] = {{6, 211, 25, 8}, {6, 219, 25, 8}, {6, 227, 25, 8},
+                         {6, 235, 25, 8}, {6, 243, 25, 8}, {6, 250, 25, 8}};
     for (int i = 0; i < 6; ++i) {
         const auto& c = form->controls[0x8028 - 0x800F + i];
         ExpectRect(c.rect, sizes[i], "pen size");
