@@ -85,7 +85,8 @@ std::optional<DirEntry> LookUp(const FileSystem& fs, const std::filesystem::path
         if (host == &lower && lower == upper) break;
         auto e = Present(fs, dir, *host);
         if (!e) continue;
-        // It keeps another name it was given, unless another file holds that one.
+        // It was given another name, which it keeps unless an earlier file holds
+        // that one too: only a listing can tell.
         if (given != fs.given.end() && given->second.Of(*host) != nullptr) return std::nullopt;
         return named(std::move(*e));
     }
