@@ -2,6 +2,7 @@
 // Velumark writes it (LaserJet raster graphics or Epson bit images; see decode.h)
 // and writes each page as a PBM picture.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
