@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "tests/support/files.h"
 #include "tests/support/pbm.h"
 #include "tests/support/picture.h"
 #include "tests/support/run.h"
@@ -74,8 +73,7 @@ inline ToolRun RunToolsAndSave(const std::string& script, bool noise = false, in
         EXPECT_TRUE(shot) << "shot " << i;
         run.shots.push_back(shot ? *shot : Picture{640, 400, std::vector<std::uint8_t>(80 * 400)});
     }
-    std::ifstream file(dir.path() / (noise ? "noise.pcx" : "noname.pcx"), std::ios::binary);
-    run.saved.assign(std::istreambuf_iterator<char>(file), {});
+    run.saved = test::ReadFile(dir.path() / (noise ? "noise.pcx" : "noname.pcx"));
     return run;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "host/dos/file_system.h"
+#include "tests/support/files.h"
 #include "tests/support/run.h"
 
 namespace test {
@@ -26,9 +27,5 @@ private:
     TempDir c_, d_, data_;
     std::unique_ptr<dos::FileSystem> files_;
 };
-
-// Writes `bytes` to `path`, making the directories on the way.
-void WriteFile(const std::filesystem::path& path, std::string_view bytes);
-std::string ReadFile(const std::filesystem::path& path);
 
 }  // namespace test

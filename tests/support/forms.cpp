@@ -85,9 +85,4 @@ std::vector<resfile::Resource> ShippedResources() {
     return resources;
 }
 
-Bytes ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 }  // namespace test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/stylink/resources/container.h"
+#include "tests/support/files.h"
 
 namespace test {
 
@@ -30,7 +31,5 @@ std::vector<resfile::Resource> ShippedResources();
 // Writes `dir`/program: the velumark image with a container of `resources`
 // behind it, to be opened with OpenResourceFile.
 std::filesystem::path WriteProgramFile(const std::filesystem::path& dir, std::span<const resfile::Resource> resources);
-
-Bytes ReadBytes(const std::filesystem::path& file);
 
 }  // namespace test

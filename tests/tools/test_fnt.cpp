@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "host/dos/bytes.h"
+#include "tests/support/files.h"
 #include "tools/fnt/fnt_writer.h"
 #include "tools/fnt/glyph_text.h"
 
@@ -16,10 +15,7 @@ namespace {
 const std::filesystem::path kFonts = std::filesystem::path(VELUMARK_TEST_DATA).parent_path().parent_path() / "src/resources/fonts";
 
 fnt::Face Source(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto face = fnt::ParseGlyphText(text.str(), file);
+    auto face = fnt::ParseGlyphText(test::ReadFile(file), file);
     EXPECT_TRUE(face.ok()) << (face.ok() ? "" : face.error().message);
     return face.ok() ? *face : fnt::Face{};
 }

@@ -9,13 +9,13 @@
 #include FT_WINFONTS_H
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "host/stylink/resources/resource_file.h"
 #include "host/stylink/text/fnt.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -81,11 +81,6 @@ void ExpectAgreement(const Bytes& bytes, const Expected& want, const std::string
     }
 }
 
-Bytes ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST(FntFreeType, EveryFontAndCursorResourceLoadsWithItsFields) {
     struct Case {
         std::uint16_t id;
@@ -121,7 +116,7 @@ TEST(FntFreeType, EveryShippedFontLoads) {
     std::size_t shipped = 0;
     for (const auto& entry : std::filesystem::directory_iterator(fonts)) shipped += entry.path().extension() == ".FNT";
     EXPECT_EQ(shipped, std::size(cases)) << "a shipped font without a case here";
-    for (const Case& c : cases) ExpectAgreement(ReadFile(fonts / c.file), c.want, c.file);
+    for (const Case& c : cases) ExpectAgreement(test::ReadBytes(fonts / c.file), c.want, c.file);
 }
 
 }  // namespace

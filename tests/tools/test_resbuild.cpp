@@ -3,27 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "host/stylink/resources/bitmap_codec.h"
 #include "host/stylink/resources/elf_image.h"
+#include "tests/support/files.h"
+#include "tests/support/run.h"
 #include "tools/resbuild/build.h"
 #include "tools/resbuild/compiler.h"
 #include "tools/resbuild/manifest.h"
 #include "tools/resbuild/text_input.h"
-#include "tests/support/run.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
-
-Bytes ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Builds one resource of `kind` from `text`; the result's error or bytes.
 Result<Bytes> Compile(const std::string& kind, const std::string& text) {
@@ -157,8 +152,8 @@ TEST(Resbuild, PicturesDrawBoxesFillsAndLines) {
 
 TEST(Resbuild, TheImageEndIgnoresWhatIsAppendedBehindIt) {
     const fs::path image = fs::path(VELUMARK_BINARY).parent_path() / "velumark_image";
-    const Bytes linked = ReadFile(image);
-    const Bytes program = ReadFile(VELUMARK_BINARY);
+    const Bytes linked = test::ReadBytes(image);
+    const Bytes program = test::ReadBytes(VELUMARK_BINARY);
     ASSERT_GT(program.size(), linked.size());
     EXPECT_TRUE(std::equal(linked.begin(), linked.end(), program.begin()));
     const auto end = resfile::ElfImageEnd(resfile::ReadFromBytes(program), program.size());

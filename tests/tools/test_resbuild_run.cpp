@@ -7,12 +7,12 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "host/stylink/resources/container.h"
 #include "host/stylink/resources/elf_image.h"
+#include "tests/support/files.h"
 #include "tests/support/run.h"
 
 namespace {
@@ -20,13 +20,8 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
 
-Bytes ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::string ReadText(const fs::path& path) {
-    const Bytes b = ReadFile(path);
+    const Bytes b = test::ReadBytes(path);
     return {b.begin(), b.end()};
 }
 
@@ -47,8 +42,8 @@ TEST(ResbuildRun, WritesTheImageWithANewContainerAndItsDepfile) {
                              " --output " + out.string() + " --depfile " + (dir.path() / "deps.d").string();
     ASSERT_EQ(RunResbuild(args, dir.path() / "err"), 0) << ReadText(dir.path() / "err");
 
-    const Bytes image = ReadFile(fs::path(VELUMARK_BINARY).parent_path() / "velumark_image");
-    const Bytes program = ReadFile(out);
+    const Bytes image = test::ReadBytes(fs::path(VELUMARK_BINARY).parent_path() / "velumark_image");
+    const Bytes program = test::ReadBytes(out);
     ASSERT_EQ(program.size(), image.size() + 16 + 16 + 3);
     EXPECT_TRUE(std::equal(image.begin(), image.end(), program.begin()));
     auto directory = resfile::ReadDirectory(std::span(program).subspan(image.size()), image.size());

@@ -15,18 +15,6 @@ namespace stylink {
 
 namespace {
 
-std::uint16_t GetFieldHandle(Platform& p, std::uint16_t window, std::uint16_t id) {
-    FormWindow* w = FindWindow(p, window);
-    const Field* f = w != nullptr ? FieldById(*w, id) : nullptr;
-    return f != nullptr ? f->record : 0;
-}
-
-std::uint8_t* GetFieldRecord(Platform& p, std::uint16_t window, std::uint16_t handle) {
-    if (handle == 0) return nullptr;
-    const auto f = FieldOfRecord(p, dos::FarPointer(handle));
-    return f && f.window->handle == window ? dos::FarPointer(handle) : nullptr;
-}
-
 std::int16_t GetFieldValue(Platform& p, const std::uint8_t* record, std::uint16_t* error) {
     const auto f = FieldOfRecord(p, record);
     std::int16_t value = 0;
@@ -111,8 +99,8 @@ void SetFieldSelection(Platform& p, const std::uint8_t* record, std::int16_t sta
 }  // namespace
 
 void RegisterFieldOps(OpTable& t) {
-    t.Add<op::GetFieldHandle>(GetFieldHandle);
-    t.Add<op::GetFieldRecord>(GetFieldRecord);
+    t.Add<op::GetFieldHandle>(PartHandle<Field>);
+    t.Add<op::GetFieldRecord>(PartRecord<Field>);
     t.Add<op::GetFieldValue>(GetFieldValue);
     t.Add<op::SetFieldValue>(SetFieldValue);
     t.Add<op::GetFieldText>(GetFieldText);

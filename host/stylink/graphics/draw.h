@@ -134,11 +134,6 @@ void Draw(Platform& platform, const Surface& surface, Box local, const Source& s
 void DrawSpan(Platform& platform, const Surface& surface, int y, int x0, int x1, const Source& source,
               Combine op);
 
-// The current port: the conveniences most callers want. Each does nothing for a
-// current port that is no longer live.
-void FillBox(Platform& platform, Box local, Combine op, const Pattern* pattern = nullptr);
-void DrawBits(Platform& platform, const BitmapView& bits, Box from, Point to, Combine op);
-
 // Copies `from`'s local box to `to` at `at`, clipped to the source's bounds and to
 // the destination's clip. False when either handle is not a live port.
 bool CopyPortBits(Platform& platform, std::uint16_t from, std::uint16_t to, Box box, Point at);

@@ -137,18 +137,6 @@ void DrawSpan(Platform& p, const Surface& surface, int y, int x0, int x1, const 
     Draw(p, surface, {x0, y, x1 - x0 + 1, 1}, source, op);
 }
 
-void FillBox(Platform& p, Box local, Combine op, const Pattern* pattern) {
-    if (const auto s = OpenSurface(p, p.graphics.currentPort)) Draw(p, *s, local, Source{nullptr, {}, pattern}, op);
-}
-
-void DrawBits(Platform& p, const BitmapView& bits, Box from, Point to, Combine op) {
-    const auto s = OpenSurface(p, p.graphics.currentPort);
-    if (!s) return;
-    const Box part = Intersect(from, bits.Bounds());
-    Draw(p, *s, {to.x + part.x - from.x, to.y + part.y - from.y, part.width, part.height},
-         Source{&bits, {part.x, part.y}}, op);
-}
-
 // Copies only what the source shows: the pixels of a window that other windows
 // cover are theirs, not the window's, so the destination keeps its own there.
 bool CopyPortBits(Platform& p, std::uint16_t from, std::uint16_t to, Box box, Point at) {

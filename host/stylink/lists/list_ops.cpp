@@ -16,18 +16,6 @@ namespace {
 // The items text is read up to its NUL, at most this much of it.
 constexpr std::size_t kItemsTextLimit = 0xFFFF;
 
-std::uint16_t GetListHandle(Platform& p, std::uint16_t window, std::uint16_t id) {
-    FormWindow* w = FindWindow(p, window);
-    const List* l = w != nullptr ? ListById(*w, id) : nullptr;
-    return l != nullptr ? l->record : 0;
-}
-
-std::uint8_t* GetListRecord(Platform& p, std::uint16_t window, std::uint16_t handle) {
-    if (handle == 0) return nullptr;
-    const auto l = ListOfRecord(p, dos::FarPointer(handle));
-    return l && l.window->handle == window ? dos::FarPointer(handle) : nullptr;
-}
-
 std::uint16_t GetListSelection(Platform& p, const std::uint8_t* record) {
     const auto l = ListOfRecord(p, record);
     return l ? static_cast<std::uint16_t>(l.part->selected) : 0;
@@ -75,8 +63,8 @@ std::uint16_t FindListItem(Platform& p, const std::uint8_t* record, const char* 
 }  // namespace
 
 void RegisterListOps(OpTable& t) {
-    t.Add<op::GetListHandle>(GetListHandle);
-    t.Add<op::GetListRecord>(GetListRecord);
+    t.Add<op::GetListHandle>(PartHandle<List>);
+    t.Add<op::GetListRecord>(PartRecord<List>);
     t.Add<op::GetListSelection>(GetListSelection);
     t.Add<op::SetListItems>(SetListItems);
     t.Add<op::DrawList>(DrawList);

@@ -4,6 +4,7 @@
 
 #include "host/dos/memory.h"
 #include "host/stylink/platform.h"
+#include "host/stylink/windows/windows.h"
 
 namespace stylink {
 
@@ -25,16 +26,44 @@ PartOf<Part> OfRecord(Platform& p, const void* record, Member member) {
     return {};
 }
 
+template <class Part>
+constexpr std::vector<Part> FormWindow::*kPartsOf = nullptr;
+template <>
+constexpr std::vector<Control> FormWindow::*kPartsOf<Control> = &FormWindow::controls;
+template <>
+constexpr std::vector<Field> FormWindow::*kPartsOf<Field> = &FormWindow::fields;
+template <>
+constexpr std::vector<List> FormWindow::*kPartsOf<List> = &FormWindow::lists;
+
 }  // namespace
 
 Control* ControlById(FormWindow& w, std::uint16_t id) { return ById(w.controls, id); }
-Field* FieldById(FormWindow& w, std::uint16_t id) { return ById(w.fields, id); }
-List* ListById(FormWindow& w, std::uint16_t id) { return ById(w.lists, id); }
 
 PartOf<Control> ControlOfRecord(Platform& p, const void* record) {
     return OfRecord<Control>(p, record, &FormWindow::controls);
 }
 PartOf<Field> FieldOfRecord(Platform& p, const void* record) { return OfRecord<Field>(p, record, &FormWindow::fields); }
 PartOf<List> ListOfRecord(Platform& p, const void* record) { return OfRecord<List>(p, record, &FormWindow::lists); }
+
+template <class Part>
+std::uint16_t PartHandle(Platform& p, std::uint16_t window, std::uint16_t id) {
+    FormWindow* w = FindWindow(p, window);
+    const Part* part = w != nullptr ? ById((*w).*kPartsOf<Part>, id) : nullptr;
+    return part != nullptr ? part->record : 0;
+}
+
+template <class Part>
+std::uint8_t* PartRecord(Platform& p, std::uint16_t window, std::uint16_t handle) {
+    if (handle == 0) return nullptr;
+    const auto found = OfRecord<Part>(p, dos::FarPointer(handle), kPartsOf<Part>);
+    return found && found.window->handle == window ? dos::FarPointer(handle) : nullptr;
+}
+
+template std::uint16_t PartHandle<Control>(Platform&, std::uint16_t, std::uint16_t);
+template std::uint16_t PartHandle<Field>(Platform&, std::uint16_t, std::uint16_t);
+template std::uint16_t PartHandle<List>(Platform&, std::uint16_t, std::uint16_t);
+template std::uint8_t* PartRecord<Control>(Platform&, std::uint16_t, std::uint16_t);
+template std::uint8_t* PartRecord<Field>(Platform&, std::uint16_t, std::uint16_t);
+template std::uint8_t* PartRecord<List>(Platform&, std::uint16_t, std::uint16_t);
 
 }  // namespace stylink

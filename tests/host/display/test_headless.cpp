@@ -3,25 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "host/dos/memory.h"
 #include "src/platform/events.h"
 #include "src/platform/start.h"
 #include "tests/host/display/boxes.h"
+#include "tests/support/files.h"
 #include "tests/support/machine.h"
 #include "tests/support/pbm.h"
 #include "tests/support/run.h"
 
 namespace {
-
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 // One look for input. The first look of a fresh machine only brings the program to
 // rest (its last event a null one); every look after that takes one script step.
@@ -108,7 +100,7 @@ TEST(Headless, ShotsArePbmPicturesAndRepeatable) {
             ASSERT_TRUE(picture) << names[i];
             EXPECT_EQ(picture->width, 640);
             EXPECT_EQ(picture->height, 400);
-            run[i] = Slurp(dir.path() / names[i]);
+            run[i] = test::ReadFile(dir.path() / names[i]);
             EXPECT_EQ(run[i].substr(0, 11), "P4\n640 400\n");
             EXPECT_EQ(run[i].size(), 11u + 80 * 400);
         }

@@ -3,7 +3,6 @@
 // builder's compilers.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "host/dos/bytes.h"
 #include "host/stylink/resources/container.h"
 #include "host/stylink/resources/elf_image.h"
+#include "tests/support/files.h"
 #include "tools/resbuild/build.h"
 #include "tools/resbuild/manifest.h"
 
@@ -19,11 +19,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
 
-Bytes ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 struct ProgramFile {
     Bytes file;
     std::size_t start = 0;
@@ -31,7 +26,7 @@ struct ProgramFile {
 };
 
 ProgramFile Built() {
-    ProgramFile p{ReadFile(VELUMARK_BINARY)};
+    ProgramFile p{test::ReadBytes(VELUMARK_BINARY)};
     const auto end = resfile::ElfImageEnd(resfile::ReadFromBytes(p.file), p.file.size());
     EXPECT_TRUE(end.ok());
     p.start = end.ok() ? end.value() : 0;

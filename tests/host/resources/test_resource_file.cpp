@@ -18,6 +18,7 @@
 #include "src/platform/memory.h"
 #include "src/platform/resources.h"
 #include "tests/support/box_buttons.h"
+#include "tests/support/files.h"
 #include "tests/support/machine.h"
 #include "tests/support/run.h"
 
@@ -25,18 +26,13 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 // The built program's image, without the container behind it.
 Bytes ProgramImage() {
-    Bytes file = ReadFile(VELUMARK_BINARY);
+    Bytes file = test::ReadBytes(VELUMARK_BINARY);
     const auto end = resfile::ElfImageEnd(resfile::ReadFromBytes(file), file.size());
     EXPECT_TRUE(end.ok());
     file.resize(end.ok() ? end.value() : 0);
@@ -73,7 +69,7 @@ u16 Open(const std::filesystem::path& path) {
 TEST(ResourceFile, EveryResourceOfTheProgramLoadsAsTheFileHoldsIt) {
     test::TestMachine m;
     ASSERT_EQ(Open(VELUMARK_BINARY), 0);
-    const Bytes file = ReadFile(VELUMARK_BINARY);
+    const Bytes file = test::ReadBytes(VELUMARK_BINARY);
     const auto& state = m.platform().resources;
     ASSERT_FALSE(state.directory.empty());
     bool odd = false;
@@ -192,7 +188,7 @@ TEST(ResourceFile, AHugeFileBehindTheImageIsRefusedWithoutReadingIt) {
 // The program itself, started from a damaged copy of its file, reports the
 // damage at the stage that opens the resources.
 TEST(ResourceFile, TheProgramReportsADamagedContainerWhenItOpensItsResources) {
-    const Bytes good = ReadFile(VELUMARK_BINARY);
+    const Bytes good = test::ReadBytes(VELUMARK_BINARY);
     const std::size_t start = ProgramImage().size();
     const std::pair<const char*, void (*)(Bytes&, std::size_t)> cases[] = {
         {"signature", [](Bytes& f, std::size_t at) { f[at] = 'X'; }},
