@@ -18,15 +18,16 @@ public:
 
 }  // namespace
 
-std::unique_ptr<Sink> OpenSink(std::string_view spec) {
-    if (spec.empty()) return std::make_unique<NoSink>();
-    if (spec.starts_with("sim:")) {
-        if (auto sim = SimPrinter::Parse(spec.substr(4))) return sim;
-        std::fprintf(stderr, "stylink: printer \"%.*s\" not understood\n", static_cast<int>(spec.size()), spec.data());
+std::unique_ptr<Sink> OpenSink(std::string_view setting) {
+    if (setting.empty()) return std::make_unique<NoSink>();
+    if (setting.starts_with("sim:")) {
+        if (auto sim = SimPrinter::Parse(setting.substr(4))) return sim;
+        std::fprintf(stderr, "stylink: printer \"%.*s\" not understood\n", static_cast<int>(setting.size()),
+                     setting.data());
         return std::make_unique<NoSink>();
     }
-    if (spec.starts_with("|")) return std::make_unique<PipeSink>(std::string(spec.substr(1)));
-    return std::make_unique<FileSink>(std::string(spec));
+    if (setting.starts_with("|")) return std::make_unique<PipeSink>(std::string(setting.substr(1)));
+    return std::make_unique<FileSink>(std::string(setting));
 }
 
 }  // namespace bios

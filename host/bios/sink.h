@@ -25,9 +25,9 @@ public:
     virtual void EndJob() {}
 };
 
-// The sink that `spec` names: "" none (every call finds it failed), "sim:FILE,..."
+// The sink that `setting` names: "" none (every call finds it failed), "sim:FILE,..."
 // a simulated printer, "|command" a pipe, anything else a file or device that
 // receives the bytes appended. Never null.
-std::unique_ptr<Sink> OpenSink(std::string_view spec);
+std::unique_ptr<Sink> OpenSink(std::string_view setting);
 
 }  // namespace bios

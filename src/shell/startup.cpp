@@ -87,7 +87,7 @@ int VelumarkMain(int argc, char** argv) {
     ReportError(static_cast<i16>(error), "Initializing printer");
 
     Bitmap* canvas = nullptr;
-    // A failure to read argument 1 that the blank canvas of step 8 must not hide:
+    // A failure to read argument 1 that the blank canvas made in its place must not hide:
     // it is reported, and the blank canvas is NONAME.PCX, so that no Save replaces
     // a file that is there but could not be read. Only a file that is not there yet,
     // in a directory or not, is quietly a new picture under its name.

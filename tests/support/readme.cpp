@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <regex>
 
-#include "tests/support/drives.h"
+#include "tests/support/files.h"
 
 namespace test {
 

@@ -13,6 +13,7 @@
 #include "host/stylink/errors.h"
 #include "host/stylink/families.h"
 #include "host/stylink/platform.h"
+#include "host/stylink/resources/elf_image.h"
 #include "host/stylink/resources/resource_file.h"
 
 namespace stylink {
@@ -24,26 +25,14 @@ constexpr const char* kEntryNames[] = {"ControlEntry", "SelectFile"};
 
 Error Bad(std::string why) { return Error{kErrBadModule, std::move(why)}; }
 
-// The end of the ELF image as its own headers record it: the larger of the section
-// header table's end and the last segment's end in the file.
-Result<std::uint64_t> ElfImageEnd(std::span<const std::uint8_t> image) {
+// A whole 64-bit ELF shared object: its headers and segments all inside the image.
+Status CheckElfObject(std::span<const std::uint8_t> image) {
+    const auto end = resfile::ElfImageEnd(resfile::ReadFromBytes(image), image.size());
+    if (!end) return Bad("image is no whole 64-bit ELF file (" + end.error().message + ")");
     Elf64_Ehdr header;
-    if (image.size() < sizeof header) return Bad("image shorter than an ELF header");
     std::memcpy(&header, image.data(), sizeof header);
-    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
-        header.e_type != ET_DYN)
-        return Bad("image is no 64-bit ELF shared object");
-    if (header.e_phentsize != sizeof(Elf64_Phdr)) return Bad("unexpected program header size");
-
-    std::uint64_t end = header.e_shoff + std::uint64_t{header.e_shnum} * header.e_shentsize;
-    const std::uint64_t tableEnd = header.e_phoff + std::uint64_t{header.e_phnum} * sizeof(Elf64_Phdr);
-    if (tableEnd > image.size()) return Bad("program headers past the image's end");
-    for (std::size_t i = 0; i < header.e_phnum; ++i) {
-        Elf64_Phdr segment;
-        std::memcpy(&segment, image.data() + header.e_phoff + i * sizeof segment, sizeof segment);
-        end = std::max<std::uint64_t>(end, segment.p_offset + segment.p_filesz);
-    }
-    return end;
+    if (header.e_type != ET_DYN) return Bad("image is no ELF shared object");
+    return Success();
 }
 
 Result<std::span<const std::uint8_t>> CheckedImage(std::span<const std::uint8_t> resource) {
@@ -54,9 +43,7 @@ Result<std::span<const std::uint8_t>> CheckedImage(std::span<const std::uint8_t>
         return Bad("relocations or an image offset this loader does not take");
     const auto image = resource.subspan(kModuleHeaderBytes);
     if (dos::Peek16(h, 10) != static_cast<std::uint16_t>(image.size())) return Bad("image size does not match");
-    auto end = ElfImageEnd(image);
-    if (!end) return end.error();
-    if (*end > image.size()) return Bad("image cut short");
+    if (Status elf = CheckElfObject(image); !elf) return elf.error();
     return image;
 }
 

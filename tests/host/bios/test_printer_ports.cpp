@@ -68,13 +68,14 @@ TEST(PrinterPorts, APortWithNoWorkingPrinterIsNotConnected) {
     dos::Machine machine;
     test::TempDir dir;
     const std::string missing = (dir.path() / "no" / "such" / "dir").string();
-    for (const std::string& spec : {std::string(""), missing, std::string("sim:"), std::string("sim:x,smoke@1"),
-                                   std::string("sim:x,paper@z"), std::string("sim:x,paper@1:prin"), std::string("|")}) {
-        bios::Devices devices(spec, spec);
-        EXPECT_EQ(bios::PrinterService(bios::kPrinterStatus, 0, 0), 0x18) << spec;
-        EXPECT_EQ(bios::PrinterService(bios::kPrintByte, 0, 'a'), 0x18) << spec;
-        EXPECT_EQ(bios::SerialService(bios::kSendSerial, 0, 'a') & 0x8000, 0x8000) << spec;
-        EXPECT_EQ(bios::SerialService(bios::kSerialStatus, 0, 0) & 0x30, 0) << spec;
+    for (const std::string& setting :
+         {std::string(""), missing, std::string("sim:"), std::string("sim:x,smoke@1"), std::string("sim:x,paper@z"),
+          std::string("sim:x,paper@1:prin"), std::string("|")}) {
+        bios::Devices devices(setting, setting);
+        EXPECT_EQ(bios::PrinterService(bios::kPrinterStatus, 0, 0), 0x18) << setting;
+        EXPECT_EQ(bios::PrinterService(bios::kPrintByte, 0, 'a'), 0x18) << setting;
+        EXPECT_EQ(bios::SerialService(bios::kSendSerial, 0, 'a') & 0x8000, 0x8000) << setting;
+        EXPECT_EQ(bios::SerialService(bios::kSerialStatus, 0, 0) & 0x30, 0) << setting;
     }
     bios::Devices devices("sim:" + (dir.path() / "x").string(), "");
     EXPECT_EQ(bios::PrinterService(bios::kPrinterStatus, 1, 0), 0x18) << "there is no LPT2";
