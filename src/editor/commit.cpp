@@ -6,10 +6,19 @@
 #include "src/selection/selection.h"
 #include "src/platform/memory.h"
 
+namespace {
+
+// Typed characters that are committed are the picture's: the canvas no longer
+// holds what lay under them, so a backspace must not try to take them back.
+void EndBackspaceReach() { editor.textCount = 0; }
+
+}  // namespace
+
 // The marquee is the window's, never the picture's.
 void CommitView() {
     HideMarquee();
     ForgetUndo();
+    EndBackspaceReach();
     CopyPortToBitmap(editor.window, editor.canvas, &editor.viewRect, editor.canvasRect.x, editor.canvasRect.y);
     ShowSelection();
     editor.modified = 1;
@@ -18,6 +27,7 @@ void CommitView() {
 
 void CommitRect(const Rect* rect, u16 port) {
     ForgetUndo();
+    EndBackspaceReach();
     CopyPortToBitmap(port, editor.canvas, rect, static_cast<i16>(editor.canvasRect.x + rect->x - editor.viewRect.x),
                      static_cast<i16>(editor.canvasRect.y + rect->y - editor.viewRect.y));
     editor.modified = 1;
