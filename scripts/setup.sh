@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libgtest-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev libfreetype-dev
+  clang libclang-rt-14-dev clang-format libfreetype-dev
   xvfb xauth xdotool libx11-dev
   netpbm imagemagick python3-pil freetype2-demos
   desktop-file-utils man-db groff-base

@@ -5,6 +5,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
+"$root/scripts/check_includes.sh"
+"$root/scripts/check_format.sh"
 jobs=$(nproc)
 
 cmake -S "$root" -B "$root/build" -G Ninja >/dev/null
