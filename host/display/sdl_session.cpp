@@ -74,6 +74,11 @@ std::shared_ptr<SdlSession> OpenSdlSession(std::string& why) {
     // asks first.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The pen touching the window is a touch even when it is what gives the window
+    // the focus. Without this SDL drops a press it reads within 10 ms of the focus
+    // arriving, which for a busy program is any press that came with the focus,
+    // however long after: the stroke would start with its lift.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A 1-bit screen scaled by whole numbers needs no graphics driver: SDL draws it
     // itself, and the process is spared the driver's threads.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

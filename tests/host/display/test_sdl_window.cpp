@@ -137,12 +137,10 @@ TEST_F(SdlWindow, AClickArrivesAsAPenDownAtTheScreenPixel) {
     };
     for (const auto& c : cases) {
         ASSERT_NO_FATAL_FAILURE(Open(c.scale));
+        // The click comes at once after the move: without a window manager the
+        // pointer entering gives the window the focus, and the press arrives with it.
         Xdotool({"mousemove", "--window", std::to_string(*window_), std::to_string(c.windowX),
-                 std::to_string(c.windowY)});
-        // A click of its own goes through the server's input as a user's does; chained
-        // after a move to a window, xdotool sends it to that window as a synthetic event,
-        // which does not always arrive.
-        Xdotool({"click", "1"});
+                 std::to_string(c.windowY), "click", "1"});
         const auto taken = TakeUntil([](const Input& in) { return in.kind == InputKind::PenUp; });
         const Input* down = nullptr;
         for (const auto& in : taken)
