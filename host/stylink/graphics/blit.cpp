@@ -3,7 +3,7 @@
 // pattern and mode. Tried first: solid and pattern fills (a constant word per
 // row), word-aligned copies (no shift; plain Copy rows move as bytes, whole
 // screens as one block) and unaligned copies whose inner words skip the bounds
-// checks and go eight at a time.
+// checks and go sixteen or eight at a time, across the row ends for whole rows.
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -99,6 +99,7 @@ struct Job {
     bool upward;   // rows from the bottom: the source lies above in the same memory
     bool leftward; // words from the right: the source lies left in the same row
     bool separate; // the source shares no memory with the target
+    bool wide;     // the host's widest vector instructions may be used
 };
 
 template <Combine Op>
@@ -180,24 +181,29 @@ void AlignedRows(const Job& j) {
     }
 }
 
-// Shifted copies go eight or four words at a time, as vectors of 16-bit
+// Shifted copies go sixteen, eight or four words at a time, as vectors of 16-bit
 // lanes (GCC and clang lower them to the host's vector instructions): a block's
 // source words are all read before any of its destination words is written.
+// Blocks of sixteen are used only in code compiled for AVX2 (below); passed by
+// reference, as without AVX a 32-byte vector argument has another ABI.
+using Block16 = std::uint16_t __attribute__((vector_size(32)));
 using Block8 = std::uint16_t __attribute__((vector_size(16)));
 using Block4 = std::uint16_t __attribute__((vector_size(8)));
 // (An alias template cannot carry the vector attribute.)
 template <int N>
-using Block = std::conditional_t<N == 8, Block8, Block4>;
+using Block = std::conditional_t<N == 16, Block16, std::conditional_t<N == 8, Block8, Block4>>;
+
+// Everything from here to ShiftedWords is inlined into its callers, so that the
+// one compiled for AVX2 gets AVX2 code throughout.
 
 template <int N>
-inline Block<N> LoadBlock(const std::uint8_t* p) {
-    Block<N> v;
+[[gnu::always_inline]] inline void LoadBlock(Block<N>& v, const std::uint8_t* p) {
     std::memcpy(&v, p, sizeof v);
     if constexpr (std::endian::native == std::endian::big) v = v << 8 | v >> 8;
-    return v;
 }
 template <int N>
-inline void StoreBlock(std::uint8_t* p, Block<N> v) {
+[[gnu::always_inline]] inline void StoreBlock(std::uint8_t* p, const Block<N>& block) {
+    Block<N> v = block;
     if constexpr (std::endian::native == std::endian::big) v = v << 8 | v >> 8;
     std::memcpy(p, &v, sizeof v);
 }
@@ -205,23 +211,28 @@ inline void StoreBlock(std::uint8_t* p, Block<N> v) {
 // Destination words [at, at + N) from the funnel shift by s (1..15) of source
 // words i + base and i + base + 1.
 template <Combine Op, int N>
-inline void ShiftBlock(std::uint8_t* row, const std::uint8_t* src, int base, int at, int s, std::uint16_t pat) {
-    const Block<N> left = LoadBlock<N>(src + 2 * (at + base)), right = LoadBlock<N>(src + 2 * (at + base + 1));
+[[gnu::always_inline]] inline void ShiftBlock(std::uint8_t* row, const std::uint8_t* src, int base, int at, int s,
+                                              std::uint16_t pat) {
+    Block<N> left, right, d;
+    LoadBlock<N>(left, src + 2 * (at + base));
+    LoadBlock<N>(right, src + 2 * (at + base + 1));
     const Block<N> v = (left << s | right >> (16 - s)) & pat;
     std::uint8_t* out = row + 2 * at;
+    if constexpr (Op != Combine::Copy) LoadBlock<N>(d, out);
     if constexpr (Op == Combine::Copy)
         StoreBlock<N>(out, v);
     else if constexpr (Op == Combine::Or)
-        StoreBlock<N>(out, LoadBlock<N>(out) | v);
+        StoreBlock<N>(out, d | v);
     else if constexpr (Op == Combine::Clear)
-        StoreBlock<N>(out, LoadBlock<N>(out) & ~v);
+        StoreBlock<N>(out, d & ~v);
     else
-        StoreBlock<N>(out, LoadBlock<N>(out) ^ v);
+        StoreBlock<N>(out, d ^ v);
 }
 
 // One destination word of the same shift.
 template <Combine Op>
-inline void ShiftWord(std::uint8_t* row, const std::uint8_t* src, int base, int i, int s, std::uint16_t pat) {
+[[gnu::always_inline]] inline void ShiftWord(std::uint8_t* row, const std::uint8_t* src, int base, int i, int s,
+                                             std::uint16_t pat) {
     const std::uint32_t pair = std::uint32_t{Load(src + 2 * (i + base))} << 16 | Load(src + 2 * (i + base + 1));
     Put<Op>(row + 2 * i, static_cast<std::uint16_t>((pair << s) >> 16) & pat, 0xffff);
 }
@@ -229,28 +240,68 @@ inline void ShiftWord(std::uint8_t* row, const std::uint8_t* src, int base, int 
 // Destination words [first, last), left to right: a source right of the
 // destination in the same row stays ahead of the writes. Arguments by value:
 // stores through byte pointers may alias anything reached by reference.
-template <Combine Op>
-void ShiftedWordsForward(std::uint8_t* row, const std::uint8_t* src, int base, int first, int last, int s,
-                         std::uint16_t pat, bool separate) {
+template <Combine Op, int N>
+[[gnu::always_inline]] inline void ShiftedWordsForward(std::uint8_t* row, const std::uint8_t* src, int base, int first,
+                                                       int last, int s, std::uint16_t pat, bool separate) {
     int i = first;
-    for (; i + 8 <= last; i += 8) ShiftBlock<Op, 8>(row, src, base, i, s, pat);
-    if (Op == Combine::Copy && separate && i < last && last - first >= 8) {
+    for (; i + N <= last; i += N) ShiftBlock<Op, N>(row, src, base, i, s, pat);
+    if (Op == Combine::Copy && separate && i < last && last - first >= N) {
         // The rest as a block that ends at `last`: the words it copies again come
         // out the same, as the source is memory of its own.
-        return ShiftBlock<Op, 8>(row, src, base, last - 8, s, pat);
+        return ShiftBlock<Op, N>(row, src, base, last - N, s, pat);
     }
+    if constexpr (N == 16)
+        if (i + 8 <= last) ShiftBlock<Op, 8>(row, src, base, i, s, pat), i += 8;
     if (i + 4 <= last) ShiftBlock<Op, 4>(row, src, base, i, s, pat), i += 4;
     for (; i < last; ++i) ShiftWord<Op>(row, src, base, i, s, pat);
 }
 
 // The same from the right, for a source left of the destination in the same row.
-template <Combine Op>
-void ShiftedWordsLeftward(std::uint8_t* row, const std::uint8_t* src, int base, int first, int last, int s,
-                          std::uint16_t pat) {
+template <Combine Op, int N>
+[[gnu::always_inline]] inline void ShiftedWordsLeftward(std::uint8_t* row, const std::uint8_t* src, int base, int first,
+                                                        int last, int s, std::uint16_t pat) {
     int i = last;
-    for (; i - 8 >= first; i -= 8) ShiftBlock<Op, 8>(row, src, base, i - 8, s, pat);
+    for (; i - N >= first; i -= N) ShiftBlock<Op, N>(row, src, base, i - N, s, pat);
+    if constexpr (N == 16)
+        if (i - 8 >= first) i -= 8, ShiftBlock<Op, 8>(row, src, base, i, s, pat);
     if (i - 4 >= first) i -= 4, ShiftBlock<Op, 4>(row, src, base, i, s, pat);
     for (--i; i >= first; --i) ShiftWord<Op>(row, src, base, i, s, pat);
+}
+
+template <Combine Op, int N>
+[[gnu::always_inline]] inline void ShiftedWords(std::uint8_t* row, const std::uint8_t* src, int base, int first,
+                                                int last, int s, std::uint16_t pat, bool backward, bool separate) {
+    if (backward)
+        ShiftedWordsLeftward<Op, N>(row, src, base, first, last, s, pat);
+    else
+        ShiftedWordsForward<Op, N>(row, src, base, first, last, s, pat, separate);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+template <Combine Op>
+__attribute__((target("avx2"))) void ShiftedWordsAvx2(std::uint8_t* row, const std::uint8_t* src, int base, int first,
+                                                      int last, int s, std::uint16_t pat, bool backward,
+                                                      bool separate) {
+    ShiftedWords<Op, 16>(row, src, base, first, last, s, pat, backward, separate);
+}
+
+bool HasAvx2() {
+    static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return has;
+}
+#endif
+
+// Destination words [first, last) of a shifted copy, from the right if
+// `backward`; in blocks of sixteen where the CPU has them and `wide` allows,
+// which give the same words as blocks of eight.
+template <Combine Op>
+void ShiftedRun(std::uint8_t* row, const std::uint8_t* src, int base, int first, int last, int s, std::uint16_t pat,
+                bool backward, bool separate, bool wide) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (wide && last - first >= 16 && HasAvx2())
+        return ShiftedWordsAvx2<Op>(row, src, base, first, last, s, pat, backward, separate);
+#endif
+    ShiftedWords<Op, 8>(row, src, base, first, last, s, pat, backward, separate);
 }
 
 // The two source words of an edge word, the same in every row: where they lie in
@@ -267,6 +318,48 @@ struct EdgeWords {
     }
 };
 
+// Keeps the pixels of *p outside `mask` as they were in `old`.
+inline void Restore(std::uint8_t* p, std::uint16_t old, std::uint16_t mask) {
+    Store(p, static_cast<std::uint16_t>((Load(p) & mask) | (old & ~mask)));
+}
+
+// Rows that span every word of the target's rows, with source rows as far apart
+// as the target's: the words from the first row's second word to the last row's
+// last but one are one run across the row ends, as the source word of every
+// destination word lies the same distance away. Only the box's pixels of the
+// row-end words inside the run need a source in the same row, and they have one;
+// their other pixels are put back afterwards, so per row what is left is two
+// words. Up to kBand rows at a time, bands in the order the run goes.
+template <Combine Op>
+void ShiftedBands(const Job& j, const Words& w, const EdgeWords& first, const EdgeWords& last, int base, int s) {
+    constexpr int kBand = 64;
+    const int rowBytes = j.target->rowBytes, rowWords = rowBytes / 2;
+    // A source before the destination in the same memory is read from the end.
+    const bool backward = j.upward || j.leftward;
+    const int bands = (j.box.height + kBand - 1) / kBand;
+    for (int k = 0; k < bands; ++k) {
+        const int band = backward ? bands - 1 - k : k;
+        const int y = j.box.y + band * kBand, rows = std::min(kBand, j.box.Bottom() - y);
+        std::uint8_t* row = j.target->bits + static_cast<std::ptrdiff_t>(y) * rowBytes;
+        const std::uint8_t* src = j.bits->bits + static_cast<std::ptrdiff_t>(y + j.delta.y) * rowBytes;
+        const std::uint16_t head = first.Fetch(src, s);
+        const std::uint16_t tail = last.Fetch(src + static_cast<std::ptrdiff_t>(rows - 1) * rowBytes, s);
+        std::uint16_t ends[2 * kBand];
+        for (int r = 0; r + 1 < rows; ++r) {
+            ends[2 * r] = Load(row + r * rowBytes + 2 * w.last);
+            ends[2 * r + 1] = Load(row + (r + 1) * rowBytes + 2 * w.first);
+        }
+        const int end = (rows - 1) * rowWords + w.last;
+        ShiftedRun<Op>(row, src, base, w.first + 1, end, s, 0xffff, backward, j.separate, j.wide);
+        for (int r = 0; r + 1 < rows; ++r) {
+            Restore(row + r * rowBytes + 2 * w.last, ends[2 * r], w.lastMask);
+            Restore(row + (r + 1) * rowBytes + 2 * w.first, ends[2 * r + 1], w.firstMask);
+        }
+        Put<Op>(row + 2 * w.first, head, w.firstMask);
+        Put<Op>(row + static_cast<std::ptrdiff_t>(rows - 1) * rowBytes + 2 * w.last, tail, w.lastMask);
+    }
+}
+
 // Any other alignment: each destination word is a funnel shift of two source
 // words. Only the edge words can reach outside the source row.
 template <Combine Op>
@@ -276,6 +369,9 @@ void ShiftedRows(const Job& j) {
     const int base = j.delta.x >> 4;
     const int s = j.delta.x & 15;
     const EdgeWords first(w.first, base, words), last(w.last, base, words);
+    if (j.pattern == nullptr && w.first == 0 && w.last == j.target->rowBytes / 2 - 1 && w.last > w.first &&
+        j.bits->rowBytes == j.target->rowBytes)
+        return ShiftedBands<Op>(j, w, first, last, base, s);
     for (int k = 0; k < j.box.height; ++k) {
         const int y = j.upward ? j.box.Bottom() - 1 - k : j.box.y + k;
         std::uint8_t* row = j.target->bits + static_cast<std::ptrdiff_t>(y) * j.target->rowBytes;
@@ -289,11 +385,11 @@ void ShiftedRows(const Job& j) {
         const std::uint16_t tail = last.Fetch(src, s) & pat;
         if (j.leftward) {
             Put<Op>(row + 2 * w.last, tail, w.lastMask);
-            ShiftedWordsLeftward<Op>(row, src, base, w.first + 1, w.last, s, pat);
+            ShiftedRun<Op>(row, src, base, w.first + 1, w.last, s, pat, true, false, j.wide);
             Put<Op>(row + 2 * w.first, head, w.firstMask);
         } else {
             Put<Op>(row + 2 * w.first, head, w.firstMask);
-            ShiftedWordsForward<Op>(row, src, base, w.first + 1, w.last, s, pat, j.separate);
+            ShiftedRun<Op>(row, src, base, w.first + 1, w.last, s, pat, false, j.separate, j.wide);
             Put<Op>(row + 2 * w.last, tail, w.lastMask);
         }
     }
@@ -321,7 +417,8 @@ void Blit(const BitmapView& target, Box box, Box clip, const Source& source, Com
     if (source.bits) b = Intersect(b, source.bits->Bounds().Moved(-delta.x, -delta.y));
     if (b.Empty()) return;
 
-    Job j{&target, b, source.bits, delta, source.pattern, source.patternOrigin, false, false, true};
+    Job j{&target, b,    source.bits,         delta, source.pattern, source.patternOrigin, false,
+          false,   true, paths == Paths::Fast};
     BitmapView copy;
     std::vector<std::uint8_t> scratch;
     if (source.bits && Overlaps(target, *source.bits)) {

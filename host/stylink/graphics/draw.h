@@ -86,9 +86,10 @@ struct Source {
 };
 
 // Which implementation Blit may use. The fast paths (aligned word rows, solid and
-// pattern fills) give the same pixels as the general path; tests force the
-// general path to compare the two.
-enum class Paths : std::uint8_t { Fast, GeneralOnly };
+// pattern fills, shifted copies, with vector instructions as wide as the CPU has)
+// give the same pixels as the general path; tests force the general path, and
+// the fast paths without the wider instructions some CPUs lack, to compare them.
+enum class Paths : std::uint8_t { Fast, Narrow, GeneralOnly };
 
 // Combines `source` into `target` over `box` (target pixel coordinates), clipped
 // to `clip`, to the target's size and to the source bitmap's size. Source and

@@ -79,11 +79,15 @@ struct Case {
     Combine op;
 };
 
-Case RandomCase(std::mt19937& rng) {
+// Any box and source; or, for `wholeRows`, copies over whole rows of the target,
+// often tall, from sources with rows as long, shifted by a few pixels as a
+// scroll is: the shifted path takes the inner words of such rows as one run.
+Case RandomCase(std::mt19937& rng, bool wholeRows) {
     auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     Case c;
     // Wide enough now and then for rows of several whole blocks of the shifted path.
-    const int width = in(1, in(0, 3) == 0 ? 320 : 80), height = in(1, 12);
+    const int width = in(1, in(0, 3) == 0 ? 320 : 80);
+    const int tall = wholeRows && in(0, 2) == 0 ? 150 : 12, height = in(1, tall);
     c.target = {nullptr, BitmapView::RowBytesFor(width) + 2 * in(0, 1), width, height};
     c.memory.resize(static_cast<std::size_t>(c.target.rowBytes) * height + 64);
     for (auto& b : c.memory) b = static_cast<std::uint8_t>(rng());
@@ -91,8 +95,8 @@ Case RandomCase(std::mt19937& rng) {
 
     c.kind = static_cast<SourceKind>(in(0, 3));
     if (c.kind == SourceKind::Other) {
-        const int w = in(1, 320), h = in(1, 12);
-        c.source = {nullptr, BitmapView::RowBytesFor(w), w, h};
+        const int w = wholeRows ? in(1, 8 * c.target.rowBytes) : in(1, 320), h = in(1, tall);
+        c.source = {nullptr, wholeRows ? c.target.rowBytes : BitmapView::RowBytesFor(w), w, h};
         c.other.resize(static_cast<std::size_t>(c.source.rowBytes) * h);
         for (auto& b : c.other) b = static_cast<std::uint8_t>(rng());
         c.source.bits = c.other.data();
@@ -108,6 +112,11 @@ Case RandomCase(std::mt19937& rng) {
     c.clip = in(0, 2) == 0 ? Box{-100, -100, 400, 400} : Box{in(-4, width), in(-4, height), in(0, width + 10), in(0, 14)};
     c.at = {in(-20, 320), in(-4, 12)};
     if (in(0, 2) == 0) c.at.x = c.box.x + 16 * in(-2, 2);  // word-aligned copies
+    if (wholeRows) {
+        c.box = {in(-3, 0), in(-4, 2), width + in(0, 20), height + in(-2, 4)};
+        c.clip = {-100, -100, 400, 400};
+        c.at = {c.box.x + in(-17, 17), c.box.y + in(-4, 4)};
+    }
     if (c.kind == SourceKind::Same && in(0, 1) == 0) c.at.y = c.box.y;  // along the same rows
     c.patterned = in(0, 1) == 1;
     for (auto& r : c.pattern.rows) r = static_cast<std::uint8_t>(rng());
@@ -116,37 +125,49 @@ Case RandomCase(std::mt19937& rng) {
     return c;
 }
 
+// Blit of `base` on every path against the reference; false after a difference.
+bool MatchesTheReference(const Case& base, int n) {
+    for (Paths paths : {Paths::Fast, Paths::Narrow, Paths::GeneralOnly}) {
+        Case actual = base, expected = base;
+        for (Case* c : {&actual, &expected}) {
+            c->target.bits = c->memory.data();
+            if (c->kind == SourceKind::Other) c->source.bits = c->other.data();
+            if (c->kind == SourceKind::Same) c->source = c->target;
+            if (c->kind == SourceKind::SameBytesOtherLayout)
+                c->source.bits = c->memory.data() + (base.source.bits - base.memory.data());
+        }
+        std::vector<std::uint8_t> before = expected.kind == SourceKind::Other ? expected.other : expected.memory;
+        BitmapView frozen = expected.source;
+        if (expected.kind == SourceKind::Other)
+            frozen.bits = before.data();
+        else if (expected.kind != SourceKind::None)
+            frozen.bits = before.data() + (expected.source.bits - expected.memory.data());
+        const auto source = [](const Case& c) {
+            return Source{c.kind == SourceKind::None ? nullptr : &c.source, c.at, c.patterned ? &c.pattern : nullptr,
+                          c.patternOrigin};
+        };
+        Reference(expected.target, expected.box, expected.clip, source(expected), expected.op, &frozen);
+        Blit(actual.target, actual.box, actual.clip, source(actual), actual.op, paths);
+        EXPECT_EQ(actual.memory, expected.memory)
+            << "case " << n << " paths " << static_cast<int>(paths) << " kind " << static_cast<int>(base.kind) << " op "
+            << static_cast<int>(base.op) << " box " << base.box.x << "," << base.box.y << " " << base.box.width << "x"
+            << base.box.height << " at " << base.at.x << "," << base.at.y;
+        if (actual.memory != expected.memory) return false;
+    }
+    return true;
+}
+
 TEST(Blit, EveryPathMatchesThePixelReference) {
     std::mt19937 rng(20261222);
     for (int n = 0; n < 30000; ++n) {
-        const Case base = RandomCase(rng);
-        for (Paths paths : {Paths::Fast, Paths::GeneralOnly}) {
-            Case actual = base, expected = base;
-            for (Case* c : {&actual, &expected}) {
-                c->target.bits = c->memory.data();
-                if (c->kind == SourceKind::Other) c->source.bits = c->other.data();
-                if (c->kind == SourceKind::Same) c->source = c->target;
-                if (c->kind == SourceKind::SameBytesOtherLayout)
-                    c->source.bits = c->memory.data() + (base.source.bits - base.memory.data());
-            }
-            std::vector<std::uint8_t> before = expected.kind == SourceKind::Other ? expected.other : expected.memory;
-            BitmapView frozen = expected.source;
-            if (expected.kind == SourceKind::Other)
-                frozen.bits = before.data();
-            else if (expected.kind != SourceKind::None)
-                frozen.bits = before.data() + (expected.source.bits - expected.memory.data());
-            const auto source = [](const Case& c) {
-                return Source{c.kind == SourceKind::None ? nullptr : &c.source, c.at,
-                              c.patterned ? &c.pattern : nullptr, c.patternOrigin};
-            };
-            Reference(expected.target, expected.box, expected.clip, source(expected), expected.op, &frozen);
-            Blit(actual.target, actual.box, actual.clip, source(actual), actual.op, paths);
-            ASSERT_EQ(actual.memory, expected.memory)
-                << "case " << n << (paths == Paths::Fast ? " fast" : " general") << " kind "
-                << static_cast<int>(base.kind) << " op " << static_cast<int>(base.op) << " box " << base.box.x
-                << "," << base.box.y << " " << base.box.width << "x" << base.box.height << " at " << base.at.x
-                << "," << base.at.y;
-        }
+        if (!MatchesTheReference(RandomCase(rng, false), n)) return;
+    }
+}
+
+TEST(Blit, ShiftedWholeRowsMatchThePixelReference) {
+    std::mt19937 rng(16);
+    for (int n = 0; n < 3000; ++n) {
+        if (!MatchesTheReference(RandomCase(rng, true), n)) return;
     }
 }
 
