@@ -5,14 +5,14 @@
 
 #include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "host/display/display.h"
 #include "tests/host/display/boxes.h"
+#include "tests/support/files.h"
 #include "tests/support/pbm.h"
 #include "tests/support/run.h"
+
 #include "tests/host/display/xvfb.h"  // last: Xlib's macros would upset the headers above
 
 namespace {
@@ -278,21 +278,19 @@ TEST_F(SdlWindow, ClosingTheWindowEndsTheProgramAsExitDoes) {
         waitpid(pid, &status, 0);
         FAIL() << (window ? "the program did not end when its window was closed" : "no window titled Velumark");
     }
-    std::ifstream in(errPath);
-    std::stringstream err;
-    err << in.rdbuf();
-    ASSERT_TRUE(WIFEXITED(status)) << err.str();
+    const std::string err = test::ReadFile(errPath);
+    ASSERT_TRUE(WIFEXITED(status)) << err;
 
-    const auto boxes = test::BoxesIn(err.str());
+    const auto boxes = test::BoxesIn(err);
     if (boxes.empty()) {
-        EXPECT_EQ(WEXITSTATUS(status), 0) << err.str();
+        EXPECT_EQ(WEXITSTATUS(status), 0) << err;
         return;
     }
-    ASSERT_EQ(boxes.size(), 1u) << err.str();
-    EXPECT_EQ(boxes[0].button, 2) << err.str();
+    ASSERT_EQ(boxes.size(), 1u) << err;
+    EXPECT_EQ(boxes[0].button, 2) << err;
     const auto code = test::ReportedCode(boxes[0].text);
-    ASSERT_TRUE(code) << err.str();
-    EXPECT_EQ(WEXITSTATUS(status), *code & 0xFF) << err.str();
+    ASSERT_TRUE(code) << err;
+    EXPECT_EQ(WEXITSTATUS(status), *code & 0xFF) << err;
 }
 
 }  // namespace
