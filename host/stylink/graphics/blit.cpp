@@ -14,15 +14,6 @@
 
 namespace stylink::gfx {
 
-Box Intersect(Box a, Box b) {
-    const int x0 = std::max(a.x, b.x);
-    const int y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.Right(), b.Right());
-    const int y1 = std::min(a.Bottom(), b.Bottom());
-    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 namespace {
 
 // Words are little-endian in memory whatever the host; on a little-endian host

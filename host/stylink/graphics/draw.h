@@ -8,6 +8,7 @@
 // bit 15, 1 = black, `rowBytes` apart.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -42,7 +43,15 @@ struct Box {
 };
 
 // The common part of two boxes; empty (width or height 0) when they do not meet.
-Box Intersect(Box a, Box b);
+// Inline: every drawing call clips its boxes several times.
+inline Box Intersect(Box a, Box b) {
+    const int x0 = std::max(a.x, b.x);
+    const int y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.Right(), b.Right());
+    const int y1 = std::min(a.Bottom(), b.Bottom());
+    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 // Plain 1-bit pixel memory: a port's, a bitmap's, or a font's glyph strip. The
 // view does not own the bytes.
@@ -100,6 +109,37 @@ void Blit(const BitmapView& target, Box box, Box clip, const Source& source, Com
 
 class UprightCopy;
 
+// The boxes a surface may draw in: nearly always one or a few (a port, less the
+// windows in front of it), so the first few live in place and resolving a port
+// for one line or pixel takes nothing from the heap.
+class Boxes {
+public:
+    void push_back(const Box& box) {
+        if (count_ < kInPlace) {
+            inPlace_[count_] = box;
+        } else {
+            if (count_ == kInPlace) heap_.assign(inPlace_.begin(), inPlace_.end());
+            heap_.push_back(box);
+        }
+        ++count_;
+    }
+    void clear() {
+        count_ = 0;
+        heap_.clear();
+    }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const Box* begin() const { return count_ > kInPlace ? heap_.data() : inPlace_.data(); }
+    const Box* end() const { return begin() + count_; }
+    const Box& operator[](std::size_t i) const { return begin()[i]; }
+
+private:
+    static constexpr std::size_t kInPlace = 4;
+    std::array<Box, kInPlace> inPlace_{};
+    std::vector<Box> heap_;  // all of them, once there are more than kInPlace
+    std::size_t count_ = 0;
+};
+
 // A port resolved for drawing. `memory` is the port's pixel memory (the screen's
 // for a window); `origin` is where the port's (0, 0) lies in it; `visible` are the
 // boxes of memory that drawing may change: the port's clip and bounds and, for a
@@ -111,7 +151,7 @@ struct Surface {
     BitmapView memory;
     Point origin;
     Box bounds;  // local: 0, 0, width, height
-    std::vector<Box> visible;
+    Boxes visible;
     bool onScreen = false;
     std::shared_ptr<UprightCopy> upright;
 };

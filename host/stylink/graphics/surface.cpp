@@ -17,8 +17,8 @@ namespace stylink::gfx {
 namespace {
 
 // `boxes` less `cut`: each box that meets it leaves up to four pieces.
-void Subtract(std::vector<Box>& boxes, Box cut) {
-    std::vector<Box> out;
+void Subtract(Boxes& boxes, Box cut) {
+    Boxes out;
     for (const Box& b : boxes) {
         const Box c = Intersect(b, cut);
         if (c.Empty()) {
