@@ -120,12 +120,19 @@ TEST(MenuCommands, ClosingTheWindowAsksBeforeTheChangesAreLost) {
         {"over a report", kClearView + "key Alt-S\nclose\nkey Esc\nclose\n" + kDiscardOk,
          "\"Error 3: Handling menu events\" [CONTINUE|EXIT] -> 1"},
         {"over the question", kClearView + "key Alt-X\nclose\n" + kDiscardOk, "[CANCEL|OK] -> 1"},
+        {"over a printer fault", kClearView + Choose(kFileX, 4) + "close\nkey Enter\nkey Esc\nclose\n" + kDiscardOk,
+         "\"Printer not selected\" [Continue|Cancel] -> 2"},
     };
     for (const auto& c : cases) {
         test::TempDir dir;
-        const auto r = test::RunVelumark({.script = c.script, .args = {"C:NOWHERE\\X.PCX"}, .cwd = dir.path()});
+        const std::string printer = "sim:" + (dir.path() / "printed").string() + ",offline@100/1000";
+        const auto r = test::RunVelumark({.script = c.script,
+                                          .args = {"C:NOWHERE\\X.PCX"},
+                                          .env = {{"STYLINK_LPT1", printer}},
+                                          .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << c.what << "\n" << r.err;
         EXPECT_NE(r.err.find(c.answered), std::string::npos) << c.what << "\n" << r.err;
+        EXPECT_EQ(Count(r.err, kDiscardBox), 2) << c.what << ": each close asks\n" << r.err;
         EXPECT_EQ(Count(r.err, std::string(kDiscardBox) + " -> 2"), 1) << c.what << ": left only by OK\n" << r.err;
     }
 }
