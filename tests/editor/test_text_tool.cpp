@@ -18,6 +18,7 @@
 #include "tests/editor/tool_session.h"
 #include "tests/editor/window_input.h"
 #include "tests/support/editor.h"
+#include "tests/support/places.h"
 
 namespace {
 
@@ -264,6 +265,18 @@ TEST(TextTool, ABackspaceAfterACommitLeavesTheCommittedCharacters) {
                   0)
             << c.what;
     }
+}
+
+// A backspace measures in the font in force. After Set Font the characters typed
+// before it stay whole: no backspace takes part of them back.
+TEST(TextTool, ABackspaceAfterSetFontLeavesTheCharactersTypedBefore) {
+    using namespace test::places;
+    const std::string fixed20 = Tap(kFileListX, ListItemY(2));  // "..", fixed10.fnt, fixed20.fnt
+    const auto shots = test::RunTools("tap 18 97\ntap 150 150\ntype WWWW\nSHOT\n" + Choose(kFileX, kSetFontItem) +
+                                      fixed20 + fixed20 + "key Backspace\nkey Backspace\nSHOT\n");
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_GT(shots[0].CountBlack(150, 150, 100, 40), 20);
+    EXPECT_EQ(test::Differing(shots[0], shots[1], test::kViewX, test::kViewY, test::kViewWidth, test::kViewHeight), 0);
 }
 
 }  // namespace

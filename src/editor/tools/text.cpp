@@ -105,4 +105,7 @@ void SetTextFont(void* font) {
         SetFont(previousFont);
     }
     editor.textFont = font;
+    // The characters typed so far were measured in the old font, and a backspace
+    // measures in the new one: it would take back cells that are not theirs.
+    editor.textCount = 0;
 }
