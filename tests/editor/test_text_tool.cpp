@@ -245,8 +245,8 @@ TEST(TextTool, TheTextEntersThePictureAtTheNextAction) {
     EXPECT_EQ(test::DifferingOutsideView(typed, shots[2]), 0);
 }
 
-// Whatever commits the typed text (Save, a dialog) makes it the picture's: a backspace then leaves it, and what is typed
-// next goes on beside it, never over it.
+// Whatever commits the typed text (Save, a dialog) makes it the picture's: a backspace then leaves it, and what is
+// typed next goes on beside it, never over it.
 TEST(TextTool, ABackspaceAfterACommitLeavesTheCommittedCharacters) {
     const std::string place = "tap 18 97\ntap 150 150\n";
     const auto expected = test::RunTools(place + "type Hio\nSHOT\n");
@@ -260,9 +260,8 @@ TEST(TextTool, ABackspaceAfterACommitLeavesTheCommittedCharacters) {
     for (const auto& c : cases) {
         const auto shots = test::RunTools(place + "type Hi\n" + c.commit + "key Backspace\ntype o\nSHOT\n");
         ASSERT_EQ(shots.size(), 1u) << c.what;
-        EXPECT_EQ(test::Differing(shots[0], expected[0], test::kViewX, test::kViewY, test::kViewWidth,
-                                  test::kViewHeight),
-                  0)
+        EXPECT_EQ(
+            test::Differing(shots[0], expected[0], test::kViewX, test::kViewY, test::kViewWidth, test::kViewHeight), 0)
             << c.what;
     }
 }

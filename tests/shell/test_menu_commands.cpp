@@ -126,10 +126,8 @@ TEST(MenuCommands, ClosingTheWindowAsksBeforeTheChangesAreLost) {
     for (const auto& c : cases) {
         test::TempDir dir;
         const std::string printer = "sim:" + (dir.path() / "printed").string() + ",offline@100/1000";
-        const auto r = test::RunVelumark({.script = c.script,
-                                          .args = {"C:NOWHERE\\X.PCX"},
-                                          .env = {{"STYLINK_LPT1", printer}},
-                                          .cwd = dir.path()});
+        const auto r = test::RunVelumark(
+            {.script = c.script, .args = {"C:NOWHERE\\X.PCX"}, .env = {{"STYLINK_LPT1", printer}}, .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << c.what << "\n" << r.err;
         EXPECT_NE(r.err.find(c.answered), std::string::npos) << c.what << "\n" << r.err;
         EXPECT_EQ(Count(r.err, kDiscardBox), 2) << c.what << ": each close asks\n" << r.err;
