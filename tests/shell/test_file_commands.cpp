@@ -50,6 +50,26 @@ TEST(FileCommands, SaveAsWritesThePictureUnderTheChosenNameAndShowsIt) {
     EXPECT_EQ(test::DiffersFromNoise(*b, kViewX, kViewY, 0, 0, 200, 150), 0) << "the dialog is gone from the view";
 }
 
+// A typed name with a wildcard is a filter, never the name saved under: the
+// dialog stays, its list filtered (and in the folder the name gives), for a name.
+TEST(FileCommands, AWildcardTypedAsTheNameFiltersTheList) {
+    const struct {
+        const char* typed;
+        const char* folder;  // where COPY.PCX, typed next, is saved
+    } cases[] = {{"*.TXT", ""}, {"SUB\\*.PCX", "SUB"}};
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        std::filesystem::create_directory(dir.path() / "SUB");
+        const auto r = test::RunVelumark(
+            {.script = "drag 100 100 150 120\n" + Choose(kFileX, kSaveAsItem) + "type " + c.typed + "\nkey Enter\n" +
+                       TypeInto(kFileNameX, kFileNameY, "COPY.PCX") + "key Enter\nkey Alt-X\n",
+             .cwd = dir.path()});
+        EXPECT_EQ(r.status, 0) << c.typed << "\n" << r.err;
+        EXPECT_EQ(r.err.find("box"), std::string::npos) << c.typed << "\n" << r.err;
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / c.folder / "copy.pcx")) << c.typed;
+    }
+}
+
 TEST(FileCommands, ACancelledSaveAsWritesNothingAndKeepsTheTitle) {
     const std::string cancels[] = {"key Esc\n", Tap(kFileCancelX, kFileCancelY)};
     for (const std::string& cancel : cancels) {

@@ -62,6 +62,18 @@ bool Choose(const char* directory, const char* name) {
     return true;
 }
 
+// A typed name with a wildcard names no file: it is taken as the filter, as if
+// typed there and applied, so that no OK hands on a path nothing can be saved as.
+bool TakeAsFilter(const char* name) {
+    if (std::strpbrk(name, "*?") == nullptr) return false;
+    u16 error = 0;
+    u8* filter = Field(kFilterField);
+    SetFieldText(filter, name, -1, &error);
+    DrawField(filter);
+    ApplyFilter();
+    return true;
+}
+
 }  // namespace
 
 u8 TakeTypedName() {
@@ -77,6 +89,7 @@ u8 TakeTypedName() {
             MessageOk("Path not found");
             return 0;
         }
+        if (TakeAsFilter(text)) return 0;
         return Choose(here, text) ? 1 : 0;
     }
 
@@ -118,8 +131,9 @@ u8 TakeTypedName() {
         }
         name = at + 1;
     }
-    if (name[0] == 0) {
+    if (name[0] == 0 || std::strpbrk(name, "*?") != nullptr) {
         Enter(path);
+        TakeAsFilter(name);
         return 0;
     }
     return Choose(path, name) ? 1 : 0;
