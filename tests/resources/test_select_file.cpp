@@ -222,7 +222,9 @@ TEST(SelectFile, TypedNamesWithPlacesOfTheirOwnAreResolved) {
     };
     for (const Case& c : cases) {
         test::TestDrives drives;
+        // The places named are there: a typed name into a folder that is not is refused.
         std::filesystem::create_directories(drives.c() / "pics" / "sub");
+        std::filesystem::create_directories(drives.c() / "other");
         const Outcome o = RunDialog(std::string("type ") + c.typed + "\nkey Enter\n", "C:\\PICS\\A.PCX");
         EXPECT_EQ(o.chosen, c.chosen) << c.typed;
         EXPECT_EQ(o.result, c.result) << c.typed;

@@ -50,22 +50,31 @@ TEST(FileCommands, SaveAsWritesThePictureUnderTheChosenNameAndShowsIt) {
     EXPECT_EQ(test::DiffersFromNoise(*b, kViewX, kViewY, 0, 0, 200, 150), 0) << "the dialog is gone from the view";
 }
 
-// A typed name with a wildcard is a filter, never the name saved under: the
-// dialog stays, its list filtered (and in the folder the name gives), for a name.
-TEST(FileCommands, AWildcardTypedAsTheNameFiltersTheList) {
+// A typed name that no save could go to is never handed on as the picture's
+// name: the dialog stays, a wildcard filtering its list (in the folder the name
+// gives), a folder that is not there refused.
+TEST(FileCommands, ATypedNameNoFileCanHaveKeepsTheDialog) {
     const struct {
         const char* typed;
-        const char* folder;  // where COPY.PCX, typed next, is saved
-    } cases[] = {{"*.TXT", ""}, {"SUB\\*.PCX", "SUB"}};
+        const char* folder;   // where COPY.PCX, typed next, is saved
+        const char* refused;  // the box the name gives
+    } cases[] = {
+        {"*.TXT", "", nullptr},
+        {"SUB\\*.PCX", "SUB", nullptr},
+        {"NOPE\\X.PCX", "", "Path not found"},
+    };
     for (const auto& c : cases) {
         test::TempDir dir;
         std::filesystem::create_directory(dir.path() / "SUB");
+        const std::string answer = c.refused != nullptr ? "key Enter\n" : "";
         const auto r = test::RunVelumark(
             {.script = "drag 100 100 150 120\n" + Choose(kFileX, kSaveAsItem) + "type " + c.typed + "\nkey Enter\n" +
-                       TypeInto(kFileNameX, kFileNameY, "COPY.PCX") + "key Enter\nkey Alt-X\n",
+                       answer + TypeInto(kFileNameX, kFileNameY, "COPY.PCX") + "key Enter\nkey Alt-X\n",
              .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << c.typed << "\n" << r.err;
-        EXPECT_EQ(r.err.find("box"), std::string::npos) << c.typed << "\n" << r.err;
+        const std::string boxes =
+            c.refused != nullptr ? std::string("stylink: box \"") + c.refused + "\" [Ok] -> 1\n" : std::string();
+        EXPECT_EQ(r.err, boxes) << c.typed;
         EXPECT_TRUE(std::filesystem::exists(dir.path() / c.folder / "copy.pcx")) << c.typed;
     }
 }

@@ -69,8 +69,9 @@ void ApplyFilter();
 // Takes the File: field's text as the choice (chosenPath): 1 when it names a
 // file. A name with a drive or directory of its own is resolved against the
 // current directory, never above a drive's root; one that names only a
-// directory is entered instead. A path that would not fit 80 bytes is refused
-// with "Path not found".
+// directory is entered instead. A path that would not fit 80 bytes and a
+// directory that is not there are refused with "Path not found"; a name with a
+// wildcard is applied as the filter.
 u8 TakeTypedName();
 
 void MessageOk(const char* text);

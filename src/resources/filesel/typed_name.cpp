@@ -4,6 +4,7 @@
 #include <span>
 
 #include "host/dos/directories.h"
+#include "host/dos/directory.h"
 #include "src/platform/fields.h"
 #include "src/resources/filesel/filesel.h"
 
@@ -48,11 +49,14 @@ void Enter(const char* path) {
     FillDriveList();
 }
 
-// directory, one backslash, name; false when that does not fit.
+// directory, one backslash, name; false when that does not fit, or when the
+// directory is not there: every save to it would fail.
 bool Choose(const char* directory, const char* name) {
     const std::size_t length = std::strlen(directory);
     const bool separate = length == 0 || directory[length - 1] != '\\';
-    if (length + (separate ? 1 : 0) + std::strlen(name) + 1 > kPathBuffer) {
+    u16 attributes = 0;
+    if (length + (separate ? 1 : 0) + std::strlen(name) + 1 > kPathBuffer ||
+        dos::GetFileAttributes(directory, &attributes) != 0 || (attributes & dos::kAttrDirectory) == 0) {
         MessageOk("Path not found");
         return false;
     }
