@@ -14,25 +14,12 @@
 #pragma once
 
 #include "host/dos/bytes.h"
+#include "src/platform/record_fields.h"
 #include "src/platform/types.h"
 
 using Bitmap = u8;
 
-inline constexpr u16 kBitmapMagic = 0x4942;
-inline constexpr u16 kBitmapHeaderSize = 16;
-inline constexpr u32 kMaxBitmapData = 65518;  // the block stays within 65535 bytes
 inline constexpr u16 kErrBitmapSize = 9012;
-
-namespace bitmap_header {
-inline constexpr std::size_t kMagic = 0;
-inline constexpr std::size_t kHeaderSize = 2;
-inline constexpr std::size_t kWidth = 4;
-inline constexpr std::size_t kHeight = 6;
-inline constexpr std::size_t kDataSize = 8;
-inline constexpr std::size_t kOrientation = 10;
-inline constexpr std::size_t kCompression = 11;
-inline constexpr std::size_t kOne = 12;  // always 1
-}  // namespace bitmap_header
 
 inline u16 BitmapWidth(const Bitmap* b) { return dos::Peek16(b, bitmap_header::kWidth); }
 inline u16 BitmapHeight(const Bitmap* b) { return dos::Peek16(b, bitmap_header::kHeight); }

@@ -64,3 +64,21 @@ inline constexpr std::size_t kBytes = 16;
 inline constexpr std::size_t kRect = 0;  // window coordinates
 inline constexpr std::size_t kId = 8;
 }  // namespace list_record
+
+// Program Bitmaps (src/image/bitmap.h says what they hold): the 16-byte header in
+// front of the stored rows. The platform reads it to turn a Bitmap and to draw
+// into a port over one.
+namespace bitmap_header {
+inline constexpr std::size_t kMagic = 0;
+inline constexpr std::size_t kHeaderSize = 2;
+inline constexpr std::size_t kWidth = 4;
+inline constexpr std::size_t kHeight = 6;
+inline constexpr std::size_t kDataSize = 8;
+inline constexpr std::size_t kOrientation = 10;
+inline constexpr std::size_t kCompression = 11;
+inline constexpr std::size_t kOne = 12;  // always 1
+}  // namespace bitmap_header
+
+inline constexpr std::uint16_t kBitmapMagic = 0x4942;  // "BI"
+inline constexpr std::uint16_t kBitmapHeaderSize = 16;
+inline constexpr std::uint32_t kMaxBitmapData = 65518;  // the block stays within 65535 bytes

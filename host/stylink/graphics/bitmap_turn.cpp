@@ -11,14 +11,11 @@
 #include "host/stylink/graphics/turned_bitmap.h"
 #include "host/stylink/optable.h"
 #include "host/stylink/platform.h"
+#include "src/platform/record_fields.h"
 
 namespace stylink {
 
 namespace {
-
-constexpr std::uint16_t kBitmapMagic = 0x4942;
-constexpr std::uint32_t kHeaderBytes = 16;
-constexpr std::uint32_t kMaxDataBytes = 65518;
 
 // The layout of the Bitmap a program pointer names, when it is one: a live block
 // holding an uncompressed "BI" header and all its stored rows.
@@ -26,14 +23,8 @@ std::optional<gfx::TurnedLayout> BitmapLayout(const std::uint8_t* bitmap) {
     if (bitmap == nullptr || !dos::IsFarMemory(bitmap)) return std::nullopt;
     const dos::Segment segment = dos::SegmentOf(bitmap);
     dos::Arena& arena = dos::Current().Memory();
-    if (segment == 0 || !arena.IsBlock(segment) || arena.BlockBytes(segment) < kHeaderBytes) return std::nullopt;
-    const gfx::TurnedLayout layout{dos::Peek16(bitmap, 4), dos::Peek16(bitmap, 6), bitmap[10]};
-    if (dos::Peek16(bitmap, 0) != kBitmapMagic || dos::Peek16(bitmap, 2) != kHeaderBytes || bitmap[11] != 0 ||
-        layout.width == 0 || layout.height == 0 || layout.orientation > 3)
-        return std::nullopt;
-    const std::uint32_t data = layout.DataBytes();
-    if (dos::Peek16(bitmap, 8) < data || arena.BlockBytes(segment) < kHeaderBytes + data) return std::nullopt;
-    return layout;
+    if (segment == 0 || !arena.IsBlock(segment)) return std::nullopt;
+    return gfx::BitmapHeaderLayout(bitmap, arena.BlockBytes(segment));
 }
 
 // Replaces *bitmap by a new block holding `to`'s layout, its picture pixel (x, y)
@@ -43,24 +34,25 @@ template <typename Source>
 void Relayout(std::uint8_t** bitmap, const gfx::TurnedLayout& old, const gfx::TurnedLayout& to, Source from,
               std::uint16_t* error) {
     const std::uint32_t data = to.DataBytes();
-    if (data > kMaxDataBytes) {
+    if (data > kMaxBitmapData) {
         *error = kErrInvalidData;
         return;
     }
-    const dos::Segment block = dos::AllocMemory(kHeaderBytes + data + 1, error);
+    const dos::Segment block = dos::AllocMemory(kBitmapHeaderSize + data + 1, error);
     if (block == 0) return;
     std::uint8_t* turned = dos::FarPointer(block);
-    std::memcpy(turned, *bitmap, kHeaderBytes);
-    dos::Poke16(turned, 4, static_cast<std::uint16_t>(to.width));
-    dos::Poke16(turned, 6, static_cast<std::uint16_t>(to.height));
-    dos::Poke16(turned, 8, static_cast<std::uint16_t>(data));
-    turned[10] = static_cast<std::uint8_t>(to.orientation);
-    std::memset(turned + kHeaderBytes, 0, data);
-    const std::uint8_t* oldData = *bitmap + kHeaderBytes;
+    std::memcpy(turned, *bitmap, kBitmapHeaderSize);
+    dos::Poke16(turned, bitmap_header::kWidth, static_cast<std::uint16_t>(to.width));
+    dos::Poke16(turned, bitmap_header::kHeight, static_cast<std::uint16_t>(to.height));
+    dos::Poke16(turned, bitmap_header::kDataSize, static_cast<std::uint16_t>(data));
+    turned[bitmap_header::kOrientation] = static_cast<std::uint8_t>(to.orientation);
+    std::memset(turned + kBitmapHeaderSize, 0, data);
+    const std::uint8_t* oldData = *bitmap + kBitmapHeaderSize;
     for (int y = 0; y < to.height; ++y)
         for (int x = 0; x < to.width; ++x) {
             const gfx::Point p = from(x, y);
-            if (gfx::StoredBlack(oldData, old, p.x, p.y)) gfx::SetStoredBlack(turned + kHeaderBytes, to, x, y, true);
+            if (gfx::StoredBlack(oldData, old, p.x, p.y))
+                gfx::SetStoredBlack(turned + kBitmapHeaderSize, to, x, y, true);
         }
     std::uint16_t freed = 0;
     dos::FreeMemory(dos::SegmentOf(*bitmap), &freed);

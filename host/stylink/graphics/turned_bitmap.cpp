@@ -3,18 +3,18 @@
 #include "host/dos/bytes.h"
 #include "host/dos/machine.h"
 #include "host/dos/memory.h"
+#include "src/platform/record_fields.h"
 
 namespace stylink::gfx {
 
 namespace {
 
-constexpr std::uint16_t kBitmapMagic = 0x4942;
-constexpr std::uint32_t kHeaderBytes = 16;
-
-bool ViewBlack(const BitmapView& v, int x, int y) {
-    const std::uint8_t* w = v.bits + y * v.rowBytes + 2 * (x >> 4);
+bool RowBlack(const std::uint8_t* row, int x) {
+    const std::uint8_t* w = row + 2 * (x >> 4);
     return ((w[0] | (w[1] << 8)) >> (15 - (x & 15))) & 1;
 }
+
+bool ViewBlack(const BitmapView& v, int x, int y) { return RowBlack(v.bits + y * v.rowBytes, x); }
 
 void SetViewBlack(const BitmapView& v, int x, int y, bool black) {
     std::uint8_t* w = v.bits + y * v.rowBytes + 2 * (x >> 4);
@@ -45,8 +45,7 @@ Point TurnedLayout::StoredAt(int x, int y) const {
 
 bool StoredBlack(const std::uint8_t* data, const TurnedLayout& layout, int x, int y) {
     const Point at = layout.StoredAt(x, y);
-    const std::uint8_t* w = data + at.y * layout.RowBytes() + 2 * (at.x >> 4);
-    return ((w[0] | (w[1] << 8)) >> (15 - (at.x & 15))) & 1;
+    return RowBlack(data + at.y * layout.RowBytes(), at.x);
 }
 
 void SetStoredBlack(std::uint8_t* data, const TurnedLayout& layout, int x, int y, bool black) {
@@ -54,18 +53,27 @@ void SetStoredBlack(std::uint8_t* data, const TurnedLayout& layout, int x, int y
     SetViewBlack(StoredView(data, layout), at.x, at.y, black);
 }
 
+std::optional<TurnedLayout> BitmapHeaderLayout(const std::uint8_t* header, std::uint32_t blockBytes) {
+    using namespace bitmap_header;
+    if (blockBytes < kBitmapHeaderSize) return std::nullopt;
+    const TurnedLayout layout{dos::Peek16(header, kWidth), dos::Peek16(header, kHeight), header[kOrientation]};
+    if (dos::Peek16(header, kMagic) != kBitmapMagic || dos::Peek16(header, kHeaderSize) != kBitmapHeaderSize ||
+        header[kCompression] != 0 || layout.width == 0 || layout.height == 0 || layout.orientation > 3)
+        return std::nullopt;
+    const std::uint32_t data = layout.DataBytes();
+    if (dos::Peek16(header, kDataSize) < data || blockBytes < kBitmapHeaderSize + data) return std::nullopt;
+    return layout;
+}
+
 std::optional<PortBitmap> BitmapBehindPort(std::uint16_t pixelSegment, int width, int height) {
     if (pixelSegment == 0) return std::nullopt;
     const dos::Segment block = static_cast<dos::Segment>(pixelSegment - 1);
     dos::Arena& arena = dos::Current().Memory();
-    if (!arena.IsBlock(block) || arena.BlockBytes(block) < kHeaderBytes) return std::nullopt;
+    if (!arena.IsBlock(block)) return std::nullopt;
     std::uint8_t* header = arena.At(block);
-    const TurnedLayout layout{dos::Peek16(header, 4), dos::Peek16(header, 6), header[10]};
-    if (dos::Peek16(header, 0) != kBitmapMagic || dos::Peek16(header, 2) != kHeaderBytes || header[11] != 0 ||
-        layout.orientation > 3 || layout.width != width || layout.height != height ||
-        arena.BlockBytes(block) < kHeaderBytes + layout.DataBytes())
-        return std::nullopt;
-    return PortBitmap{header + kHeaderBytes, layout};
+    const auto layout = BitmapHeaderLayout(header, arena.BlockBytes(block));
+    if (!layout || layout->width != width || layout->height != height) return std::nullopt;
+    return PortBitmap{header + kBitmapHeaderSize, *layout};
 }
 
 UprightCopy::UprightCopy(const PortBitmap& bitmap)

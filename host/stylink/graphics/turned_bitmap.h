@@ -28,6 +28,10 @@ struct TurnedLayout {
     Point StoredAt(int x, int y) const;
 };
 
+// The layout a "BI" header names, when the header is an uncompressed Bitmap's of
+// a sound size and the block of `blockBytes` it begins holds all its stored rows.
+std::optional<TurnedLayout> BitmapHeaderLayout(const std::uint8_t* header, std::uint32_t blockBytes);
+
 bool StoredBlack(const std::uint8_t* data, const TurnedLayout& layout, int x, int y);
 void SetStoredBlack(std::uint8_t* data, const TurnedLayout& layout, int x, int y, bool black);
 
