@@ -8,17 +8,15 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 namespace dos {
 
 inline constexpr std::uint8_t kCriticalErrorVector = 0x24;
 
-// 0 when the root of `drive` (0 = A) can be reached, else what the critical-error
-// path gives for kErrDriveNotReady. A drive that does not exist is no disk error
-// (0): the service reports it as it does.
-std::uint16_t CheckDriveReady(int drive);
-// The same for the drive a DOS path names (its letter, or the current drive).
-std::uint16_t CheckPathDriveReady(std::string_view path);
+// What a service fails with when the root of `drive` (0 = A) cannot be reached:
+// the critical-error path's answer to kErrDriveNotReady. Resolving a DOS path
+// asks it, so every service that takes a path goes through it. A drive that does
+// not exist is no disk error: the service reports it as it does.
+std::uint16_t DriveNotReady(int drive);
 
 }  // namespace dos

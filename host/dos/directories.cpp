@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "host/dos/critical_error.h"
 #include "host/dos/directory.h"
 #include "host/dos/errors.h"
 #include "host/dos/file_system.h"
@@ -37,7 +36,6 @@ std::uint16_t GetCurrentDirectory(std::uint8_t drive, std::span<char> buffer) {
 }
 
 std::uint16_t ChangeDirectory(const char* path) {
-    if (const std::uint16_t notReady = CheckPathDriveReady(path)) return notReady;
     auto r = ResolvePath(path);
     if (!r) return r.error().code;
     if (!r->exists || (r->attributes & kAttrDirectory) == 0) return kErrPathNotFound;
@@ -46,7 +44,6 @@ std::uint16_t ChangeDirectory(const char* path) {
 }
 
 std::uint16_t GetFileAttributes(const char* path, std::uint16_t* attributes) {
-    if (const std::uint16_t notReady = CheckPathDriveReady(path)) return notReady;
     auto r = ResolvePath(path);
     if (!r) return r.error().code;
     if (!r->exists) return kErrFileNotFound;

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "host/dos/directory.h"
-#include "host/dos/critical_error.h"
 #include "host/dos/errors.h"
 #include "host/dos/paths.h"
 #include "host/dos/short_name.h"
@@ -71,7 +70,6 @@ std::uint16_t ReplaceAcross(const std::filesystem::path& from, const std::filesy
 }  // namespace
 
 std::FILE* OpenStream(const char* dosPath, const char* mode, std::uint16_t* error) {
-    if ((*error = CheckPathDriveReady(dosPath)) != 0) return nullptr;
     auto r = ResolvePath(dosPath);
     if (!r) {
         *error = r.error().code;

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "host/dos/bytes.h"
-#include "host/dos/critical_error.h"
 #include "host/dos/errors.h"
 #include "host/dos/file_system.h"
 #include "host/dos/paths.h"
@@ -50,7 +49,6 @@ std::uint16_t FindFirst(const char* pattern, std::uint16_t attributes) {
     const std::string_view names = cut == std::string_view::npos ? text : text.substr(cut + 1);
     const std::string directory(cut == std::string_view::npos ? std::string_view(".") : text.substr(0, cut + 1));
     if (names.empty()) return kErrNoMoreFiles;
-    if (const std::uint16_t notReady = CheckPathDriveReady(text)) return notReady;
 
     auto where = ResolvePath(directory);
     if (!where) return where.error().code;

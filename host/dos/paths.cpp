@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "host/dos/critical_error.h"
 #include "host/dos/errors.h"
 #include "host/dos/file_system.h"
 #include "host/dos/short_name.h"
@@ -118,10 +119,9 @@ std::optional<std::string> NameOf(const FileSystem& fs, const DosPath& dosDir, c
 Result<ResolvedPath> Walk(const FileSystem& fs, DosPath path) {
     const auto& drive = fs.drives[path.drive];
     struct stat st {};
-    ResolvedPath r{.path = path,
-                   .host = drive->root,
-                   .exists = stat(drive->root.c_str(), &st) == 0 && S_ISDIR(st.st_mode),
-                   .attributes = kAttrDirectory};
+    if (stat(drive->root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return Error{DriveNotReady(path.drive), "drive not ready: " + DosPathText({path.drive, {}})};
+    ResolvedPath r{.path = path, .host = drive->root, .exists = true, .attributes = kAttrDirectory};
     DosPath dir{path.drive, {}};
     for (std::size_t i = 0; i < path.names.size(); ++i) {
         if (!r.exists || (r.attributes & kAttrDirectory) == 0) return NotFound(DosPathText(dir));
