@@ -17,7 +17,6 @@
 namespace {
 
 constexpr u16 kBracketedDevice = 0x24;
-constexpr u16 kSelectionTool = 2;
 constexpr u16 kTextTool = 11;
 constexpr u16 kWhitePattern = 1;
 constexpr i16 kEraserSize = 16;
@@ -45,7 +44,7 @@ void RunTool(i16 x, i16 y) {
     switch (editor.tool) {
         case 0: PencilTool(x, y); break;
         case 1: Erase(x, y); break;
-        case 2: selection.state = SelectionTool(x, y); break;
+        case kSelectionTool: selection.state = SelectionTool(x, y); break;
         case 3: LineTool(x, y); break;
         case 4: FilledShape(x, y, 0); break;
         case 5: FilledShape(x, y, editor.cornerDiameter); break;
@@ -78,13 +77,9 @@ void DispatchTool(i16 x, i16 y) {
     if (GetDeviceType() == kBracketedDevice) BeginDrawing();
     // The text tool keeps its caret where the next character goes.
     if (editor.tool != kTextTool) ShowCaret(0);
-    // A floating selection goes on with the selection tool's stroke. Another tool
-    // puts it down first, into the commit, so that Undo takes back only the stroke.
-    if (selection.state == kSelectionFloating && editor.tool != kSelectionTool) {
-        HideMarquee();
-        SetSelectionState(kSelectionDropped);
-        editor.pending = 1;
-    }
+    // A floating selection goes on with the selection tool's stroke (choosing any
+    // other tool has put it down already); everything else pending is committed
+    // first, so that Undo takes back only this stroke.
     if (selection.state != kSelectionFloating && editor.pending) CommitView();
     ForgetUndo();
     if (editor.fatBits) DisplayToWork(&x, &y);

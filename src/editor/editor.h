@@ -6,6 +6,8 @@
 
 inline constexpr int kPointerShapeCount = 6;
 inline constexpr int kTextBufferSize = 80;
+inline constexpr u16 kSelectionTool = 2;         // editor.tool of the selection
+inline constexpr u16 kSelectionButton = 0x8012;  // its tool button
 
 struct Point16 {
     i16 x;

@@ -17,12 +17,10 @@
 
 namespace {
 
-constexpr u16 kSelectionTool = 2;
 constexpr u16 kTextTool = 11;
 constexpr u16 kBorderPointer = 5;
-constexpr u16 kEraserButton = 0x8010, kSelectionButton = 0x8012, kUndoButton = 0x801d,
-              kPatternModeButton = 0x801f, kFirstWell = 0x8020, kLastWell = 0x8027, kFirstSize = 0x8028,
-              kLastSize = 0x802d;
+constexpr u16 kEraserButton = 0x8010, kUndoButton = 0x801d, kPatternModeButton = 0x801f, kFirstWell = 0x8020,
+              kLastWell = 0x8027, kFirstSize = 0x8028, kLastSize = 0x802d;
 
 struct ToolChoice {
     u16 control;
@@ -148,8 +146,7 @@ void UpdatePointerShape(const u8* event) {
     if (editor.fatBits) DisplayToWork(&x, &y);
     u16 index = 0;
     if (PointInRect(x, y, &editor.viewRect)) {
-        const bool overSelection = (selection.state == kSelectionFloating || selection.state == kSelectionMarked) &&
-                                   PointInRect(x, y, &selection.rect);
+        const bool overSelection = SelectionActive() && PointInRect(x, y, &selection.rect);
         if (!overSelection)
             index = editor.toolPointer;
         else if (OnSelectionBorder(x, y))

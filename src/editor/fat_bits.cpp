@@ -22,8 +22,6 @@ namespace {
 constexpr i16 kWorkX = 340, kWorkY = 150;
 constexpr u8 kPortKind = 1;
 
-u16 PitchFor(i16 pixels) { return static_cast<u16>(((pixels + 15) / 16) * 2); }
-
 // The region (cols x rows canvas pixels around `centre`, kept inside what the
 // normal view showed) and the two ports. On return oldView is the region's place
 // in the normal view and newView the display's. When a port cannot be made the
@@ -56,14 +54,14 @@ void AllocFatBits(Point16 centre, Rect* oldView, Rect* newView, u16* error) {
     // A screen turned a quarter lays memory rows along the ports' heights.
     const u16 orientation = GetScreenOrientation();
     if (orientation == 1 || orientation == 3) {
-        editor.bitPitch = PitchFor(rows);
-        editor.bufferPitch = PitchFor(newView->height);
+        editor.bitPitch = RowBytesFor(static_cast<u16>(rows));
+        editor.bufferPitch = RowBytesFor(static_cast<u16>(newView->height));
         const i16 t = cols;
         cols = rows;
         rows = t;
     } else {
-        editor.bitPitch = PitchFor(cols);
-        editor.bufferPitch = PitchFor(newView->width);
+        editor.bitPitch = RowBytesFor(static_cast<u16>(cols));
+        editor.bufferPitch = RowBytesFor(static_cast<u16>(newView->width));
     }
     editor.fatCols = cols;
     editor.fatRows = rows;
@@ -129,7 +127,6 @@ void SwitchOff() {
     u16 error = 0;
     InstallCanvas(editor.canvas, editor.savedCanvasRect.x, editor.savedCanvasRect.y, &error);
     SetButtonState(editor.window, kMagnifierButton, 0);
-    UpdateScrollBars(1);
 }
 
 }  // namespace

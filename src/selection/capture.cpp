@@ -19,7 +19,7 @@ void SnapshotView(u8 clear) {
 
 void CaptureSelection(u16* error) {
     *error = 0;
-    if (selection.state != kSelectionFloating && selection.state != kSelectionMarked) return;
+    if (!SelectionActive()) return;
     if (selection.bitmap != nullptr) {
         u16 freed = 0;
         BitmapFree(selection.bitmap, &freed);

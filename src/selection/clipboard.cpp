@@ -6,10 +6,6 @@
 #include "src/selection/selection.h"
 #include "src/selection/view_drawing.h"
 
-namespace {
-constexpr u16 kSelectionButton = 0x8012;
-}  // namespace
-
 void StoreCopy(Bitmap* source, Bitmap** slot, u16* error) {
     *error = 0;
     if (selection.state == kSelectionMarked) {
@@ -25,7 +21,7 @@ void StoreCopy(Bitmap* source, Bitmap** slot, u16* error) {
 
 void CutSelection(u16* error) {
     *error = 0;
-    if (selection.state != kSelectionFloating && selection.state != kSelectionMarked) return;
+    if (!SelectionActive()) return;
     CommitBeforeEdit();
     const ViewDrawing saved = BeginViewDrawing();
     StoreCopy(selection.bitmap, &selection.clipboard, error);
@@ -42,7 +38,7 @@ void CutSelection(u16* error) {
 
 void CopySelection(u16* error) {
     *error = 0;
-    if (selection.state != kSelectionFloating && selection.state != kSelectionMarked) return;
+    if (!SelectionActive()) return;
     StoreCopy(selection.bitmap, &selection.clipboard, error);
     RefreshMagnified();
 }

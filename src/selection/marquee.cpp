@@ -16,8 +16,6 @@ constexpr u8 kMarqueePattern[14] = {0xF1, 0xE3, 0xC7, 0x8F, 0x1F, 0x3E, 0x7C,
                                     0xF8, 0xF1, 0xE3, 0xC7, 0x8F, 0x1F, 0x3E};
 constexpr u32 kMarqueeStepTicks = 150;
 
-bool Shown() { return selection.state == kSelectionFloating || selection.state == kSelectionMarked; }
-
 void CopySelectionBitmap(Rect region, i16 x, i16 y) {
     if (selection.bitmap != nullptr) CopyBitmapToPort(selection.bitmap, editor.window, &region, x, y);
 }
@@ -49,7 +47,7 @@ void DrawMarquee() {
 }
 
 u8 AnimateMarquee() {
-    if (!Shown()) return 0;
+    if (!SelectionActive()) return 0;
     if (static_cast<u32>(GetTickCount() - selection.lastStep) <= kMarqueeStepTicks) return 0;
     selection.lastStep = GetTickCount();
     selection.phase = static_cast<i16>((selection.phase + 6) & 6);
@@ -79,7 +77,7 @@ void HideMarquee() {
 }
 
 void ShowSelection() {
-    if (!Shown()) return;
+    if (!SelectionActive()) return;
     const ViewDrawing saved = BeginViewDrawing();
     CopySelectionBitmap({0, 0, selection.rect.width, selection.rect.height}, selection.rect.x, selection.rect.y);
     DrawMarquee();

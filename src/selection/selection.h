@@ -30,6 +30,12 @@ struct SelectionState {
 };
 extern SelectionState selection;
 
+// Whether a selection is marked or floating: the states that show a marquee and
+// enable the commands that need a selection.
+inline bool SelectionActive(u16 state = selection.state) {
+    return state == kSelectionFloating || state == kSelectionMarked;
+}
+
 // The marquee's pattern rows for `phase`: 8 bytes of a 14-byte table of diagonal
 // stripes.
 const u8* MarqueePattern(i16 phase);

@@ -29,8 +29,7 @@ u16 SelectionTool(i16 x, i16 y) {
     u16 error = 0;
     const bool shift = (bios::KeyboardService(bios::kShiftFlags) & kEitherShift) != 0;
     SetAnchor(x, y);
-    const bool inside = (selection.state == kSelectionFloating || selection.state == kSelectionMarked) &&
-                        PointInRect(x, y, &selection.rect);
+    const bool inside = SelectionActive() && PointInRect(x, y, &selection.rect);
     const bool lift = inside && selection.state == kSelectionMarked;
     const bool drop =
         selection.state == kSelectionDropped || (selection.state == kSelectionFloating && !inside);

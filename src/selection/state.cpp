@@ -10,13 +10,11 @@ namespace {
 
 constexpr u16 kCut = 15, kCopy = 16, kCopyToFile = 18, kRotate = 21;
 
-bool Active(u16 state) { return state == kSelectionFloating || state == kSelectionMarked; }
-
 }  // namespace
 
 void SetSelectionState(u16 state) {
-    if (Active(selection.state) != Active(state)) {
-        const u8 enabled = Active(state) ? 1 : 0;
+    if (SelectionActive() != SelectionActive(state)) {
+        const u8 enabled = SelectionActive(state) ? 1 : 0;
         EnableCommandRange(kCut, kCopy, enabled);
         EnableCommandRange(kCopyToFile, kRotate, enabled);
     }
@@ -24,7 +22,7 @@ void SetSelectionState(u16 state) {
 }
 
 void Deselect() {
-    if (!Active(selection.state)) return;
+    if (!SelectionActive()) return;
     HideMarquee();
     if (selection.state == kSelectionFloating) {
         editor.pending = 1;
@@ -35,7 +33,7 @@ void Deselect() {
     RefreshMagnified();
 }
 
-Bitmap* SelectionBitmap() { return Active(selection.state) ? selection.bitmap : nullptr; }
+Bitmap* SelectionBitmap() { return SelectionActive() ? selection.bitmap : nullptr; }
 
 void ForgetFloatingSelection() {
     if (selection.state == kSelectionFloating) SetSelectionState(kSelectionNone);

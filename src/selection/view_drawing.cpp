@@ -39,7 +39,7 @@ void CommitBeforeEdit() {
 }
 
 bool BeginPixelEdit() {
-    if (selection.state != kSelectionFloating && selection.state != kSelectionMarked) return false;
+    if (!SelectionActive()) return false;
     CommitBeforeEdit();
     u16 error = 0;
     LiftSelection(0, &error);
