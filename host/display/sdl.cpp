@@ -157,7 +157,11 @@ private:
         SDL_Rect from{box.x, box.y, box.width, box.height};
         const int s = session_->scale;
         SDL_Rect to{box.x * s, box.y * s, box.width * s, box.height * s};
-        if (SDL_BlitScaled(session_->picture, &from, target, &to) != 0) return;
+        // The picture already holds the box: a failed blit must not hide the change.
+        if (SDL_BlitScaled(session_->picture, &from, target, &to) != 0) {
+            redrawAll_ = true;
+            return;
+        }
         SDL_UpdateWindowSurfaceRects(session_->window, &to, 1);
         redrawAll_ = false;
         presentedSinceAsked_ = true;

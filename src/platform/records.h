@@ -49,9 +49,3 @@ inline u16 ControlCaptionLength(const u8* c) { return dos::Peek16(c, control_rec
 inline i16 ControlPageStep(const u8* c) { return dos::PeekI16(c, control_record::kPageStep); }
 inline void SetControlPageStep(u8* c, i16 step) { dos::Poke16(c, control_record::kPageStep, static_cast<u16>(step)); }
 inline void ClearControlReserved(u8* c) { dos::Poke16(c, control_record::kReserved, 0); }
-
-// Fields and lists.
-inline Rect FieldRectOf(const u8* f) { return RectAt(f, field_record::kRect); }
-inline u16 FieldId(const u8* f) { return dos::Peek16(f, field_record::kId); }
-inline Rect ListRectOf(const u8* l) { return RectAt(l, list_record::kRect); }
-inline u16 ListId(const u8* l) { return dos::Peek16(l, list_record::kId); }

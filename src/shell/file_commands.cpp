@@ -41,14 +41,9 @@ void OpenPicture(u16* error) {
     char chosen[kNameBufferSize];
     std::strcpy(chosen, shell.fileName);
     if (!RunFileDialog("Open File", chosen, "*.pcx", error) || *error != 0) return;
-    Bitmap* picture = ReadPcx(chosen, error);
-    if (*error == 0) OrientBitmap(&picture, static_cast<u8>(GetScreenOrientation()), error);
-    if (*error != 0) {
-        // Half a picture is no picture: the one on the screen stays.
-        u16 freed = 0;
-        if (picture != nullptr) BitmapFree(picture, &freed);
-        return;
-    }
+    // Half a picture is no picture: the one on the screen stays.
+    Bitmap* picture = ReadPicture(chosen, error);
+    if (*error != 0) return;
     InstallCanvas(picture, 0, 0, error);
     std::strcpy(shell.fileName, chosen);
     shell.fileNameKnown = 1;

@@ -2,6 +2,7 @@
 // question that guards unsaved changes.
 #pragma once
 
+#include "src/image/bitmap.h"
 #include "src/platform/types.h"
 
 inline constexpr int kNameBufferSize = 80;
@@ -36,6 +37,10 @@ u16 ConfirmDiscard();
 // Draws the title strip "name: file" at the top of the screen; a null file stands
 // for "(no file)". Fails only when its off-screen port cannot be made.
 void DrawTitleBar(const char* name, const char* file, u16* error);
+
+// The picture in the PCX file `name`, stored for the screen's orientation, or null
+// with the error: a picture read only in part is freed, never shown.
+Bitmap* ReadPicture(const char* name, u16* error);
 
 // Carries out the menu command of a type-7 event; returns 1 for Exit.
 u8 DispatchMenuCommand(const u8* event);

@@ -99,8 +99,7 @@ int VelumarkMain(int argc, char** argv) {
         } else {
             std::strcpy(shell.fileName, argv[1]);
             const bool reads = error == 0;
-            canvas = ReadPcx(shell.fileName, &error);
-            if (error == 0) OrientBitmap(&canvas, static_cast<u8>(GetScreenOrientation()), &error);
+            canvas = ReadPicture(shell.fileName, &error);
             if (reads && canvas == nullptr && error != dos::kErrFileNotFound && error != dos::kErrPathNotFound)
                 loadError = error;
             shell.fileNameKnown = canvas != nullptr;

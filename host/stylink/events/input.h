@@ -21,7 +21,7 @@ enum class Asking : std::uint8_t {
 // are never delivered as events; and only a queued touch or lift holds the next
 // input back, so a key pressed during a stroke cannot stop the stroke from
 // following the pen. Returns false when the backend had nothing.
-bool PumpInput(Platform& platform, Asking asking = Asking::waiting);
+bool PumpInput(Platform& platform, Asking asking);
 
 // Queues what closing the backend's window means: the Exit command, for the
 // active window, so the program asks what Exit asks.
