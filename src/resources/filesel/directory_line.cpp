@@ -14,13 +14,19 @@ constexpr std::size_t kLineLength = 22, kTailLength = 18;
 
 }  // namespace
 
-bool CurrentPath(char* path, int size) {
+bool DrivePath(u8 drive, char* path, int size) {
     if (size < 4) return false;
-    path[0] = static_cast<char>('A' + dos::GetCurrentDrive());
+    path[0] = static_cast<char>('A' + drive);
     path[1] = ':';
     path[2] = '\\';
-    return dos::GetCurrentDirectory(0, std::span<char>(path + 3, static_cast<std::size_t>(size - 3))) == 0;
+    if (dos::GetCurrentDirectory(static_cast<u8>(drive + 1),
+                                 std::span<char>(path + 3, static_cast<std::size_t>(size - 3))) == 0)
+        return true;
+    path[3] = 0;
+    return false;
 }
+
+bool CurrentPath(char* path, int size) { return DrivePath(dos::GetCurrentDrive(), path, size); }
 
 void ShowDirectoryLine() {
     char path[kPathBuffer];

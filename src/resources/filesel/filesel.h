@@ -37,8 +37,10 @@ extern FileSelState filesel;
 u8* Field(u16 id);
 u8* ListOf(u16 id);
 
-// The current drive and directory, "C:\PATH" ("C:\" at a root); false when DOS
-// cannot say.
+// Drive `drive`'s (0 = A) current directory, "C:\PATH" ("C:\" at a root); false
+// when DOS cannot say, the path then being the drive's root.
+bool DrivePath(u8 drive, char* path, int size);
+// The same for the current drive.
 bool CurrentPath(char* path, int size);
 // Shows the current directory in the directory line, its tail when it is long.
 void ShowDirectoryLine();

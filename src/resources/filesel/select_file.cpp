@@ -35,14 +35,8 @@ struct StartPlace {
 
 void Remember(StartPlace& start) {
     start.drive = dos::GetCurrentDrive();
-    for (int d = 0; d < kDrives; ++d) {
-        char* path = start.directories[d];
-        path[0] = static_cast<char>('A' + d);
-        path[1] = ':';
-        path[2] = '\\';
-        const std::span<char> below(path + 3, kPathBuffer - 3);
-        if (dos::GetCurrentDirectory(static_cast<u8>(d + 1), below) != 0) path[0] = 0;
-    }
+    for (int d = 0; d < kDrives; ++d)
+        if (!DrivePath(static_cast<u8>(d), start.directories[d], kPathBuffer)) start.directories[d][0] = 0;
 }
 
 void Restore(const StartPlace& start) {

@@ -109,13 +109,9 @@ u8 TakeTypedName() {
         drive = static_cast<u8>(letter - 'A');
         rest = text + 2;
     }
-    path[0] = static_cast<char>('A' + drive);
-    path[1] = ':';
-    path[2] = '\\';
-    path[3] = 0;
     // Without a leading backslash the name starts at that drive's current directory.
-    const std::span<char> below(path + 3, sizeof path - 3);
-    if (!IsSeparator(rest[0]) && dos::GetCurrentDirectory(static_cast<u8>(drive + 1), below) != 0) path[3] = 0;
+    DrivePath(drive, path, sizeof path);
+    if (IsSeparator(rest[0])) path[3] = 0;
 
     // Every part but the last is a directory; so is a last "." or "..".
     const char* name = rest;
