@@ -31,8 +31,8 @@ public:
     void ScreenChanged() override {}
     std::optional<display::Input> Poll() override {
         right_ = !right_;
-        return display::Input{.kind = display::InputKind::PenMove, .x = static_cast<std::int16_t>(right_ ? 316 : 300),
-                              .y = 200};
+        return display::Input{
+            .kind = display::InputKind::PenMove, .x = static_cast<std::int16_t>(right_ ? 316 : 300), .y = 200};
     }
     void Idle(int) override {}
     std::uint32_t NowMs() override { return 0; }

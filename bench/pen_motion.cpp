@@ -22,8 +22,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kStep = 40;                         // screen pixels a move covers
-constexpr int kLeft = 80, kRight = 600;           // the moves stay over the canvas
+constexpr int kStep = 40;                // screen pixels a move covers
+constexpr int kLeft = 80, kRight = 600;  // the moves stay over the canvas
 constexpr auto kGiveUp = std::chrono::milliseconds(500);
 
 struct WatchedWindow {
@@ -99,9 +99,10 @@ int Latency(const WatchedWindow& window, int x, int y, int moves) {
 int main(int argc, char** argv) {
     const std::string_view command = argc > 1 ? argv[1] : "";
     if (!(command == "move" && argc == 5) && !(command == "latency" && (argc == 6 || argc == 7))) {
-        std::fputs("usage: pen_motion move WINDOW-ID SCALE SECONDS\n"
-                   "       pen_motion latency WINDOW-ID SCALE X Y [MOVES]\n",
-                   stderr);
+        std::fputs(
+            "usage: pen_motion move WINDOW-ID SCALE SECONDS\n"
+            "       pen_motion latency WINDOW-ID SCALE X Y [MOVES]\n",
+            stderr);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (static_cast<long long>(page.width()) * page.height() > prn::kMaxPageDots) continue;
             const auto pbm = prn::PbmOf(page);
             const auto header = "P4\n" + std::to_string(page.width()) + " " + std::to_string(page.height()) + "\n";
-            const auto rows = static_cast<std::size_t>((page.width() + 7) / 8) * static_cast<std::size_t>(page.height());
+            const auto rows =
+                static_cast<std::size_t>((page.width() + 7) / 8) * static_cast<std::size_t>(page.height());
             if (pbm.size() != header.size() + rows) __builtin_trap();
         }
     }

@@ -20,8 +20,7 @@ Result<CommandLine> ParseCommandLine(std::span<const char* const> arguments) {
             }
             continue;
         }
-        if (line.picture)
-            return Error{0, "one picture at a time: " + *line.picture + " and " + std::string(a)};
+        if (line.picture) return Error{0, "one picture at a time: " + *line.picture + " and " + std::string(a)};
         line.picture = std::string(a);
     }
     return line;

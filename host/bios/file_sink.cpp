@@ -1,7 +1,7 @@
 #include "host/bios/file_sink.h"
 
-#include <cerrno>
 #include <fcntl.h>
+#include <cerrno>
 
 namespace bios {
 

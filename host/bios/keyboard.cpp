@@ -7,7 +7,8 @@ namespace {
 Keyboard* installed = nullptr;
 }  // namespace
 
-Keyboard::Keyboard(std::function<std::uint8_t()> shiftFlags) : shiftFlags_(std::move(shiftFlags)), previous_(installed) {
+Keyboard::Keyboard(std::function<std::uint8_t()> shiftFlags)
+    : shiftFlags_(std::move(shiftFlags)), previous_(installed) {
     installed = this;
 }
 

@@ -1,13 +1,13 @@
 #include "host/bios/pipe_sink.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -53,8 +53,10 @@ void PipeSink::EndJob() {
     const bool delivered = out_->Close(HeldOutput::kClosePatienceMs);
     out_.reset();
     put_ = false;
-    if (delivered) finishing_.push_back(child_);
-    else Finish(child_, false);
+    if (delivered)
+        finishing_.push_back(child_);
+    else
+        Finish(child_, false);
     child_ = -1;
 }
 

@@ -5,10 +5,10 @@
 // the printer busy, never the program hang.
 #pragma once
 
-#include <optional>
-#include <vector>
-#include <string>
 #include <sys/types.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "host/bios/held_output.h"
 #include "host/bios/sink.h"
@@ -40,8 +40,8 @@ private:
     std::optional<HeldOutput> out_;
     pid_t child_ = -1;
     bool failed_ = false;
-    bool put_ = false;                // a byte was taken since the command started
-    std::vector<pid_t> finishing_;    // commands that have all their input
+    bool put_ = false;              // a byte was taken since the command started
+    std::vector<pid_t> finishing_;  // commands that have all their input
 };
 
 }  // namespace bios

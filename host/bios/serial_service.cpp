@@ -8,8 +8,8 @@ namespace bios {
 namespace {
 
 constexpr std::uint16_t kTimeOut = 0x8000;
-constexpr std::uint16_t kLineReady = 0x6000;      // transmitter empty
-constexpr std::uint16_t kModemReady = 0x30;       // clear to send, data set ready
+constexpr std::uint16_t kLineReady = 0x6000;  // transmitter empty
+constexpr std::uint16_t kModemReady = 0x30;   // clear to send, data set ready
 
 std::uint16_t SerialStatus(Condition condition) {
     return condition == Condition::ready ? kLineReady | kModemReady : kTimeOut;

@@ -17,10 +17,14 @@ std::optional<SimFault> ParseFault(std::string_view text) {
     if (at == std::string_view::npos) return std::nullopt;
     SimFault fault;
     const std::string_view kind = text.substr(0, at);
-    if (kind == "paper") fault.condition = Condition::outOfPaper;
-    else if (kind == "offline") fault.condition = Condition::offLine;
-    else if (kind == "timeout") fault.condition = Condition::timeOut;
-    else return std::nullopt;
+    if (kind == "paper")
+        fault.condition = Condition::outOfPaper;
+    else if (kind == "offline")
+        fault.condition = Condition::offLine;
+    else if (kind == "timeout")
+        fault.condition = Condition::timeOut;
+    else
+        return std::nullopt;
     std::string_view rest = text.substr(at + 1);
     if (rest.ends_with(":print")) {
         fault.onPrint = true;

@@ -77,8 +77,7 @@ public:
     // Without a window there is nothing to draw it on.
     virtual void SetCaret(const Caret&) {}
     // A message box was answered with button `button` (1 or 2).
-    virtual void BoxAnswered(std::string_view text, std::string_view first, std::string_view second,
-                             int button) = 0;
+    virtual void BoxAnswered(std::string_view text, std::string_view first, std::string_view second, int button) = 0;
 };
 
 // The backend STYLINK_DISPLAY names ("sdl" or "headless"; sdl by default when a

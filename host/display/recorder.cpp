@@ -18,9 +18,10 @@ constexpr std::uint8_t kShiftFlags = 0x03;  // right and left Shift
 class Log {
 public:
     explicit Log(std::FILE* file) : file_(file) {
-        std::fputs("# A Velumark session. Replay it with\n"
-                   "# STYLINK_DISPLAY=headless STYLINK_INPUT=this-file velumark [the same picture]\n",
-                   file_);
+        std::fputs(
+            "# A Velumark session. Replay it with\n"
+            "# STYLINK_DISPLAY=headless STYLINK_INPUT=this-file velumark [the same picture]\n",
+            file_);
         std::fflush(file_);
     }
     ~Log() { Finish(); }
@@ -60,8 +61,10 @@ public:
                 Line(p.atMs, "up");
                 break;
             case InputKind::Key:
-                if (auto name = KeyName(in)) Line(p.atMs, "key " + *name);
-                else Line(p.atMs, "# a key no script line can give: " + std::to_string(in.key));
+                if (auto name = KeyName(in))
+                    Line(p.atMs, "key " + *name);
+                else
+                    Line(p.atMs, "# a key no script line can give: " + std::to_string(in.key));
                 break;
             case InputKind::Quit: Line(p.atMs, "close"); break;
         }

@@ -1,8 +1,8 @@
 #include "host/display/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <algorithm>
 
 #include "host/display/cp1252.h"
 #include "src/platform/keys.h"
@@ -163,9 +163,7 @@ private:
         return true;
     }
 
-    void Pen(InputKind kind, int x, int y) {
-        steps_.push_back(InputStep(PenAt(kind, x, y)));
-    }
+    void Pen(InputKind kind, int x, int y) { steps_.push_back(InputStep(PenAt(kind, x, y))); }
 
     std::vector<std::string_view> words_;
     std::vector<ScriptStep> steps_;
@@ -179,10 +177,10 @@ struct NamedKey {
     Input input;
 };
 const NamedKey kNamedKeys[] = {
-    {"Enter", Character(kKeyEnter)}, {"Esc", Character(kKeyEsc)}, {"Backspace", Character(kKeyBackspace)},
-    {"Tab", Character(kKeyTab)},     {"Space", Character(' ')},   {"Hash", Character('#')},
-    {"Up", Scan(kScanUp)},           {"Down", Scan(kScanDown)},   {"Left", Scan(kScanLeft)},
-    {"Right", Scan(kScanRight)},     {"Home", Scan(kScanHome)},   {"End", Scan(kScanEnd)},
+    {"Enter", Character(kKeyEnter)}, {"Esc", Character(kKeyEsc)},   {"Backspace", Character(kKeyBackspace)},
+    {"Tab", Character(kKeyTab)},     {"Space", Character(' ')},     {"Hash", Character('#')},
+    {"Up", Scan(kScanUp)},           {"Down", Scan(kScanDown)},     {"Left", Scan(kScanLeft)},
+    {"Right", Scan(kScanRight)},     {"Home", Scan(kScanHome)},     {"End", Scan(kScanEnd)},
     {"PgUp", Scan(kScanPageUp)},     {"PgDn", Scan(kScanPageDown)}, {"Ins", Scan(kScanInsert)},
     {"Del", Scan(kScanDelete)},
 };

@@ -25,9 +25,8 @@ constexpr std::size_t kScreenBytes = std::size_t{kScreenBytesPerRow} * kScreenHe
 // The pointer until the platform sets one: an arrow, black outline on white.
 Pointer Arrow() {
     constexpr const char* kRows[] = {
-        "X",          "XX",         "X.X",        "X..X",       "X...X",       "X....X",
-        "X.....X",    "X......X",   "X.......X",  "X........X", "X.....XXXXX", "X..X..X",
-        "X.X X..X",   "XX  X..X",   "X    X..X",  "      XX",
+        "X",         "XX",         "X.X",         "X..X",    "X...X",    "X....X",   "X.....X",   "X......X",
+        "X.......X", "X........X", "X.....XXXXX", "X..X..X", "X.X X..X", "XX  X..X", "X    X..X", "      XX",
     };
     Pointer p;
     for (int row = 0; row < 16; ++row)
@@ -227,19 +226,19 @@ private:
 
     std::shared_ptr<SdlSession> session_;
     std::span<const std::uint8_t> screen_;
-    std::vector<std::uint8_t> shown_;  // the screen as the window last showed it
+    std::vector<std::uint8_t> shown_;   // the screen as the window last showed it
     std::vector<std::uint32_t> frame_;  // the picture as composed at the last look
-    std::deque<Input> pending_;        // one SDL event can give several inputs (text)
+    std::deque<Input> pending_;         // one SDL event can give several inputs (text)
     Pointer pointer_ = Arrow();
     Caret caret_;
     int pointerX_ = 0;
     int pointerY_ = 0;
     bool pointerInside_ = false;
-    bool stale_ = true;                // present even if the screen bytes did not change
-    bool redrawAll_ = true;            // the window may not hold the picture it was given
+    bool stale_ = true;      // present even if the screen bytes did not change
+    bool redrawAll_ = true;  // the window may not hold the picture it was given
     bool dropText_ = false;
-    std::uint32_t lookedMs_ = 0;       // when Refresh last looked at the screen
-    std::uint32_t askedMs_ = 0;        // when the X server was last asked for events
+    std::uint32_t lookedMs_ = 0;  // when Refresh last looked at the screen
+    std::uint32_t askedMs_ = 0;   // when the X server was last asked for events
     bool presentedSinceAsked_ = false;
 };
 

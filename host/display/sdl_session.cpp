@@ -65,8 +65,9 @@ std::shared_ptr<SdlSession> OpenSdlSession(std::string& why) {
     if (Set("DISPLAY")) drivers = "x11";
     if (Set("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
     if (drivers.empty() && !Set("SDL_VIDEODRIVER")) {
-        why = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); set "
-              "STYLINK_DISPLAY=headless to run without one";
+        why =
+            "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); set "
+            "STYLINK_DISPLAY=headless to run without one";
         return nullptr;
     }
     if (!Set("SDL_VIDEODRIVER")) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);

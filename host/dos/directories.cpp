@@ -60,8 +60,8 @@ std::uint16_t SetFileAttributes(const char* path, std::uint16_t attributes) {
     struct stat st {};
     if (stat(r->host.c_str(), &st) != 0) return ErrorFromErrno(errno);
     // Clearing read-only gives the owner back the write permission; nobody else's.
-    const mode_t mode = (attributes & kAttrReadOnly) != 0 ? st.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH)
-                                                          : st.st_mode | S_IWUSR;
+    const mode_t mode =
+        (attributes & kAttrReadOnly) != 0 ? st.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH) : st.st_mode | S_IWUSR;
     if (chmod(r->host.c_str(), mode & 07777) != 0) return ErrorFromErrno(errno);
     return 0;
 }

@@ -88,7 +88,8 @@ std::vector<std::string> AssignDosNames(std::span<const std::string> hostNames, 
         if (names[i].empty() && IsShortName(host))
             shortNames.emplace_back(host == UpperName(host) ? 0 : host == LowerName(host) ? 1 : 2, i);
     }
-    std::stable_sort(shortNames.begin(), shortNames.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(shortNames.begin(), shortNames.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [rank, i] : shortNames) {
         std::string upper = UpperName(hostNames[i]);
         if (taken.insert(upper).second) names[i] = std::move(upper);
@@ -128,7 +129,8 @@ Result<std::vector<DirEntry>> ListDirectory(const std::filesystem::path& hostDir
     }
     closedir(dir);
 
-    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.hostName < b.hostName; });
+    std::sort(entries.begin(), entries.end(),
+              [](const DirEntry& a, const DirEntry& b) { return a.hostName < b.hostName; });
     std::vector<std::string> hostNames;
     hostNames.reserve(entries.size());
     for (const auto& e : entries) hostNames.push_back(e.hostName);

@@ -63,8 +63,8 @@ public:
         std::vector<std::string> current;  // DOS names below the root
     };
     struct Mount {
-        int drive = 0;                      // 0 = A
-        std::vector<std::string> at;        // its DOS path below the drive's root
+        int drive = 0;                // 0 = A
+        std::vector<std::string> at;  // its DOS path below the drive's root
         std::filesystem::path host;
     };
 

@@ -10,9 +10,7 @@ Segment AllocMemory(std::uint32_t bytes, std::uint16_t* error) {
     return segment;
 }
 
-void FreeMemory(Segment segment, std::uint16_t* error) {
-    *error = Current().Memory().Free(segment) ? 0 : kErrBadBlock;
-}
+void FreeMemory(Segment segment, std::uint16_t* error) { *error = Current().Memory().Free(segment) ? 0 : kErrBadBlock; }
 
 std::uint8_t* FarPointer(Segment segment) { return Current().Memory().At(segment); }
 

@@ -30,10 +30,12 @@ Result<std::vector<DirEntry>> ListAt(const FileSystem& fs, const DosPath& dir, c
     auto& entries = listed.value();
     if (const auto it = fs.reserved.find(host); it != fs.reserved.end()) {
         for (const auto& name : it->second) {
-            const bool onDisk = std::any_of(entries.begin(), entries.end(), [&](const DirEntry& e) { return e.hostName == name; });
+            const bool onDisk =
+                std::any_of(entries.begin(), entries.end(), [&](const DirEntry& e) { return e.hostName == name; });
             if (!onDisk) entries.push_back(DirEntry{.hostName = name, .present = false});
         }
-        std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.hostName < b.hostName; });
+        std::sort(entries.begin(), entries.end(),
+                  [](const DirEntry& a, const DirEntry& b) { return a.hostName < b.hostName; });
     }
     GivenNames& given = fs.given[host];
     std::vector<std::string> hostNames;
@@ -48,7 +50,8 @@ Result<std::vector<DirEntry>> ListAt(const FileSystem& fs, const DosPath& dir, c
             !std::equal(dir.names.begin(), dir.names.end(), m.at.begin()))
             continue;
         std::erase_if(entries, [&](const DirEntry& e) { return e.dosName == m.at.back(); });
-        entries.push_back(DirEntry{.dosName = m.at.back(), .hostName = m.host.filename().string(), .attributes = kAttrDirectory});
+        entries.push_back(
+            DirEntry{.dosName = m.at.back(), .hostName = m.host.filename().string(), .attributes = kAttrDirectory});
     }
     return listed;
 }

@@ -17,8 +17,8 @@
 namespace dos {
 
 struct DosPath {
-    int drive = 2;                        // 0 = A
-    std::vector<std::string> names;       // upper case, below the drive's root
+    int drive = 2;                   // 0 = A
+    std::vector<std::string> names;  // upper case, below the drive's root
 };
 
 struct ResolvedPath {

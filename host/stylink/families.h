@@ -5,14 +5,14 @@ namespace stylink {
 
 class OpTable;
 
-void RegisterStartOps(OpTable& table);      // start and screen
-void RegisterMemoryOps(OpTable& table);     // far memory
-void RegisterEventOps(OpTable& table);      // events and pen tracking
-void RegisterResourceOps(OpTable& table);   // resource file, resources, strings, fonts
-void RegisterModuleOps(OpTable& table);     // code modules
-void RegisterWindowOps(OpTable& table);     // windows, forms, controls, fields, lists, message box
-void RegisterGraphicsOps(OpTable& table);   // ports, bits, patterns, drawing, rectangles
-void RegisterTextOps(OpTable& table);       // text, caret and pointer
+void RegisterStartOps(OpTable& table);     // start and screen
+void RegisterMemoryOps(OpTable& table);    // far memory
+void RegisterEventOps(OpTable& table);     // events and pen tracking
+void RegisterResourceOps(OpTable& table);  // resource file, resources, strings, fonts
+void RegisterModuleOps(OpTable& table);    // code modules
+void RegisterWindowOps(OpTable& table);    // windows, forms, controls, fields, lists, message box
+void RegisterGraphicsOps(OpTable& table);  // ports, bits, patterns, drawing, rectangles
+void RegisterTextOps(OpTable& table);      // text, caret and pointer
 
 inline void RegisterAllOps(OpTable& table) {
     RegisterStartOps(table);

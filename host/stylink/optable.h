@@ -47,9 +47,7 @@ public:
                                       }};
     }
 
-    const Operation* Find(std::uint8_t number) const {
-        return ops_[number].run ? &ops_[number] : nullptr;
-    }
+    const Operation* Find(std::uint8_t number) const { return ops_[number].run ? &ops_[number] : nullptr; }
 
 private:
     template <class R, class... A, std::size_t... I>

@@ -37,9 +37,8 @@ Slot Dispatch(Platform& platform, std::span<const Slot> slots) {
     const auto args = slots.subspan(1);
     if (op == nullptr) {
         const std::string_view name = OperationName(number);
-        std::fprintf(stderr, "stylink: operation 0x%02x%s%.*s%s is not available\n", number,
-                     name.empty() ? "" : " (", static_cast<int>(name.size()), name.data(),
-                     name.empty() ? "" : ")");
+        std::fprintf(stderr, "stylink: operation 0x%02x%s%.*s%s is not available\n", number, name.empty() ? "" : " (",
+                     static_cast<int>(name.size()), name.data(), name.empty() ? "" : ")");
         if (platform.strict) FailStrict();
         return kCallFailed;
     }

@@ -3,8 +3,8 @@
 #include "src/editor/editor.h"
 #include "src/editor/fat_bits.h"
 #include "src/image/bitmap.h"
-#include "src/selection/selection.h"
 #include "src/platform/memory.h"
+#include "src/selection/selection.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ void RefreshRect(const Rect* rect, u16 port) {
 void CommitKeepingUndo() {
     if (!editor.pending) return;
     u16 error = 0;
-    Bitmap* copy = BitmapCreate(static_cast<u16>(editor.canvasRect.width), static_cast<u16>(editor.canvasRect.height), 0,
-                                &error);
+    Bitmap* copy =
+        BitmapCreate(static_cast<u16>(editor.canvasRect.width), static_cast<u16>(editor.canvasRect.height), 0, &error);
     // Without room for the copy the action is committed all the same; Undo then
     // has nothing to take back, as after any commit.
     if (error == 0) CopyBitmapToBitmap(editor.canvas, copy, &editor.canvasRect, 0, 0);

@@ -15,13 +15,13 @@ struct Point16 {
 };
 
 struct EditorState {
-    u16 window = 0;       // the canvas window (form 0x800e)
-    u16 scratchPort = 0;  // off-screen port of the window's size
-    u8* canvas = nullptr; // the canvas `Bitmap`
-    Rect areaRect{};      // the part of the window that can show the canvas
-    Rect viewRect{};      // where the canvas is shown, window coordinates
-    Rect canvasRect{};    // the canvas region shown: x, y is the scroll origin
-    Rect penArea{};       // a pen-down inside it starts the current tool
+    u16 window = 0;        // the canvas window (form 0x800e)
+    u16 scratchPort = 0;   // off-screen port of the window's size
+    u8* canvas = nullptr;  // the canvas `Bitmap`
+    Rect areaRect{};       // the part of the window that can show the canvas
+    Rect viewRect{};       // where the canvas is shown, window coordinates
+    Rect canvasRect{};     // the canvas region shown: x, y is the scroll origin
+    Rect penArea{};        // a pen-down inside it starts the current tool
     u16 tool = 8;
     u16 toolButton = 0x8015;
     u16 toolPointer = 3;
@@ -33,7 +33,7 @@ struct EditorState {
     u16 patternMode = 0;
     u16 cornerDiameter = 1000;
     u8 fatBits = 0;
-    u8 pending = 0;   // the window shows drawing the canvas does not hold yet
+    u8 pending = 0;  // the window shows drawing the canvas does not hold yet
     // What the canvas held under the view before the last action, while that
     // action is in the canvas early (a dialog went up over it) and nothing has
     // happened since: Undo puts it back. Null otherwise.

@@ -26,8 +26,7 @@ void ConfineRect(Rect* r, const Rect* bounds) {
     if (r->x <= bounds->x) r->x = bounds->x;
     if (r->y <= bounds->y) r->y = bounds->y;
     if (r->x + r->width > bounds->x + bounds->width) r->x = static_cast<i16>(bounds->x + bounds->width - r->width);
-    if (r->y + r->height > bounds->y + bounds->height)
-        r->y = static_cast<i16>(bounds->y + bounds->height - r->height);
+    if (r->y + r->height > bounds->y + bounds->height) r->y = static_cast<i16>(bounds->y + bounds->height - r->height);
 }
 
 void WindowToCanvas(i16* x, i16* y) {

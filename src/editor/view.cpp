@@ -14,8 +14,8 @@
 #include "src/platform/ports.h"
 #include "src/platform/records.h"
 #include "src/platform/rects.h"
-#include "src/selection/selection.h"
 #include "src/platform/windows.h"
+#include "src/selection/selection.h"
 
 namespace {
 
@@ -190,7 +190,8 @@ void ScrollView(i16 deltaX, i16 deltaY) {
     OffsetRect(&r, deltaX, deltaY);
     if (r.x <= 0) r.x = 0;
     if (r.y <= 0) r.y = 0;
-    const i16 width = static_cast<i16>(BitmapWidth(editor.canvas)), height = static_cast<i16>(BitmapHeight(editor.canvas));
+    const i16 width = static_cast<i16>(BitmapWidth(editor.canvas)),
+              height = static_cast<i16>(BitmapHeight(editor.canvas));
     if (width < r.x + r.width) r.x = static_cast<i16>(width - r.width);
     if (height < r.y + r.height) r.y = static_cast<i16>(height - r.height);
     editor.canvasRect = r;

@@ -11,9 +11,7 @@ u16 RowBytesFor(u16 length) {
 
 u16 StoredRowsFor(u16 count) { return static_cast<u16>((count + 7) & 0xFFF8); }
 
-u16 BitmapRowBytes(const Bitmap* b) {
-    return RowBytesFor(BitmapOrientation(b) & 1 ? BitmapHeight(b) : BitmapWidth(b));
-}
+u16 BitmapRowBytes(const Bitmap* b) { return RowBytesFor(BitmapOrientation(b) & 1 ? BitmapHeight(b) : BitmapWidth(b)); }
 
 u16 BitmapStoredRows(const Bitmap* b) {
     const u16 rowBytes = BitmapRowBytes(b);

@@ -22,7 +22,7 @@ inline constexpr int kPcxHeaderBytes = 128;
 namespace pcx_header {
 inline constexpr std::size_t kManufacturer = 0;  // 10: ZSoft
 inline constexpr std::size_t kVersion = 1;
-inline constexpr std::size_t kEncoding = 2;      // 1: RLE
+inline constexpr std::size_t kEncoding = 2;  // 1: RLE
 inline constexpr std::size_t kBitsPerPixel = 3;
 inline constexpr std::size_t kXMin = 4;
 inline constexpr std::size_t kYMin = 6;
@@ -30,7 +30,7 @@ inline constexpr std::size_t kXMax = 8;
 inline constexpr std::size_t kYMax = 10;
 inline constexpr std::size_t kHorizontalDpi = 12;
 inline constexpr std::size_t kVerticalDpi = 14;
-inline constexpr std::size_t kPalette = 16;      // 16 entries of red, green, blue
+inline constexpr std::size_t kPalette = 16;  // 16 entries of red, green, blue
 inline constexpr std::size_t kPlanes = 65;
 inline constexpr std::size_t kBytesPerLine = 66;
 }  // namespace pcx_header

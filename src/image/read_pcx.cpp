@@ -10,11 +10,11 @@ namespace {
 // Decoding state: where the next data byte of the file goes.
 struct Decoder {
     u8* data;
-    u16 rowBytes;    // R: bytes of a stored row
-    u16 rows;        // stored rows
-    u16 lineBytes;   // B: bytes of a file line
+    u16 rowBytes;   // R: bytes of a stored row
+    u16 rows;       // stored rows
+    u16 lineBytes;  // B: bytes of a file line
     u16 row = 0;
-    u16 col = 0;     // position within the current file line
+    u16 col = 0;  // position within the current file line
 
     bool Full() const { return row >= rows; }
 

@@ -52,8 +52,8 @@ void BuildDropDown(DropDownMenu& m, const u8* resource, const std::string& title
     }
     m.rememberedItem = -1;
     m.shortcutColumn = widestHint != 0 ? static_cast<i16>(widestLabel + metrics.charWidth) : 0;
-    const i16 contentWidth = std::max(static_cast<i16>(widestLabel + metrics.charWidth + widestHint),
-                                      Width(title, 0, title.size()));
+    const i16 contentWidth =
+        std::max(static_cast<i16>(widestLabel + metrics.charWidth + widestHint), Width(title, 0, title.size()));
     m.innerRect = {static_cast<i16>(m.titleRect.x - 1), static_cast<i16>(kBarTop + metrics.barHeight + 1),
                    static_cast<i16>(contentWidth + 2 * metrics.charWidth),
                    static_cast<i16>(count * metrics.itemHeight)};

@@ -7,9 +7,7 @@
 
 namespace {
 
-bool ReachesRightEdge(const DropDownMenu& m) {
-    return m.innerRect.x + m.innerRect.width >= menu.bar.rect.width;
-}
+bool ReachesRightEdge(const DropDownMenu& m) { return m.innerRect.x + m.innerRect.width >= menu.bar.rect.width; }
 
 }  // namespace
 

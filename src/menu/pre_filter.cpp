@@ -54,8 +54,7 @@ u8 PenUp(i16 x, i16 y) {
 
 u8 MenuPreFilter(u8* event) {
     const u16 window = GetEventWindow();
-    if (const u8* record = GetWindowInfo(window); record != nullptr && (PortFlags(record) & kIgnoredByMenus))
-        return 0;
+    if (const u8* record = GetWindowInfo(window); record != nullptr && (PortFlags(record) & kIgnoredByMenus)) return 0;
     i16 x = EventX(event), y = EventY(event);
     ToScreen(window, &x, &y);
 

@@ -1,7 +1,7 @@
 #include "src/platform/binding.h"
 
-#include <cstring>
 #include <array>
+#include <cstring>
 
 #include "host/dos/process.h"
 #include "host/dos/vectors.h"

@@ -87,9 +87,9 @@ u16 AskPrinterFault(u16 index) {
         continueLength = 8;
         cancelLength = 6;
     }
-    const u16 button = MessageBox(nullptr, text, static_cast<i16>(textLength), continueText,
-                                  static_cast<i16>(continueLength), cancelText, static_cast<i16>(cancelLength),
-                                  nullptr, &error);
+    const u16 button =
+        MessageBox(nullptr, text, static_cast<i16>(textLength), continueText, static_cast<i16>(continueLength),
+                   cancelText, static_cast<i16>(cancelLength), nullptr, &error);
     if (error != 0) return error;
     return button == 1 ? 0 : kErrPrintCancelled;
 }

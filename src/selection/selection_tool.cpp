@@ -31,8 +31,7 @@ u16 SelectionTool(i16 x, i16 y) {
     SetAnchor(x, y);
     const bool inside = SelectionActive() && PointInRect(x, y, &selection.rect);
     const bool lift = inside && selection.state == kSelectionMarked;
-    const bool drop =
-        selection.state == kSelectionDropped || (selection.state == kSelectionFloating && !inside);
+    const bool drop = selection.state == kSelectionDropped || (selection.state == kSelectionFloating && !inside);
     if (lift) LiftSelection(shift ? 1 : 0, &error);
     if (drop) {
         HideMarquee();

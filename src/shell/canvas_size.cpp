@@ -14,7 +14,9 @@ constexpr u16 kWidthField = 0x8036, kHeightField = 0x8037, kOkButton = 0x8033, k
 
 u8* FindField(u16 window, u16 id) { return GetFieldRecord(window, GetFieldHandle(window, id)); }
 
-void SetFieldNumber(u16 window, u16 id, i16 value, u16* error) { SetFieldValue(FindField(window, id), 0, value, error); }
+void SetFieldNumber(u16 window, u16 id, i16 value, u16* error) {
+    SetFieldValue(FindField(window, id), 0, value, error);
+}
 
 i16 GetFieldNumber(u16 window, u16 id, u16* error) { return GetFieldValue(FindField(window, id), error); }
 

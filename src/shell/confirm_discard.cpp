@@ -5,7 +5,6 @@
 u16 ConfirmDiscard() {
     if (!IsModified()) return 1;
     u16 error = 0;
-    const u16 button =
-        MessageBox(nullptr, "Warning: Changes will be lost.", 30, "CANCEL", 6, "OK", 2, nullptr, &error);
+    const u16 button = MessageBox(nullptr, "Warning: Changes will be lost.", 30, "CANCEL", 6, "OK", 2, nullptr, &error);
     return button == 1 ? 0 : 1;
 }

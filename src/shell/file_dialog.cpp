@@ -1,7 +1,7 @@
 // RunFileDialog: the file-selection module, loaded for one call.
+#include "src/shell/file_dialog.h"
 #include "src/platform/memory.h"
 #include "src/platform/modules.h"
-#include "src/shell/file_dialog.h"
 
 namespace {
 

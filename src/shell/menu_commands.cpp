@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr u16 kOpen = 5, kSave = 6, kSaveAs = 7, kResize = 8, kPrint = 9, kExit = 10, kUndo = 12, kCut = 15,
-              kCopy = 16, kPaste = 17, kCopyToFile = 18, kInvert = 20, kRotate = 21, kSetFont = 22, kHelp = 30;
+constexpr u16 kOpen = 5, kSave = 6, kSaveAs = 7, kResize = 8, kPrint = 9, kExit = 10, kUndo = 12, kCut = 15, kCopy = 16,
+              kPaste = 17, kCopyToFile = 18, kInvert = 20, kRotate = 21, kSetFont = 22, kHelp = 30;
 constexpr u16 kHelpWindowForm = 0x8032, kCanvasSizeForm = 0x8035;
 
 void PrintCanvas(Bitmap* bitmap, u16* error) {

@@ -17,8 +17,8 @@ void ReportError(i16 code, const char* label) {
         dos::Exit(status);
     }
     u16 error = 0;
-    const u16 button = MessageBox(nullptr, text, static_cast<i16>(std::strlen(text)), "CONTINUE", 8, "EXIT", 4,
-                                  nullptr, &error);
+    const u16 button =
+        MessageBox(nullptr, text, static_cast<i16>(std::strlen(text)), "CONTINUE", 8, "EXIT", 4, nullptr, &error);
     if (button == 2) {
         Terminate();
         dos::Exit(status);

@@ -16,9 +16,9 @@ struct ShellState {
     // The picture was read from `fileName` or written to it in this run, or the
     // user confirmed the name in Save As: Save may write there without asking.
     u8 fileNameKnown = 0;
-    char selectionFileName[kNameBufferSize] = "TEMP.PCX";  // Copy to File
-    char fontPath[kNameBufferSize] = "\\Stylink\\Fonts\\";    // Set Font
-    void* systemFont = nullptr;                     // font resource 1001
+    char selectionFileName[kNameBufferSize] = "TEMP.PCX";   // Copy to File
+    char fontPath[kNameBufferSize] = "\\Stylink\\Fonts\\";  // Set Font
+    void* systemFont = nullptr;                             // font resource 1001
 };
 extern ShellState shell;
 

@@ -4,8 +4,8 @@
 #include "src/editor/controls.h"
 #include "src/editor/editor.h"
 #include "src/editor/view.h"
-#include "src/platform/ports.h"
 #include "src/platform/patterns.h"
+#include "src/platform/ports.h"
 #include "src/platform/records.h"
 #include "tests/support/editor.h"
 

@@ -101,10 +101,24 @@ TEST(FatBits, ShowsTheRegionAroundTheLastPenAsCellsBesideItsFramedWorkArea) {
         Rect region, display;
         std::string horizontal, vertical;
     } cases[] = {
-        {"the middle of a large canvas", 640, 400, 300, 200, {202, 136, 68, 36}, {64, 46, 544, 288}, "572 at 202",
+        {"the middle of a large canvas",
+         640,
+         400,
+         300,
+         200,
+         {202, 136, 68, 36},
+         {64, 46, 544, 288},
+         "572 at 202",
          "364 at 136"},
-        {"near the view's bottom right corner", 640, 400, 610, 330, {483, 253, 68, 36}, {64, 46, 544, 288},
-         "572 at 483", "364 at 253"},
+        {"near the view's bottom right corner",
+         640,
+         400,
+         610,
+         330,
+         {483, 253, 68, 36},
+         {64, 46, 544, 288},
+         "572 at 483",
+         "364 at 253"},
         {"a canvas smaller than the display", 30, 20, 70, 50, {0, 0, 30, 20}, {64, 46, 240, 160}, "hidden", "hidden"},
     };
     for (const auto& c : cases) {
@@ -220,7 +234,8 @@ void MagnifyWithRoom(u32 room) {
     u16 error = 0;
     const dos::Segment hole = room != 0 ? dos::AllocMemory(room, &error) : 0;
     for (u32 size = 65536; size >= 16; size /= 16)
-        while (dos::AllocMemory(size, &error) != 0) {}
+        while (dos::AllocMemory(size, &error) != 0) {
+        }
     if (hole != 0) dos::FreeMemory(hole, &error);
     editor.lastPen = {300, 200};
     SetFatBits(1);

@@ -124,22 +124,37 @@ TEST(FatBitsTools, EachToolChangesTheCanvasPixelsItChangesAtActualSize) {
     const Case cases[] = {
         {"pencil from a white pixel", test::kPencil, test::kPencil, strokeAction, true},
         {"pencil from a black pixel", test::kPencil, test::kPencil,
-         [&](const Place& p) { return Stroke(p, {{171, 100}, {190, 104}, {195, 120}}); }, true},
+         [&](const Place& p) {
+             return Stroke(p, {{171, 100}, {190, 104}, {195, 120}});
+         },
+         true},
         {"brush, gray, pen size 3", brush, brush, strokeAction, true},
         {"brush, pen size 6, pattern mode 3", std::string(test::kBrush) + test::PenSize(6) + test::kPatternMode,
          std::string(test::kBrush) + test::PenSize(6) + test::kPatternMode, strokeAction, true},
         // The eraser's pen is 2 wide in the magnified mode.
         {"eraser", test::kEraser, std::string(test::kBrush) + kWhiteWell + test::PenSize(2), strokeAction, true},
         {"spray, a pen position per pixel", test::kSpray, test::kSpray,
-         [&](const Place& p) { return Stroke(p, Walk({172, 102}, {200, 118})); }, true},
+         [&](const Place& p) {
+             return Stroke(p, Walk({172, 102}, {200, 118}));
+         },
+         true},
         {"line, pen size 2", std::string(test::kLine) + test::PenSize(2), std::string(test::kLine) + test::PenSize(2),
-         [&](const Place& p) { return Stroke(p, {a, {220, 90}, b}); }, true},
+         [&](const Place& p) {
+             return Stroke(p, {a, {220, 90}, b});
+         },
+         true},
         {"filled rectangle", test::kFilledRectangle, test::kFilledRectangle, drag, true},
         {"filled oval", test::kFilledOval, test::kFilledOval, drag, true},
         {"rectangle", test::kRectangle, test::kRectangle, drag, true},
         {"oval, dragged back across its corner", test::kOval, test::kOval,
-         [&](const Place& p) { return Stroke(p, {b, {215, 129}, a}); }, true},
-        {"text", kText, kText, [&](const Place& p) { return Tap(p, {175, 104}) + "type Ab9\nkey Enter\ntype x\n"; },
+         [&](const Place& p) {
+             return Stroke(p, {b, {215, 129}, a});
+         },
+         true},
+        {"text", kText, kText,
+         [&](const Place& p) {
+             return Tap(p, {175, 104}) + "type Ab9\nkey Enter\ntype x\n";
+         },
          true},
         {"fill", kFill, kFill, [&](const Place& p) { return Tap(p, fill); }, true},
         {"hand", test::kHand, test::kHand, drag, false},
@@ -276,10 +291,10 @@ TEST(FatBitsTools, SwitchingBackKeepsTheDrawingAndTheScrollOrigin) {
     const Point origin{centre.x - 34, centre.y - 18};
     const auto inView = [](Point p) { return Point{kViewX + p.x - 20, kViewY + p.y - 10}; };
     const std::vector<Point> stroke{{230, 130}, {260, 125}, {270, 150}};
-    const auto back = test::RunTools(scroll + magnify + test::kBrush +
-                                         Stroke([&](Point p) { return MagnifiedFrom(origin, p); }, stroke) +
-                                         kMagnifier + "SHOT\n",
-                                     true);
+    const auto back =
+        test::RunTools(scroll + magnify + test::kBrush +
+                           Stroke([&](Point p) { return MagnifiedFrom(origin, p); }, stroke) + kMagnifier + "SHOT\n",
+                       true);
     const auto actual = test::RunTools(scroll + test::kBrush + Stroke(inView, stroke) + "SHOT\n", true);
     ASSERT_EQ(back.size(), 1u);
     ASSERT_EQ(actual.size(), 1u);
@@ -297,9 +312,14 @@ TEST(FatBitsTools, TheReadoutShowsTheCanvasPointUnderThePen) {
         const char* name;
         std::function<std::string(const Place&)> action;
     } cases[] = {
-        {"the pen moved over the view", [](const Place& p) { return At("move", p({201, 117})); }},
-        {"a line being drawn", [](const Place& p) {
-             return std::string(test::kLine) + At("down", p({170, 100})) + At("move", p({185, 131})); }},
+        {"the pen moved over the view",
+         [](const Place& p) {
+             return At("move", p({201, 117}));
+         }},
+        {"a line being drawn",
+         [](const Place& p) {
+             return std::string(test::kLine) + At("down", p({170, 100})) + At("move", p({185, 131}));
+         }},
     };
     for (const auto& c : cases) {
         const auto magnified = test::RunTools(kMagnify + c.action(Magnified) + "SHOT\n", true);

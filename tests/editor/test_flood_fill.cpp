@@ -71,19 +71,29 @@ TEST(FloodFill, FillsTheFourConnectedWhiteRegionAndStopsAtItsBorder) {
         int tapX, tapY;
         std::vector<std::string> before, after;
     } cases[] = {
-        {"inside an outline with a diagonal gap", 3, 3,
+        {"inside an outline with a diagonal gap",
+         3,
+         3,
          {"........", ".#####..", "#....#..", "#....#..", "#....#..", "######..", "........"},
          {"........", ".#####..", "######..", "######..", "######..", "######..", "........"}},
-        {"on a line between two white areas", 3, 2,
+        {"on a line between two white areas",
+         3,
+         2,
          {"#######", "#..#..#", "#..#..#", "#..#..#", "#######"},
          {"#######", "#######", "#######", "#######", "#######"}},
-        {"on a black pixel inside black", 2, 2,
+        {"on a black pixel inside black",
+         2,
+         2,
          {"#####.", "#####.", "#####.", "#####.", "......"},
          {"#####.", "#####.", "#####.", "#####.", "......"}},
-        {"a pocket behind touching only a span's rightmost pixel", 1, 1,
+        {"a pocket behind touching only a span's rightmost pixel",
+         1,
+         1,
          {"########", "#.######", "#.####.#", "#......#", "########"},
          {"########", "########", "########", "########", "########"}},
-        {"around a corner and back, leaving an enclosed pixel", 1, 4,
+        {"around a corner and back, leaving an enclosed pixel",
+         1,
+         4,
          {"#######", "#.....#", "#.###.#", "#.#.#.#", "#.###.#", "#######"},
          {"#######", "#######", "#######", "###.###", "#######", "#######"}},
     };
@@ -183,8 +193,8 @@ TEST(FloodFill, OnNoiseTheFilledSetIsTheFourConnectedRegion) {
             for (int i = 0; i < test::kViewWidth; ++i)
                 wrong += shots[0].Black(test::kViewX + i, test::kViewY + j) != (test::Noise(i, j) || filled[j][i]);
         EXPECT_EQ(wrong, 0) << x << "," << y << ": " << Count(filled) << " filled";
-        EXPECT_EQ(test::DiffersFromNoise(shots[1], test::kViewX, test::kViewY, 0, 0, test::kViewWidth, test::kViewHeight),
-                  0);
+        EXPECT_EQ(
+            test::DiffersFromNoise(shots[1], test::kViewX, test::kViewY, 0, 0, test::kViewWidth, test::kViewHeight), 0);
     }
 }
 
@@ -223,12 +233,15 @@ TEST(FloodFill, RandomPicturesFillAsTheSlowReferenceDoes) {
         for (int k = in(0, 40); k > 0; --k) {
             const Rect r{static_cast<i16>(v.x + in(-20, v.width)), static_cast<i16>(v.y + in(-20, v.height)),
                          static_cast<i16>(in(1, 200)), static_cast<i16>(in(1, 120))};
-            if (in(0, 3) == 0) PaintRect(&r, 0); else DrawFrame(1, &r, static_cast<u16>(in(0, 1) * 12));
+            if (in(0, 3) == 0)
+                PaintRect(&r, 0);
+            else
+                DrawFrame(1, &r, static_cast<u16>(in(0, 1) * 12));
         }
         for (int k = in(0, 30); k > 0; --k)
             DrawLine(static_cast<i16>(v.x + in(0, v.width)), static_cast<i16>(v.y + in(0, v.height)),
                      static_cast<i16>(v.x + in(0, v.width)), static_cast<i16>(v.y + in(0, v.height)));
-        for (int k = in(0, 1) * in(0, 20000); k > 0; --k)
+        for (int k = in (0, 1) * in(0, 20000); k > 0; --k)
             SetPixel(static_cast<i16>(v.x + in(0, v.width - 1)), static_cast<i16>(v.y + in(0, v.height - 1)));
         const auto before = ViewPixels(copy);
         CopyBits(editor.window, picture, &v, 0, 0);

@@ -27,10 +27,10 @@ TEST(FreehandTools, APencilStrokeStartedOnBlackDrawsWhiteAllAlong) {
     int cx = 100;
     while (!test::Noise(cx, 50)) ++cx;
     const int sx = kViewX + cx, sy = kViewY + 50;
-    const auto shots = test::RunTools(std::string(test::kPencil) + "drag " + std::to_string(sx) + " " +
-                                          std::to_string(sy) + " " + std::to_string(sx + 60) + " " +
-                                          std::to_string(sy) + "\nSHOT\n",
-                                      true);
+    const auto shots =
+        test::RunTools(std::string(test::kPencil) + "drag " + std::to_string(sx) + " " + std::to_string(sy) + " " +
+                           std::to_string(sx + 60) + " " + std::to_string(sy) + "\nSHOT\n",
+                       true);
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].CountBlack(sx, sy, 61, 1), 0);
     // Everything else in the view is the picture still.
@@ -41,9 +41,8 @@ TEST(FreehandTools, APencilStrokeStartedOnBlackDrawsWhiteAllAlong) {
 TEST(FreehandTools, TheEraserClearsSixteenPixelsWideAndKeepsTheChosenPen) {
     // Checkerboard, transparent mode and pen size 5 chosen before erasing.
     const std::string choose = std::string(test::kCheckerWell) + test::kPatternMode + test::PenSize(5);
-    const auto shots = test::RunTools(choose + test::kEraser + "drag 200 150 260 150\nSHOT\n" + test::kBrush +
-                                          "tap 300 300\nSHOT\n",
-                                      true);
+    const auto shots = test::RunTools(
+        choose + test::kEraser + "drag 200 150 260 150\nSHOT\n" + test::kBrush + "tap 300 300\nSHOT\n", true);
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_EQ(shots[0].CountBlack(200, 150, 76, 16), 0) << "a 16-pixel band from 200 to 275";
     EXPECT_EQ(test::DiffersFromNoise(shots[0], kViewX, kViewY, 0, 0, kViewWidth, kViewHeight),
@@ -63,13 +62,14 @@ TEST(FreehandTools, TheEraserClearsSixteenPixelsWideAndKeepsTheChosenPen) {
 }
 
 // The spray's stamp: twelve dots around the pen, the same every time.
-constexpr int kStamp[12][2] = {{0, -1}, {1, -3}, {3, -1}, {1, 1},  {2, 2},   {-1, 2},
-                               {-3, 0}, {-2, -2}, {4, 3}, {-2, 4}, {1, -5}, {-4, -1}};
+constexpr int kStamp[12][2] = {{0, -1}, {1, -3},  {3, -1}, {1, 1},  {2, 2},  {-1, 2},
+                               {-3, 0}, {-2, -2}, {4, 3},  {-2, 4}, {1, -5}, {-4, -1}};
 
 TEST(FreehandTools, SprayStampsAgainOnlyTwoPixelsAway) {
     // One pixel per step: stamps at 300, 302 and 304; 301 and 303 add nothing.
-    const auto shots = test::RunTools(std::string(test::kSpray) + "tap 300 200\nSHOT\n" +
-                                      "down 300 250\nmove 301 250\nmove 302 250\nmove 303 250\nmove 304 250\nup\nSHOT\n");
+    const auto shots =
+        test::RunTools(std::string(test::kSpray) + "tap 300 200\nSHOT\n" +
+                       "down 300 250\nmove 301 250\nmove 302 250\nmove 303 250\nmove 304 250\nup\nSHOT\n");
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_EQ(ViewBlack(shots[0]), 12);
     for (const auto& d : kStamp) EXPECT_TRUE(shots[0].Black(300 + d[0], 200 + d[1]));

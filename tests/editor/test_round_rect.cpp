@@ -159,11 +159,9 @@ TEST(RoundRect, FiguresOfTheShapeTools) {
         {"the solid pen size fills the ellipse", 20, 14, 1000, kSolidPenSize, kOval20x14Solid},
         {"a two-pixel frame", 20, 14, 0, 2, kFrame20x14Thickness2},
         {"an odd size leaves the last row and column empty", 9, 9, 1000, 1, kOval9x9},
-        {"corner 12 at thickness 2 grows to 16 across and is clamped to the height", 30, 10, 12, 2,
-         kCorner12On30x10},
+        {"corner 12 at thickness 2 grows to 16 across and is clamped to the height", 30, 10, 12, 2, kCorner12On30x10},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Figure(c.width, c.height, c.corner, c.thickness), c.art) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(Figure(c.width, c.height, c.corner, c.thickness), c.art) << c.what;
 }
 
 TEST(RoundRect, FilledFiguresHaveTheOutlinesEdges) {

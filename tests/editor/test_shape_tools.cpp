@@ -30,9 +30,8 @@ TEST(ShapeTools, AWanderingDragLeavesOnlyTheLastFigure) {
         "down 300 200\nmove 420 280\nmove 250 150\nmove 320 120\nmove 639 390\nmove 280 260\nmove 380 240\nup\n";
     const std::string direct = "down 300 200\nmove 380 240\nup\n";
     for (const Tool& t : kTools) {
-        const auto shots = test::RunTools(std::string(t.button) + "SHOT\n" + wandering + "SHOT\n" + test::kUndo +
-                                              t.button + direct + "SHOT\n",
-                                          true);
+        const auto shots = test::RunTools(
+            std::string(t.button) + "SHOT\n" + wandering + "SHOT\n" + test::kUndo + t.button + direct + "SHOT\n", true);
         ASSERT_EQ(shots.size(), 3u);
         EXPECT_EQ(ViewDiffering(shots[1], shots[2]), 0) << t.name;
         EXPECT_GT(ViewDiffering(shots[0], shots[1]), 0) << t.name;
@@ -90,14 +89,15 @@ TEST(ShapeTools, AThickLineEndingAtTheViewsRightEdgeLeavesNoRemains) {
     ASSERT_EQ(shots.size(), 3u);
     EXPECT_EQ(ViewDiffering(shots[1], shots[2]), 0);
     EXPECT_EQ(test::DifferingOutsideView(shots[0], shots[1]), 0);
-    EXPECT_EQ(shots[1].CountBlack(kViewX, kViewY, kViewWidth, kViewHeight), shots[1].CountBlack(500, 200, right - 499, 56));
+    EXPECT_EQ(shots[1].CountBlack(kViewX, kViewY, kViewWidth, kViewHeight),
+              shots[1].CountBlack(500, 200, right - 499, 56));
 }
 
 TEST(ShapeTools, UndoRemovesOnlyTheLastAction) {
     for (const Tool& t : kTools) {
-        const auto shots = test::RunTools("drag 100 100 200 140\nSHOT\n" + std::string(t.button) +
-                                              "drag 150 120 300 250\n" + test::kUndo + "SHOT\n",
-                                          true);
+        const auto shots = test::RunTools(
+            "drag 100 100 200 140\nSHOT\n" + std::string(t.button) + "drag 150 120 300 250\n" + test::kUndo + "SHOT\n",
+            true);
         ASSERT_EQ(shots.size(), 2u);
         EXPECT_EQ(ViewDiffering(shots[0], shots[1]), 0) << t.name;
         EXPECT_GT(test::DiffersFromNoise(shots[1], kViewX, kViewY, 0, 0, kViewWidth, kViewHeight), 0)

@@ -230,8 +230,8 @@ TEST(TextTool, ANewFontSizesAShownCaretAndServesWhatIsTypedNext) {
 // Undo right after typing takes it all back, and after the next action keeps it.
 TEST(TextTool, TheTextEntersThePictureAtTheNextAction) {
     const std::string text = "tap 18 97\ntap 150 150\ntype Velumark\nkey Enter\ntype paints\nSHOT\n";
-    const auto shots = test::RunTools(text + test::kUndo + "SHOT\n" + "type again\ntap 300 300\n" + test::kUndo +
-                                      "SHOT\n");
+    const auto shots =
+        test::RunTools(text + test::kUndo + "SHOT\n" + "type again\ntap 300 300\n" + test::kUndo + "SHOT\n");
     ASSERT_EQ(shots.size(), 3u);
     const auto& typed = shots[0];
     EXPECT_GT(typed.CountBlack(150, 150, 100, 40), 50);

@@ -95,7 +95,8 @@ std::string BarPixels() {
     for (const u16 id : {kVerticalBar, kHorizontalBar}) {
         const Rect r = ControlRectOf(GetControl(editor.window, id));
         for (int y = r.y; y < r.y + r.height; ++y)
-            for (int x = r.x; x < r.x + r.width; ++x) s += GetPixel(static_cast<i16>(x), static_cast<i16>(y)) ? '#' : '.';
+            for (int x = r.x; x < r.x + r.width; ++x)
+                s += GetPixel(static_cast<i16>(x), static_cast<i16>(y)) ? '#' : '.';
     }
     return s;
 }

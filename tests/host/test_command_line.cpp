@@ -67,7 +67,8 @@ TEST(CommandLine, DoubleDashEndsTheOptions) {
         const auto r = test::RunVelumark({.script = "key Enter\n", .args = {"--", name}, .cwd = work.path()});
         EXPECT_EQ(r.status, 124) << name << "\n" << r.err;
         EXPECT_NE(r.err.find("stylink: box \"Error 9023: Loading Canvas\" [CONTINUE|EXIT] -> 1"), std::string::npos)
-            << name << "\n" << r.err;
+            << name << "\n"
+            << r.err;
     }
 }
 

@@ -52,8 +52,8 @@ TEST(Bitmap, SizesFollowTheRowsTheyStore) {
         u16 width, height;
         u8 orientation;
     } refused[] = {
-        {640, 817, 0}, {0, 400, 0}, {640, 0, 0}, {0, 0, 1}, {817, 640, 1},
-        {65535, 1, 0},  // the 16-bit row arithmetic wraps to 0
+        {640, 817, 0}, {0, 400, 0},   {640, 0, 0},
+        {0, 0, 1},     {817, 640, 1}, {65535, 1, 0},  // the 16-bit row arithmetic wraps to 0
         {32760, 8, 0}, {8, 65530, 0}, {65520, 8, 0},
     };
     for (const auto& c : refused) {
@@ -100,7 +100,8 @@ TEST(BitmapPort, TheRecordDescribesTheBitmap) {
     u8* record = dos::FarPointer(port);
     EXPECT_EQ(GetWindowInfo(port), record);
     const u16 expected[] = {100, 37, static_cast<u16>(dos::SegmentOf(b) + 1), 3, 0, 0, 100, 37, 0, 0, 99, 36};
-    for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(dos::Peek16(record, 2 * i), expected[i]) << "offset " << 2 * i;
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(dos::Peek16(record, 2 * i), expected[i]) << "offset " << 2 * i;
     EXPECT_TRUE(std::all_of(record + 24, record + 64, [](u8 x) { return x == 0; }));
     EXPECT_EQ(dos::FarPointer(dos::Peek16(record, 4)), BitmapData(b));
     FreeBlock(record, &error);

@@ -71,12 +71,9 @@ TEST_F(PcxTest, RunsAndBytesThatLookLikeCounts) {
         std::string row;  // one stored row of 4 bytes, in file order
         std::string encoded;
     } cases[] = {
-        {"\xc5\x00\x00\x00"s, "\xc1\xc5\xc3\x00"s},
-        {"\xc5\xc5\x00\x00"s, "\xc2\xc5\xc2\x00"s},
-        {"\x01\x02\x03\x04"s, "\x01\x02\x03\x04"s},
-        {"\xff\xff\xff\xff"s, "\xc4\xff"s},
-        {"\xc0\x3f\x3f\xc0"s, "\xc1\xc0\xc2\x3f\xc1\xc0"s},
-        {"\xbf\xbf\xbf\x00"s, "\xc3\xbf\x00"s},
+        {"\xc5\x00\x00\x00"s, "\xc1\xc5\xc3\x00"s},         {"\xc5\xc5\x00\x00"s, "\xc2\xc5\xc2\x00"s},
+        {"\x01\x02\x03\x04"s, "\x01\x02\x03\x04"s},         {"\xff\xff\xff\xff"s, "\xc4\xff"s},
+        {"\xc0\x3f\x3f\xc0"s, "\xc1\xc0\xc2\x3f\xc1\xc0"s}, {"\xbf\xbf\xbf\x00"s, "\xc3\xbf\x00"s},
     };
     for (const auto& c : cases) {
         Bitmap* b = New(32, 1);
@@ -140,16 +137,23 @@ TEST_F(PcxTest, LinesStartRowsWhateverTheirLength) {
         std::string encoded;
         std::string rows;  // the first rows, in file order
     } cases[] = {
-        {"longer lines skip their extra bytes", {.width = 16, .height = 2, .bytesPerLine = 4},
-         "\x11\x22\x33\x44\x55\x66\x77\x08"s, "\x11\x22\x55\x66"s},
-        {"shorter lines leave the row's end white", {.width = 20, .height = 2, .bytesPerLine = 3},
-         "\x11\x22\x30\x44\x55\x60"s, "\x11\x22\x30\x00\x44\x55\x60\x00"s},
-        {"a run may go on into the next line", {.width = 16, .height = 2, .bytesPerLine = 3},
-         "\xc5\xaa\x01"s, "\xaa\xaa\xaa\xaa"s},
-        {"a long run fills the rest of a short row's line only", {.width = 20, .height = 2, .bytesPerLine = 3},
-         "\xc4\x0f\xc2\x1e"s, "\x0f\x0f\x00\x00\x0f\x1e\x10\x00"s},
-        {"bits beyond the width stay white", {.width = 10, .height = 1, .bytesPerLine = 2},
-         "\xff\xff"s, "\xff\xc0"s},
+        {"longer lines skip their extra bytes",
+         {.width = 16, .height = 2, .bytesPerLine = 4},
+         "\x11\x22\x33\x44\x55\x66\x77\x08"s,
+         "\x11\x22\x55\x66"s},
+        {"shorter lines leave the row's end white",
+         {.width = 20, .height = 2, .bytesPerLine = 3},
+         "\x11\x22\x30\x44\x55\x60"s,
+         "\x11\x22\x30\x00\x44\x55\x60\x00"s},
+        {"a run may go on into the next line",
+         {.width = 16, .height = 2, .bytesPerLine = 3},
+         "\xc5\xaa\x01"s,
+         "\xaa\xaa\xaa\xaa"s},
+        {"a long run fills the rest of a short row's line only",
+         {.width = 20, .height = 2, .bytesPerLine = 3},
+         "\xc4\x0f\xc2\x1e"s,
+         "\x0f\x0f\x00\x00\x0f\x1e\x10\x00"s},
+        {"bits beyond the width stay white", {.width = 10, .height = 1, .bytesPerLine = 2}, "\xff\xff"s, "\xff\xc0"s},
     };
     for (const auto& c : cases) {
         u16 error = 0;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -63,14 +63,17 @@ TEST_F(PcxInterop, FilesFromNetpbmAndPillowReadWithTheirPixels) {
         pictures.push_back(b);
         const auto pbm = drives.c() / ("w" + std::to_string(width) + ".pbm");
         WritePbm(pbm, b);
-        ASSERT_EQ(Shell("ppmtopcx " + pbm.string() + " > " + (drives.c() / ("n" + std::to_string(width) + ".pcx")).string() +
-                      " 2>/dev/null"),
+        ASSERT_EQ(Shell("ppmtopcx " + pbm.string() + " > " +
+                        (drives.c() / ("n" + std::to_string(width) + ".pcx")).string() + " 2>/dev/null"),
                   0);
         pillowArguments += " " + pbm.string() + " " + (drives.c() / ("p" + std::to_string(width) + ".pcx")).string();
     }
-    ASSERT_EQ(Shell("/usr/bin/python3 -c 'import sys\nfrom PIL import Image\nfor a, b in zip(sys.argv[1::2], sys.argv[2::2]): "
-                  "Image.open(a).save(b)'" + pillowArguments),
-              0);
+    ASSERT_EQ(
+        Shell(
+            "/usr/bin/python3 -c 'import sys\nfrom PIL import Image\nfor a, b in zip(sys.argv[1::2], sys.argv[2::2]): "
+            "Image.open(a).save(b)'" +
+            pillowArguments),
+        0);
     for (int width = 1; width <= 32; ++width) {
         for (const char* writer : {"n", "p"}) {
             const std::string name = writer + std::to_string(width) + ".pcx";
@@ -97,7 +100,8 @@ TEST_F(PcxInterop, NetpbmReadsOurFilesWithTheirPixels) {
         ASSERT_EQ(h, kHeight);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                ASSERT_EQ(black[static_cast<std::size_t>(y) * w + x], test::BitmapBlack(b, x, y)) << width << ": " << x << "," << y;
+                ASSERT_EQ(black[static_cast<std::size_t>(y) * w + x], test::BitmapBlack(b, x, y))
+                    << width << ": " << x << "," << y;
     }
 }
 

@@ -59,17 +59,20 @@ TEST_F(Installed, LaysOutTheProgramItsFontsManualPageDesktopEntryAndIcon) {
     int fonts = 0;
     for (const auto& font : fs::directory_iterator(built)) {
         ++fonts;
-        EXPECT_EQ(test::ReadFile(font.path()), test::ReadFile(Prefix() / "share/velumark/FONTS" / font.path().filename()))
+        EXPECT_EQ(test::ReadFile(font.path()),
+                  test::ReadFile(Prefix() / "share/velumark/FONTS" / font.path().filename()))
             << font.path();
     }
     EXPECT_GE(fonts, 1);
 }
 
 TEST_F(Installed, TheDesktopEntryAndTheManualPagePassTheirCheckers) {
-    const auto entry = test::RunCommand({"desktop-file-validate", (Prefix() / "share/applications/velumark.desktop").string()});
+    const auto entry =
+        test::RunCommand({"desktop-file-validate", (Prefix() / "share/applications/velumark.desktop").string()});
     EXPECT_EQ(entry.status, 0);
     EXPECT_EQ(entry.out + entry.err, "");
-    EXPECT_NE(test::ReadFile(Prefix() / "share/applications/velumark.desktop").find("MimeType=image/x-pcx;image/vnd.zbrush.pcx;"),
+    EXPECT_NE(test::ReadFile(Prefix() / "share/applications/velumark.desktop")
+                  .find("MimeType=image/x-pcx;image/vnd.zbrush.pcx;"),
               std::string::npos);
 
     for (const char* name : {"velumark.1", "velumark-prn.1"}) {
@@ -89,7 +92,8 @@ TEST_F(Installed, TheDesktopEntryAndTheManualPagePassTheirCheckers) {
 TEST_F(Installed, RunsFromAnotherDirectoryLikeTheBuiltProgram) {
     test::TempDir shots;
     auto script = [&](const char* name) {
-        return "drag 200 200 300 260\ntap 40 150\ntap 420 300\ntype Velumark\nshot " + (shots.path() / name).string() + "\n";
+        return "drag 200 200 300 260\ntap 40 150\ntap 420 300\ntype Velumark\nshot " + (shots.path() / name).string() +
+               "\n";
     };
     EXPECT_EQ(RunInstalled(script("installed.pbm")).status, 124);
     EXPECT_EQ(test::RunVelumark({.script = script("built.pbm")}).status, 124);

@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "src/menu/menu_bar.h"
 #include "src/menu/menu.h"
+#include "src/menu/menu_bar.h"
 #include "src/platform/drawing.h"
 #include "src/platform/ports.h"
 #include "tests/support/forms.h"
@@ -104,8 +104,9 @@ TEST(DropDown, TheHitTestFindsTheItemUnderThePoint) {
         int dx, dy, item;
     };
     const Case cases[] = {
-        {0, 0, 0},  {0, h, 0},          {0, h + 1, 1},          {inner.width - 1, 3 * h + 5, 3},
-        {0, 7 * h - 1, 6}, {-1, 5, -1}, {inner.width, 5, -1}, {0, -1, -1},  {0, 7 * h, -1},
+        {0, 0, 0},         {0, h, 0},   {0, h + 1, 1},        {inner.width - 1, 3 * h + 5, 3},
+        {0, 7 * h - 1, 6}, {-1, 5, -1}, {inner.width, 5, -1}, {0, -1, -1},
+        {0, 7 * h, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ItemAt(static_cast<i16>(inner.x + c.dx), static_cast<i16>(inner.y + c.dy)), c.item)
@@ -149,7 +150,8 @@ protected:
         const std::string wide(48, 'W');
         const std::vector<resfile::Resource> resources = {
             {5000, resfile::ResourceType::Raw,
-             test::CompileMenuText(dir_.path(), "title \"Sep\"\ntitle \"none\"\ntitle \"" + wide + "\"\ntitle \"Far\"\n")},
+             test::CompileMenuText(dir_.path(),
+                                   "title \"Sep\"\ntitle \"none\"\ntitle \"" + wide + "\"\ntitle \"Far\"\n")},
             {5001, resfile::ResourceType::Raw,
              test::CompileMenuText(dir_.path(), "item 40 none \"One\"\nseparator\nitem 41 Alt-T \"Two\"\n")},
             {5002, resfile::ResourceType::Raw, test::CompileMenuText(dir_.path(), "")},

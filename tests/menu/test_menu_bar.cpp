@@ -78,10 +78,18 @@ TEST(MenuBar, ItemsCarryTheirCommandsShortcutsAndHints) {
         const char* text;
     };
     const Item items[] = {
-        {0, 0, 5, 0, "Open..."},     {0, 1, 6, 0x011F, "Save\tAlt-S"}, {0, 2, 7, 0, "Save As..."},
-        {0, 3, 8, 0, "Resize"},      {0, 4, 9, 0, "Print..."},         {0, 5, 22, 0, "Set Font..."},
-        {0, 6, 10, 0x012D, "Exit\tAlt-X"}, {1, 0, 12, 0, "Undo"},      {1, 1, 15, 0, "Cut"},
-        {1, 4, 18, 0, "Copy to File..."},  {1, 6, 21, 0, "Rotate"},    {2, 0, 30, 0x013B, "Help\tF1"},
+        {0, 0, 5, 0, "Open..."},
+        {0, 1, 6, 0x011F, "Save\tAlt-S"},
+        {0, 2, 7, 0, "Save As..."},
+        {0, 3, 8, 0, "Resize"},
+        {0, 4, 9, 0, "Print..."},
+        {0, 5, 22, 0, "Set Font..."},
+        {0, 6, 10, 0x012D, "Exit\tAlt-X"},
+        {1, 0, 12, 0, "Undo"},
+        {1, 1, 15, 0, "Cut"},
+        {1, 4, 18, 0, "Copy to File..."},
+        {1, 6, 21, 0, "Rotate"},
+        {2, 0, 30, 0x013B, "Help\tF1"},
     };
     for (const Item& i : items) {
         const MenuItem& got = menu.bar.menus[i.menuIndex].items[i.item];
@@ -133,7 +141,8 @@ TEST(MenuBar, EnableCommandChangesTheFirstItemThatCarriesTheCommand) {
     test::TempDir dir;
     const std::vector<resfile::Resource> resources = {
         {5000, resfile::ResourceType::Raw, test::CompileMenuText(dir.path(), "title \"One\"\ntitle \"Two\"\n")},
-        {5001, resfile::ResourceType::Raw, test::CompileMenuText(dir.path(), "item 40 none \"A\"\nitem 41 none \"B\"\n")},
+        {5001, resfile::ResourceType::Raw,
+         test::CompileMenuText(dir.path(), "item 40 none \"A\"\nitem 41 none \"B\"\n")},
         {5002, resfile::ResourceType::Raw, test::CompileMenuText(dir.path(), "item 41 none \"C\"\n")},
     };
     test::MenuMachine m(test::WriteProgramFile(dir.path(), resources), 5000);

@@ -20,7 +20,8 @@
 namespace {
 
 constexpr u16 AltScan(char letter) { return kLetterScanCodes[letter - 'A']; }
-constexpr u16 kAltE = AltScan('E'), kAltF = AltScan('F'), kAltH = AltScan('H'), kAltS = AltScan('S'), kAltX = AltScan('X');
+constexpr u16 kAltE = AltScan('E'), kAltF = AltScan('F'), kAltH = AltScan('H'), kAltS = AltScan('S'),
+              kAltX = AltScan('X');
 
 struct Posted {
     u16 menuIndex, item, command;
@@ -59,8 +60,8 @@ protected:
         auto& queue = m_.platform().events.queue;
         for (const auto& e : queue)
             if (EventTypeOf(e.record.data()) == kMenuCommandEvent)
-                posted.push_back({MenuIndexOf(e.record.data()), MenuItemOf(e.record.data()),
-                                  MenuCommandOf(e.record.data())});
+                posted.push_back(
+                    {MenuIndexOf(e.record.data()), MenuItemOf(e.record.data()), MenuCommandOf(e.record.data())});
         queue.clear();
         return posted;
     }

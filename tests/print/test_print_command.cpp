@@ -45,7 +45,8 @@ std::string DiagonalPcx() {
 // 100 dpi, start raster, nine rows of 2 bytes, end raster.
 std::string DiagonalLaserStream() {
     std::string s = "\x1b&l6E\x1b&a10L\x1b*t100R\x1b*r1A";
-    for (int r = 0; r < 9; ++r) s += "\x1b*b2W"s + (r < 8 ? std::string{static_cast<char>(0x80 >> r), '\0'} : "\0\x80"s);
+    for (int r = 0; r < 9; ++r)
+        s += "\x1b*b2W"s + (r < 8 ? std::string{static_cast<char>(0x80 >> r), '\0'} : "\0\x80"s);
     return s + "\x1b*rB";
 }
 
@@ -118,7 +119,8 @@ TEST(PrintCommand, ContinueInAFaultBoxSendsTheSameByteAgain) {
         EXPECT_EQ(Count(job.run.err, "[Continue|Cancel] -> 1"), c.boxes) << c.options << "\n" << job.run.err;
         if (!c.box.empty()) {
             EXPECT_EQ(Count(job.run.err, "stylink: box \"" + c.box + "\" [Continue|Cancel] -> 1"), c.boxes)
-                << c.options << "\n" << job.run.err;
+                << c.options << "\n"
+                << job.run.err;
         }
         EXPECT_EQ(Count(job.run.err, kCancelledBox), 0) << c.options;
     }
@@ -165,8 +167,8 @@ TEST(PrintCommand, ThePrintingBoxIsUpWhileThePrinterWorksAndGoesAway) {
                after = shots.path() / "after.pbm";
     // The shot is taken 20 bytes into the job, before the fault box at byte 60.
     const Job job = PrintDiagonal(",paper@60/1",
-                                  "after 20 shot " + during.string() + "\n" + Waits(100) + "key Enter\n" +
-                                      Waits(200) + "shot " + after.string() + "\n",
+                                  "after 20 shot " + during.string() + "\n" + Waits(100) + "key Enter\n" + Waits(200) +
+                                      "shot " + after.string() + "\n",
                                   {}, "STYLINK_LPT1", "shot " + before.string() + "\n");
     EXPECT_EQ(job.run.status, 0) << job.run.err;
     EXPECT_EQ(job.received, DiagonalLaserStream());
@@ -218,7 +220,8 @@ TEST(PrintCommand, AFullSizePrintIsFollowedByTheNextLinesOfTheScript) {
         EXPECT_EQ(job.run.status, 0) << c.what << "\n" << job.run.err;
         EXPECT_EQ(job.received.size(), c.received) << c.what;
         EXPECT_EQ(Count(job.received, "\x1b*b80W"), c.rows) << c.what;
-        EXPECT_EQ(Count(job.run.err, kCancelledBox), c.received == kFullStream ? 0 : 1) << c.what << "\n" << job.run.err;
+        EXPECT_EQ(Count(job.run.err, kCancelledBox), c.received == kFullStream ? 0 : 1) << c.what << "\n"
+                                                                                        << job.run.err;
     }
 }
 

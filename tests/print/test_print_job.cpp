@@ -36,7 +36,8 @@ TEST(PrintJob, EpsonPrintsBandsOfEightRowsAsColumnBytes) {
 
 TEST(PrintJob, LaserJetPrintsOneRasterRowPerPixelRow) {
     std::string expected = "\x1b&l6E\x1b&a10L\x1b*t100R\x1b*r1A";
-    for (int r = 0; r < 9; ++r) expected += "\x1b*b2W"s + (r < 8 ? std::string{static_cast<char>(0x80 >> r), '\0'} : "\0\x80"s);
+    for (int r = 0; r < 9; ++r)
+        expected += "\x1b*b2W"s + (r < 8 ? std::string{static_cast<char>(0x80 >> r), '\0'} : "\0\x80"s);
     EXPECT_EQ(Printed(kLaser, 10, 9, kDiagonal), expected + "\x1b*rB");
 }
 

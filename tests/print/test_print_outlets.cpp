@@ -83,7 +83,8 @@ TEST(PrintOutlets, APrinterDeviceGetsTheStream) {
         const int fd = open(device.c_str(), O_RDONLY);
         if (fd < 0) return;
         char buffer[4096];
-        for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(n));
+        for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+            received.append(buffer, static_cast<std::size_t>(n));
         close(fd);
     });
     const auto r = PrintNoise(dir.path(), device.string());

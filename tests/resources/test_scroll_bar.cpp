@@ -19,8 +19,7 @@ struct Case {
 
 TEST(ScrollBar, ThePenMovesTheViewAsTheBarAsks) {
     const Case cases[] = {
-        {"a held arrow steps at once, then every 150 ms",
-         "down 623 361\nwait 100\nwait 50\nwait 149\nup\n", 2},
+        {"a held arrow steps at once, then every 150 ms", "down 623 361\nwait 100\nwait 50\nwait 149\nup\n", 2},
         {"a tap on the track pages by 20", "down 623 200\nwait 1\nup\n", 20},
         {"a tap on an arrow steps once", "tap 623 361\n", 1},
         {"a tap on the track pages once", "tap 623 200\n", 20},
@@ -32,13 +31,13 @@ TEST(ScrollBar, ThePenMovesTheViewAsTheBarAsks) {
         test::TempDir dir;
         const auto picture = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400);
         const auto shot = dir.path() / "shot.pbm";
-        const auto r = test::RunVelumark(
-            {.script = std::string(c.pen) + "shot " + shot.string() + "\n", .args = {picture.filename().string()}, .cwd = dir.path()});
+        const auto r = test::RunVelumark({.script = std::string(c.pen) + "shot " + shot.string() + "\n",
+                                          .args = {picture.filename().string()},
+                                          .cwd = dir.path()});
         EXPECT_EQ(r.status, 124) << c.what << "\n" << r.err;
         const auto screen = test::ReadPbm(shot);
         ASSERT_TRUE(screen) << c.what;
-        EXPECT_EQ(test::DiffersFromNoise(*screen, kViewX, kViewY, 0, c.originY, kViewWidth, kViewHeight), 0)
-            << c.what;
+        EXPECT_EQ(test::DiffersFromNoise(*screen, kViewX, kViewY, 0, c.originY, kViewWidth, kViewHeight), 0) << c.what;
     }
 }
 

@@ -35,7 +35,7 @@ struct Outcome {
     u8 chosen = 0;
     std::string result;  // the name buffer afterwards
     std::vector<std::string> files;
-    u16 selected = 0;    // in the file list
+    u16 selected = 0;  // in the file list
     std::string directoryLine, nameField, drive;
     std::string title;  // the form's own, as the window record holds it afterwards
     bool caretShown = false;
@@ -166,7 +166,8 @@ TEST(SelectFile, ApplyListsWhatTheFilterMatches) {
     const Case cases[] = {
         {"the caller's", "", {"..", "OLD", "a.pcx"}},
         {"a typed one", TypeInto(kFilterX, kFilterY, "*.txt") + Tap(kApplyX, kApplyY), {"..", "OLD", "b.txt"}},
-        {"an empty one is *.*", TypeInto(kFilterX, kFilterY, "x") + "key Backspace\n" + Tap(kApplyX, kApplyY),
+        {"an empty one is *.*",
+         TypeInto(kFilterX, kFilterY, "x") + "key Backspace\n" + Tap(kApplyX, kApplyY),
          {"..", "OLD", "a.pcx", "b.txt", "c"}},
     };
     for (const Case& c : cases) {
@@ -213,12 +214,9 @@ TEST(SelectFile, TypedNamesWithPlacesOfTheirOwnAreResolved) {
         const char* result;
     };
     const Case cases[] = {
-        {"D:\\CAT.PCX", 1, "D:\\CAT.PCX"},
-        {"d:cat.pcx", 1, "D:\\cat.pcx"},
-        {"..\\CAT.PCX", 1, "C:\\CAT.PCX"},
-        {"SUB\\CAT.PCX", 1, "C:\\PICS\\SUB\\CAT.PCX"},
-        {"..\\..\\..\\CAT.PCX", 1, "C:\\CAT.PCX"},
-        {"\\OTHER\\.\\CAT.PCX", 1, "C:\\OTHER\\CAT.PCX"},
+        {"D:\\CAT.PCX", 1, "D:\\CAT.PCX"},         {"d:cat.pcx", 1, "D:\\cat.pcx"},
+        {"..\\CAT.PCX", 1, "C:\\CAT.PCX"},         {"SUB\\CAT.PCX", 1, "C:\\PICS\\SUB\\CAT.PCX"},
+        {"..\\..\\..\\CAT.PCX", 1, "C:\\CAT.PCX"}, {"\\OTHER\\.\\CAT.PCX", 1, "C:\\OTHER\\CAT.PCX"},
     };
     for (const Case& c : cases) {
         test::TestDrives drives;

@@ -24,8 +24,12 @@
 
 namespace test {
 
-inline std::string Down(int x, int y) { return "down " + std::to_string(x) + " " + std::to_string(y + kWindowY) + "\n"; }
-inline std::string Move(int x, int y) { return "move " + std::to_string(x) + " " + std::to_string(y + kWindowY) + "\n"; }
+inline std::string Down(int x, int y) {
+    return "down " + std::to_string(x) + " " + std::to_string(y + kWindowY) + "\n";
+}
+inline std::string Move(int x, int y) {
+    return "move " + std::to_string(x) + " " + std::to_string(y + kWindowY) + "\n";
+}
 // Down at the first point, one move to the second, up there.
 inline std::string Stroke(int x0, int y0, int x1, int y1) { return Down(x0, y0) + Move(x1, y1) + "up\n"; }
 
@@ -104,7 +108,8 @@ template <typename Want>
 ::testing::AssertionResult CanvasHolds(Want want) {
     for (int y = 0; y < BitmapHeight(editor.canvas); ++y)
         for (int x = 0; x < BitmapWidth(editor.canvas); ++x)
-            if (CanvasBlack(x, y) != want(x, y)) return ::testing::AssertionFailure() << "canvas point " << x << "," << y;
+            if (CanvasBlack(x, y) != want(x, y))
+                return ::testing::AssertionFailure() << "canvas point " << x << "," << y;
     return ::testing::AssertionSuccess();
 }
 

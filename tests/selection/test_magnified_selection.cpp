@@ -42,7 +42,8 @@ TEST(MagnifiedSelection, StrokesOnTheDisplayWorkInTheWorkAreaAndLeavingPutsTheSe
     EXPECT_EQ(selection.rect.height, 7);
     ASSERT_NE(selection.bitmap, nullptr);
     for (int y = 0; y < 7; ++y)
-        for (int x = 0; x < 10; ++x) ASSERT_EQ(test::BitmapBlack(selection.bitmap, x, y), Noise(cx + 2 + x, cy + 3 + y));
+        for (int x = 0; x < 10; ++x)
+            ASSERT_EQ(test::BitmapBlack(selection.bitmap, x, y), Noise(cx + 2 + x, cy + 3 + y));
     EXPECT_EQ(OnSelectionBorder(static_cast<i16>(work.x + 4), static_cast<i16>(work.y + 6)), 0) << "2 pixels in";
     EXPECT_EQ(OnSelectionBorder(static_cast<i16>(work.x + 3), static_cast<i16>(work.y + 6)), 1);
 

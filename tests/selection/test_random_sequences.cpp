@@ -79,7 +79,8 @@ public:
             ASSERT_TRUE(window.Black(x, v.y - 1)) << "frame above the view at " << x;
             ASSERT_TRUE(window.Black(x, v.y + v.height)) << "frame below the view at " << x;
         }
-        ASSERT_EQ(dos::Current().Memory().LiveBytes(), startBytes_ + BlockBytes(selection.bitmap) + BlockBytes(selection.clipboard))
+        ASSERT_EQ(dos::Current().Memory().LiveBytes(),
+                  startBytes_ + BlockBytes(selection.bitmap) + BlockBytes(selection.clipboard))
             << "a bitmap leaked";
         if (Active() && selection.bitmap != nullptr) {
             ASSERT_EQ(BitmapWidth(selection.bitmap), selection.rect.width);
@@ -150,7 +151,8 @@ private:
     void TouchWindowRect(const Rect& r) {
         for (int y = r.y; y < r.y + r.height; ++y)
             for (int x = r.x; x < r.x + r.width; ++x) {
-                const int cx = x - editor.viewRect.x + editor.canvasRect.x, cy = y - editor.viewRect.y + editor.canvasRect.y;
+                const int cx = x - editor.viewRect.x + editor.canvasRect.x,
+                          cy = y - editor.viewRect.y + editor.canvasRect.y;
                 if (cx >= 0 && cx < kCanvasWidth && cy >= 0 && cy < kCanvasHeight)
                     touched_[static_cast<std::size_t>(cy) * kCanvasWidth + cx] = true;
             }

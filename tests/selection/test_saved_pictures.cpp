@@ -40,21 +40,31 @@ TEST(SavedPictures, SaveWritesWhatTheSelectionsOperationsLeftAndNoMarquee) {
         std::vector<u16> commands;  // after the script's first stroke
         std::function<bool(int, int)> want;
     } cases[] = {
-        {"moved", kMark + Stroke(WX(30), WY(40), WX(130), WY(140)), {},
+        {"moved",
+         kMark + Stroke(WX(30), WY(40), WX(130), WY(140)),
+         {},
          [](int x, int y) {
              if (Inside(x, y, 120, 130, 40, 20)) return Noise(x - 100, y - 100);
              return !Inside(x, y, 20, 30, 40, 20) && Noise(x, y);
          }},
-        {"copied with Shift", kMark + "shift down\n" + Stroke(WX(30), WY(40), WX(130), WY(140)), {},
+        {"copied with Shift",
+         kMark + "shift down\n" + Stroke(WX(30), WY(40), WX(130), WY(140)),
+         {},
          [](int x, int y) { return Inside(x, y, 120, 130, 40, 20) ? Noise(x - 100, y - 100) : Noise(x, y); }},
-        {"cut, pasted and dragged", kMark + Stroke(WX(10), WY(10), WX(210), WY(160)), {kCut, kPaste},
+        {"cut, pasted and dragged",
+         kMark + Stroke(WX(10), WY(10), WX(210), WY(160)),
+         {kCut, kPaste},
          [](int x, int y) {
              if (Inside(x, y, 200, 150, 40, 20)) return Noise(x - 180, y - 120);
              return !Inside(x, y, 20, 30, 40, 20) && Noise(x, y);
          }},
-        {"inverted", kMark, {kInvert},
+        {"inverted",
+         kMark,
+         {kInvert},
          [](int x, int y) { return Inside(x, y, 20, 30, 40, 20) ? !Noise(x, y) : Noise(x, y); }},
-        {"rotated", kMark, {kRotate},
+        {"rotated",
+         kMark,
+         {kRotate},
          [](int x, int y) {
              if (Inside(x, y, 20, 30, 20, 40)) return Noise(20 + (y - 30), 49 - (x - 20));
              return !Inside(x, y, 20, 30, 40, 20) && Noise(x, y);
@@ -89,7 +99,8 @@ TEST(SavedPictures, CopyToFileOfATurnedSelectionWritesThePictureAsItIsShown) {
     ASSERT_EQ(error, 0);
     EXPECT_EQ(BitmapOrientation(selection.bitmap), 1) << "the selection itself stays as it is";
     const auto ppm = drives.c() / "turned.ppm";
-    ASSERT_EQ(std::system(("pcxtoppm " + (drives.c() / "turned.pcx").string() + " > " + ppm.string() + " 2>/dev/null").c_str()),
+    ASSERT_EQ(std::system(
+                  ("pcxtoppm " + (drives.c() / "turned.pcx").string() + " > " + ppm.string() + " 2>/dev/null").c_str()),
               0);
     int width = 0, height = 0;
     std::vector<bool> black;

@@ -28,9 +28,9 @@ TEST(ScaleBitmap, EachDestinationPixelTakesTheSourcePixelItsColumnAndRowComeFrom
         int (*column)(int);
         int (*row)(int);
     } cases[] = {
-        {37, 9, 37, 9, [](int x) { return x; }, [](int y) { return y; }},             // step 64
-        {37, 9, 74, 18, [](int x) { return x / 2; }, [](int y) { return y / 2; }},     // step 128
-        {38, 10, 19, 5, [](int x) { return 2 * x; }, [](int y) { return 2 * y; }},     // step 32
+        {37, 9, 37, 9, [](int x) { return x; }, [](int y) { return y; }},           // step 64
+        {37, 9, 74, 18, [](int x) { return x / 2; }, [](int y) { return y / 2; }},  // step 128
+        {38, 10, 19, 5, [](int x) { return 2 * x; }, [](int y) { return 2 * y; }},  // step 32
         // Step 10: column x is source pixel ceil((64x + 32) / 10) - 1.
         {600, 3, 100, 3, [](int x) { return x < 94 ? (64 * x + 32 + 9) / 10 - 1 : -1; }, [](int y) { return y; }},
     };
@@ -46,7 +46,8 @@ TEST(ScaleBitmap, EachDestinationPixelTakesTheSourcePixelItsColumnAndRowComeFrom
             for (int x = 0; x < c.width; ++x) {
                 const int sx = c.column(x), sy = c.row(y);
                 const bool want = sx >= 0 && sy >= 0 && test::BitmapBlack(from, sx, sy);
-                ASSERT_EQ(test::BitmapBlack(to, x, y), want) << c.fromWidth << "->" << c.width << " at " << x << "," << y;
+                ASSERT_EQ(test::BitmapBlack(to, x, y), want)
+                    << c.fromWidth << "->" << c.width << " at " << x << "," << y;
             }
         if (c.width == c.fromWidth && c.height == c.fromHeight) {
             EXPECT_EQ(std::memcmp(BitmapData(to), BitmapData(from), BitmapDataSize(from)), 0) << "identical";

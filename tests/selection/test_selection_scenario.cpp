@@ -35,17 +35,22 @@ TEST(SelectionScenario, CutPasteAndDragThenSaveWritesTheMovedPixels) {
     test::TempDir dir;
     const auto picture = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400);
     // The view shows canvas point (x, y) at screen (64 + x, 80 + y).
-    const std::string script = "tap 38 77\n"                 // the selection tool
-                               "drag 84 110 183 129\n"       // canvas (20, 30) to (119, 49)
-                               + Choose(kEditX, 1)           // Cut
-                               + Choose(kEditX, 3)           // Paste: at the view's top-left
-                               + "drag 74 90 274 240\n"      // by (200, 150)
-                                 "key Alt-S\n";
-    const test::RunResult r = test::RunVelumark({.script = script, .args = {picture.filename().string()}, .cwd = dir.path()});
+    const std::string script =
+        "tap 38 77\n"            // the selection tool
+        "drag 84 110 183 129\n"  // canvas (20, 30) to (119, 49)
+        + Choose(kEditX, 1)      // Cut
+        + Choose(kEditX, 3)      // Paste: at the view's top-left
+        +
+        "drag 74 90 274 240\n"  // by (200, 150)
+        "key Alt-S\n";
+    const test::RunResult r =
+        test::RunVelumark({.script = script, .args = {picture.filename().string()}, .cwd = dir.path()});
     ASSERT_EQ(r.status, 124) << r.err;
     const auto [width, height, black] = ReadWithNetpbm(picture);
     ASSERT_EQ(width, 640);
-    auto inside = [](int x, int y, int left, int top) { return x >= left && x < left + 100 && y >= top && y < top + 20; };
+    auto inside = [](int x, int y, int left, int top) {
+        return x >= left && x < left + 100 && y >= top && y < top + 20;
+    };
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             bool want = test::Noise(x, y);
@@ -58,12 +63,14 @@ TEST(SelectionScenario, CutPasteAndDragThenSaveWritesTheMovedPixels) {
 TEST(SelectionScenario, CopyToFileOfARotatedSelectionWritesItTurned) {
     test::TempDir dir;
     const auto picture = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400);
-    const std::string script = "tap 38 77\n"
-                               "drag 84 110 183 129\n"  // canvas (20, 30) to (119, 49)
-                               + Choose(kEditX, 6)      // Rotate
-                               + Choose(kEditX, 4)      // Copy to File...
-                               + "type TURNED.PCX\nkey Enter\n";
-    const test::RunResult r = test::RunVelumark({.script = script, .args = {picture.filename().string()}, .cwd = dir.path()});
+    const std::string script =
+        "tap 38 77\n"
+        "drag 84 110 183 129\n"  // canvas (20, 30) to (119, 49)
+        + Choose(kEditX, 6)      // Rotate
+        + Choose(kEditX, 4)      // Copy to File...
+        + "type TURNED.PCX\nkey Enter\n";
+    const test::RunResult r =
+        test::RunVelumark({.script = script, .args = {picture.filename().string()}, .cwd = dir.path()});
     ASSERT_EQ(r.status, 124) << r.err;
     const auto [width, height, black] = ReadWithNetpbm(dir.path() / "turned.pcx");
     ASSERT_EQ(width, 20);

@@ -66,9 +66,8 @@ TEST(SelectionTool, ADraggedRectangleIsCapturedAndFramedAndEnablesTheEditCommand
     EXPECT_EQ(SelectionBitmap(), selection.bitmap);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 40; ++x) ASSERT_EQ(test::BitmapBlack(selection.bitmap, x, y), Noise(20 + x, 30 + y));
-    EXPECT_TRUE(ViewShows(s, [](int x, int y) {
-        return OnRing(kMarked, WX(x), WY(y)) ? Stripe(WX(x), WY(y)) : Noise(x, y);
-    }));
+    EXPECT_TRUE(
+        ViewShows(s, [](int x, int y) { return OnRing(kMarked, WX(x), WY(y)) ? Stripe(WX(x), WY(y)) : Noise(x, y); }));
     EXPECT_EQ(editor.pending, 0) << "marking changes no pixel";
     for (u16 command : {15, 16, 18, 20, 21}) EXPECT_TRUE(test::CommandEnabled(command)) << command;
     EXPECT_FALSE(test::CommandEnabled(17)) << "Paste waits for a Cut or Copy";
@@ -99,9 +98,8 @@ TEST(SelectionTool, TheMarqueeStepsOnlyAfterMoreThan150Ticks) {
     EXPECT_EQ(selection.phase, 6);
     const u8 rows[] = {0x7C, 0xF8, 0xF1, 0xE3, 0xC7, 0x8F, 0x1F, 0x3E};
     EXPECT_EQ(std::memcmp(MarqueePattern(6), rows, 8), 0);
-    EXPECT_TRUE(ViewShows(s, [](int x, int y) {
-        return OnRing(kMarked, WX(x), WY(y)) ? Stripe(WX(x), WY(y), 6) : Noise(x, y);
-    }));
+    EXPECT_TRUE(ViewShows(
+        s, [](int x, int y) { return OnRing(kMarked, WX(x), WY(y)) ? Stripe(WX(x), WY(y), 6) : Noise(x, y); }));
     EXPECT_EQ(AnimateMarquee(), 0) << "the step took a fresh tick";
 }
 
@@ -234,7 +232,8 @@ TEST(SelectionTool, TheBorderBandIsSixPixelsWideAndTwoMagnifiedAndShowsItsPointe
     } cases[] = {{0, 5, 1}, {0, 6, 0}, {1, 1, 1}, {1, 2, 0}};
     for (const auto& c : cases) {
         editor.fatBits = c.fatBits;
-        EXPECT_EQ(OnSelectionBorder(static_cast<i16>(r.x + c.offset), midY), c.border) << int{c.fatBits} << " " << c.offset;
+        EXPECT_EQ(OnSelectionBorder(static_cast<i16>(r.x + c.offset), midY), c.border)
+            << int{c.fatBits} << " " << c.offset;
     }
     editor.fatBits = 0;
     u8 event[kEventRecordSize] = {};

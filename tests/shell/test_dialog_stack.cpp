@@ -73,9 +73,8 @@ TEST(DialogStack, TheWindowBeforeTakesTheKeysAgain) {
     test::TempDir dir;
     test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
     const auto r = test::RunVelumark({.script = Choose(kFileX, 3) + Tap(kWidthFieldX, kWidthFieldY) +
-                                                Tap(kWidthFieldX, kWidthFieldY) + "key F1\n" +
-                                                Tap(kHelpOkX, kHelpOkY) + "type 90\n" + Tap(kSizeOkX, kSizeOkY) +
-                                                "key Alt-S\nkey Alt-X\n",
+                                                Tap(kWidthFieldX, kWidthFieldY) + "key F1\n" + Tap(kHelpOkX, kHelpOkY) +
+                                                "type 90\n" + Tap(kSizeOkX, kSizeOkY) + "key Alt-S\nkey Alt-X\n",
                                       .args = {"noise.pcx"},
                                       .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;

@@ -79,8 +79,8 @@ TEST(DialogsOverTheCanvas, ResizeUnderHelpLeavesHelpAloneAndShowsTheNewCanvas) {
 // The palette answers while Help is up: its marks go to the canvas window.
 TEST(DialogsOverTheCanvas, ThePaletteDrawsIntoTheCanvasWindowUnderHelp) {
     const std::string choose = kCheckerWell + kPenSizeFive;
-    const test::ToolRun withHelp = RunOnNoise(kHelp + "SHOT\n" + choose + "SHOT\n" + kHelpOk + "SHOT\n" + kBrush +
-                                    kStrokeBeside + "SHOT\n");
+    const test::ToolRun withHelp =
+        RunOnNoise(kHelp + "SHOT\n" + choose + "SHOT\n" + kHelpOk + "SHOT\n" + kBrush + kStrokeBeside + "SHOT\n");
     const test::ToolRun without = RunOnNoise(choose + "SHOT\n" + kBrush + kStrokeBeside + "SHOT\n");
     ASSERT_EQ(withHelp.shots.size(), 4u);
     ASSERT_EQ(without.shots.size(), 2u);

@@ -37,8 +37,8 @@ TEST(FileCommands, SaveAsWritesThePictureUnderTheChosenNameAndShowsIt) {
     test::TempDir dir;
     const auto noise = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
     const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
-    const auto r = test::RunVelumark({.script = Shot(before) + Choose(kFileX, kSaveAsItem) + "type COPY.PCX\nkey Enter\n" +
-                                                Shot(after) + "key Alt-X\n",
+    const auto r = test::RunVelumark({.script = Shot(before) + Choose(kFileX, kSaveAsItem) +
+                                                "type COPY.PCX\nkey Enter\n" + Shot(after) + "key Alt-X\n",
                                       .args = {"noise.pcx"},
                                       .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -85,10 +85,11 @@ TEST(FileCommands, ACancelledSaveAsWritesNothingAndKeepsTheTitle) {
         test::TempDir dir, shots;
         test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
         const auto before = shots.path() / "before.pbm", after = shots.path() / "after.pbm";
-        const auto r = test::RunVelumark({.script = "drag 100 100 150 120\n" + Shot(before) + Choose(kFileX, kSaveAsItem) +
-                                                    "type COPY.PCX\n" + cancel + Shot(after) + kExitDiscarding,
-                                          .args = {"noise.pcx"},
-                                          .cwd = dir.path()});
+        const auto r =
+            test::RunVelumark({.script = "drag 100 100 150 120\n" + Shot(before) + Choose(kFileX, kSaveAsItem) +
+                                         "type COPY.PCX\n" + cancel + Shot(after) + kExitDiscarding,
+                               .args = {"noise.pcx"},
+                               .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << cancel << r.err;
         EXPECT_EQ(FilesIn(dir.path()), 1) << cancel;
         const auto a = test::ReadPbm(before), b = test::ReadPbm(after);
@@ -112,9 +113,9 @@ TEST(FileCommands, OpenReadsTheFileChosenInTheList) {
         const auto noise = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 300, 200);
         const std::string original = test::ReadFile(noise);
         const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
-        const auto r = test::RunVelumark({.script = Shot(before) + c.open + Shot(after) +
-                                                    "drag 100 100 150 120\nkey Alt-S\nkey Alt-X\n",
-                                          .cwd = dir.path()});
+        const auto r = test::RunVelumark(
+            {.script = Shot(before) + c.open + Shot(after) + "drag 100 100 150 120\nkey Alt-S\nkey Alt-X\n",
+             .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << c.what << r.err;
         const auto a = test::ReadPbm(before), b = test::ReadPbm(after);
         ASSERT_TRUE(a && b);
@@ -152,10 +153,11 @@ TEST(FileCommands, AFailedOpenKeepsPictureTitleAndName) {
     const auto noise = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
     test::WriteFile(dir.path() / "bad.pcx", "no picture");
     const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
-    const auto r = test::RunVelumark({.script = Shot(before) + Choose(kFileX, kOpenItem) + "type BAD.PCX\nkey Enter\n" +
-                                                "key Enter\n" + Shot(after) + "drag 100 100 150 120\nkey Alt-S\nkey Alt-X\n",
-                                      .args = {"noise.pcx"},
-                                      .cwd = dir.path()});
+    const auto r =
+        test::RunVelumark({.script = Shot(before) + Choose(kFileX, kOpenItem) + "type BAD.PCX\nkey Enter\n" +
+                                     "key Enter\n" + Shot(after) + "drag 100 100 150 120\nkey Alt-S\nkey Alt-X\n",
+                           .args = {"noise.pcx"},
+                           .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("\"Error 9023: Handling menu events\" [CONTINUE|EXIT] -> 1"), std::string::npos) << r.err;
     const auto a = test::ReadPbm(before), b = test::ReadPbm(after);
@@ -170,7 +172,8 @@ TEST(FileCommands, SaveAsksForTheNameBeforeReplacingAFileThisRunDidNotTouch) {
     const std::string yesterday = test::ReadFile(old);
     const std::string stroke = "drag 100 100 150 120\n";
     {
-        const auto r = test::RunVelumark({.script = stroke + "key Alt-S\nkey Esc\n" + kExitDiscarding, .cwd = dir.path()});
+        const auto r =
+            test::RunVelumark({.script = stroke + "key Alt-S\nkey Esc\n" + kExitDiscarding, .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(test::ReadFile(old), yesterday) << "Esc in the Save As dialog keeps the file";
     }
@@ -191,9 +194,9 @@ TEST(FileCommands, AFileOpenedUnderItsAliasIsSavedBackToItself) {
     test::WriteFile(dir.path() / "longpi~1.pcx.bak", "backup");
     const std::string original = test::ReadFile(dir.path() / "Long Picture Name.pcx");
     const auto opened = dir.path() / "opened.pbm";
-    const auto r = test::RunVelumark({.script = Choose(kFileX, kOpenItem) + "type LONGPI~1.PCX\nkey Enter\n" + Shot(opened) +
-                                                "drag 100 100 150 120\n" + Choose(kFileX, kSaveAsItem) + "key Enter\n" +
-                                                "key Alt-X\n",
+    const auto r = test::RunVelumark({.script = Choose(kFileX, kOpenItem) + "type LONGPI~1.PCX\nkey Enter\n" +
+                                                Shot(opened) + "drag 100 100 150 120\n" + Choose(kFileX, kSaveAsItem) +
+                                                "key Enter\n" + "key Alt-X\n",
                                       .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
     const auto shot = test::ReadPbm(opened);
@@ -237,16 +240,17 @@ TEST(FileCommands, CopyToFileWritesTheSelection) {
     constexpr int kSelectionToolX = 38, kSelectionToolY = 77, kCopyToFileItem = 4;
     test::TempDir dir;
     test::WriteNoisePcx(dir.path(), "NOISE.PCX", 300, 200);
-    const auto r = test::RunVelumark({.script = Tap(kSelectionToolX, kSelectionToolY) + "drag 100 100 180 150\n" +
-                                                Choose(kEditX, kCopyToFileItem) + "type SEL.PCX\nkey Enter\n" +
-                                                kExitDiscarding,
-                                      .args = {"noise.pcx"},
-                                      .cwd = dir.path()});
+    const auto r =
+        test::RunVelumark({.script = Tap(kSelectionToolX, kSelectionToolY) + "drag 100 100 180 150\n" +
+                                     Choose(kEditX, kCopyToFileItem) + "type SEL.PCX\nkey Enter\n" + kExitDiscarding,
+                           .args = {"noise.pcx"},
+                           .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
     ASSERT_TRUE(std::filesystem::exists(dir.path() / "sel.pcx")) << r.err;
 
     const auto shot = dir.path() / "sel.pbm";
-    const auto opened = test::RunVelumark({.script = Shot(shot) + "key Alt-X\n", .args = {"sel.pcx"}, .cwd = dir.path()});
+    const auto opened =
+        test::RunVelumark({.script = Shot(shot) + "key Alt-X\n", .args = {"sel.pcx"}, .cwd = dir.path()});
     EXPECT_EQ(opened.status, 0) << opened.err;
     const auto s = test::ReadPbm(shot);
     ASSERT_TRUE(s);
@@ -291,9 +295,10 @@ TEST(FileCommands, AModuleThatCannotBeLoadedIsReportedAndNothingElseHappens) {
         test::TempDir bin, dir;
         const auto program = ProgramWithDialogModule(bin.path(), c.module);
         const auto before = bin.path() / "before.pbm", after = bin.path() / "after.pbm";
-        const auto r = test::RunVelumark({.script = Shot(before) + c.command + "key Enter\n" + Shot(after) + "key Alt-X\n",
-                                          .cwd = dir.path(),
-                                          .binary = program});
+        const auto r =
+            test::RunVelumark({.script = Shot(before) + c.command + "key Enter\n" + Shot(after) + "key Alt-X\n",
+                               .cwd = dir.path(),
+                               .binary = program});
         EXPECT_EQ(r.status, 0) << c.what << r.err;
         const std::string box =
             "stylink: box \"Error " + std::to_string(c.code) + ": Handling menu events\" [CONTINUE|EXIT] -> 1";

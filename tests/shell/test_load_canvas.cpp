@@ -21,8 +21,8 @@ constexpr const char* kBox = "stylink: box \"Error ";
 
 struct Case {
     const char* what;
-    std::string argument;         // relative to the working directory
-    std::string report;           // "" when nothing is reported
+    std::string argument;  // relative to the working directory
+    std::string report;    // "" when nothing is reported
 };
 
 TEST(LoadCanvas, WhatArgumentOneGives) {
@@ -61,7 +61,8 @@ TEST(LoadCanvas, WhatArgumentOneGives) {
             EXPECT_EQ(r.err.find(kBox), std::string::npos) << c.what << "\n" << r.err;
         } else {
             EXPECT_NE(r.err.find("stylink: box \"" + c.report + "\" [CONTINUE|EXIT] -> 1"), std::string::npos)
-                << c.what << "\n" << r.err;
+                << c.what << "\n"
+                << r.err;
         }
     }
 }
@@ -106,7 +107,8 @@ TEST(LoadCanvas, AFileThatCouldNotBeReadIsNeverReplaced) {
         if (std::filesystem::is_regular_file(status)) {
             EXPECT_EQ(test::ReadFile(file), before) << c.what;
         }
-        EXPECT_GT(std::filesystem::file_size(work.path() / "noname.pcx"), 1728u) << c.what << ": the drawing went there";
+        EXPECT_GT(std::filesystem::file_size(work.path() / "noname.pcx"), 1728u)
+            << c.what << ": the drawing went there";
         const auto title = test::ReadPbm(shot);
         ASSERT_TRUE(title) << c.what;
         const std::size_t stripBytes = 16 * static_cast<std::size_t>(title->RowBytes());
@@ -131,7 +133,8 @@ TEST(LoadCanvas, APictureInAMissingDirectoryIsNewUntilSaved) {
 
 TEST(LoadCanvas, AnArgumentOnNoDriveEndsAtOnce) {
     test::TempDir work;
-    const auto r = test::RunVelumark({.args = {"/elsewhere/x.pcx"}, .env = {{"STYLINK_DRIVES", "C=" + work.path().string()}}, .cwd = work.path()});
+    const auto r = test::RunVelumark(
+        {.args = {"/elsewhere/x.pcx"}, .env = {{"STYLINK_DRIVES", "C=" + work.path().string()}}, .cwd = work.path()});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("is on no drive"), std::string::npos) << r.err;
 }

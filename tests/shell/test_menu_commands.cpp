@@ -39,7 +39,9 @@ int Count(const std::string& text, const std::string& what) {
 // Pixels that differ between two screens outside the Canvas Size dialog's two
 // fields, where the caret and the typed text may differ.
 int DifferOutsideTheFields(const test::Picture& a, const test::Picture& b) {
-    const auto inField = [](int x, int y) { return x >= 286 && x < 362 && ((y >= 152 && y < 168) || (y >= 189 && y < 205)); };
+    const auto inField = [](int x, int y) {
+        return x >= 286 && x < 362 && ((y >= 152 && y < 168) || (y >= 189 && y < 205));
+    };
     int differing = 0;
     for (int y = 0; y < a.height; ++y)
         for (int x = 0; x < a.width; ++x) differing += !inField(x, y) && a.Black(x, y) != b.Black(x, y);
@@ -99,10 +101,9 @@ TEST(MenuCommands, SaveWritesTheCurrentFileAndClearsTheChanges) {
 // The picture never reached the file: leaving must still ask.
 TEST(MenuCommands, ASaveThatFailsKeepsTheChanges) {
     test::TempDir dir;
-    const auto r = test::RunVelumark(
-        {.script = kClearView + "key Alt-S\nkey Esc\nkey Enter\nkey Alt-X\n" + kDiscardOk,
-         .args = {"C:NOWHERE\\X.PCX"},
-         .cwd = dir.path()});
+    const auto r = test::RunVelumark({.script = kClearView + "key Alt-S\nkey Esc\nkey Enter\nkey Alt-X\n" + kDiscardOk,
+                                      .args = {"C:NOWHERE\\X.PCX"},
+                                      .cwd = dir.path()});
     EXPECT_NE(r.err.find("\"Error 3: Handling menu events\" [CONTINUE|EXIT] -> 1"), std::string::npos) << r.err;
     EXPECT_EQ(Count(r.err, kDiscardBox), 1) << r.err;
     EXPECT_EQ(r.status, 0);
@@ -175,12 +176,13 @@ TEST(MenuCommands, HelpShowsItsWindowAndOkPutsBackTheScreen) {
     const std::string cases[] = {"key F1\n", Choose(kHelpX, 0)};
     for (const std::string& help : cases) {
         test::TempDir dir;
-        const auto before = dir.path() / "before.pbm", shown = dir.path() / "shown.pbm", after = dir.path() / "after.pbm";
+        const auto before = dir.path() / "before.pbm", shown = dir.path() / "shown.pbm",
+                   after = dir.path() / "after.pbm";
         const auto picture = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400);
-        const auto r = test::RunVelumark({.script = Shot(before) + help + Shot(shown) + Tap(kHelpOkX, kHelpOkY) +
-                                                    Shot(after) + "key Alt-X\n",
-                                          .args = {"noise.pcx"},
-                                          .cwd = dir.path()});
+        const auto r = test::RunVelumark(
+            {.script = Shot(before) + help + Shot(shown) + Tap(kHelpOkX, kHelpOkY) + Shot(after) + "key Alt-X\n",
+             .args = {"noise.pcx"},
+             .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << help << r.err;
         const auto a = test::ReadPbm(before), b = test::ReadPbm(shown), c = test::ReadPbm(after);
         ASSERT_TRUE(a && b && c) << help;
@@ -199,17 +201,17 @@ TEST(MenuCommands, ResizeShowsTheSizeAndOkKeepsItsTopLeft) {
     };
     const Case cases[] = {
         {"the fields hold the current size", "", 200, 150},
-        {"a smaller size keeps the top-left", TypeInto(kWidthFieldX, kWidthFieldY, "120") +
-                                              TypeInto(kHeightFieldX, kHeightFieldY, "100"), 120, 100},
+        {"a smaller size keeps the top-left",
+         TypeInto(kWidthFieldX, kWidthFieldY, "120") + TypeInto(kHeightFieldX, kHeightFieldY, "100"), 120, 100},
     };
     for (const Case& c : cases) {
         test::TempDir dir;
         const auto shot = dir.path() / "shot.pbm";
         test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
-        const auto r = test::RunVelumark({.script = Choose(kFileX, 3) + c.fields + Tap(kSizeOkX, kSizeOkY) + Shot(shot) +
-                                                    "key Alt-S\nkey Alt-X\n",
-                                          .args = {"noise.pcx"},
-                                          .cwd = dir.path()});
+        const auto r = test::RunVelumark(
+            {.script = Choose(kFileX, 3) + c.fields + Tap(kSizeOkX, kSizeOkY) + Shot(shot) + "key Alt-S\nkey Alt-X\n",
+             .args = {"noise.pcx"},
+             .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << c.what << "\n" << r.err;
         EXPECT_EQ(PcxSize(DosFile(dir.path(), "NOISE.PCX")), std::make_pair(c.width, c.height)) << c.what;
         const auto screen = test::ReadPbm(shot);
@@ -239,8 +241,8 @@ TEST(MenuCommands, AnInvalidSizeIsRefusedAndTheDialogStays) {
     test::TempDir dir;
     const auto open = dir.path() / "open.pbm", refused = dir.path() / "refused.pbm", closed = dir.path() / "closed.pbm",
                before = dir.path() / "before.pbm";
-    const std::pair<const char*, const char*> sizes[] = {{"abc", "400"}, {"0", "400"}, {"640", "-5"},
-                                                         {"1000", "1000"}, {"12a", "400"}};
+    const std::pair<const char*, const char*> sizes[] = {
+        {"abc", "400"}, {"0", "400"}, {"640", "-5"}, {"1000", "1000"}, {"12a", "400"}};
     std::string script = Shot(before) + Choose(kFileX, 3) + Shot(open);
     for (const auto& [width, height] : sizes)
         script += TypeInto(kWidthFieldX, kWidthFieldY, width) + TypeInto(kHeightFieldX, kHeightFieldY, height) +
@@ -251,7 +253,8 @@ TEST(MenuCommands, AnInvalidSizeIsRefusedAndTheDialogStays) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Count(r.err, "stylink: box \"Error: Invalid Canvas size.\" [OK] -> 1"), 5) << r.err;
     EXPECT_EQ(Count(r.err, "Handling menu events"), 0) << "the box's status replaces the error";
-    const auto o = test::ReadPbm(open), f = test::ReadPbm(refused), c = test::ReadPbm(closed), b = test::ReadPbm(before);
+    const auto o = test::ReadPbm(open), f = test::ReadPbm(refused), c = test::ReadPbm(closed),
+               b = test::ReadPbm(before);
     ASSERT_TRUE(o && f && c && b);
     EXPECT_EQ(DifferOutsideTheFields(*f, *o), 0) << "the dialog is still up";
     EXPECT_EQ(c->rows, b->rows) << "Cancel restores the screen";
@@ -299,9 +302,8 @@ TEST(MenuCommands, EnterAndEscPressTheDialogsButtons) {
         test::TempDir dir;
         test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
         const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
-        const auto r = test::RunVelumark({.script = Shot(before) + c.keys + Shot(after) + "key Alt-S\n",
-                                          .args = {"noise.pcx"},
-                                          .cwd = dir.path()});
+        const auto r = test::RunVelumark(
+            {.script = Shot(before) + c.keys + Shot(after) + "key Alt-S\n", .args = {"noise.pcx"}, .cwd = dir.path()});
         EXPECT_EQ(r.status, 124) << c.what << "\n" << r.err;
         const auto b = test::ReadPbm(before), a = test::ReadPbm(after);
         ASSERT_TRUE(a && b) << c.what;

@@ -25,9 +25,8 @@ TEST(ReportError, ZeroShowsNothing) {
 
 TEST(ReportError, ContinueReturnsAndTheLabelIsCutAtSixty) {
     test::TestMachine m("key Enter\n");
-    const std::string err = BoxesOf([] {
-        ReportError(5, "0123456789012345678901234567890123456789012345678901234567890123456789");
-    });
+    const std::string err =
+        BoxesOf([] { ReportError(5, "0123456789012345678901234567890123456789012345678901234567890123456789"); });
     EXPECT_EQ(err,
               "stylink: box \"Error 5: 012345678901234567890123456789012345678901234567890123456789\" "
               "[CONTINUE|EXIT] -> 1\n");
@@ -80,9 +79,8 @@ TEST(ConfirmDiscard, AsksOnlyWithUnsavedChanges) {
     const struct {
         std::string answer;
         u16 goAhead;
-    } cases[] = {{"key Enter\n", 0},
-                 {"key Esc\n", 0},
-                 {test::TapBoxButton("CANCEL", "OK", 2, test::BoxFontOf::Builtin), 1}};
+    } cases[] = {
+        {"key Enter\n", 0}, {"key Esc\n", 0}, {test::TapBoxButton("CANCEL", "OK", 2, test::BoxFontOf::Builtin), 1}};
     for (const auto& c : cases) {
         test::TestMachine m(c.answer);
         testing::internal::CaptureStderr();

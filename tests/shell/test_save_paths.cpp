@@ -43,11 +43,11 @@ TEST(SavePaths, ADeepPathSaves) {
 // file lies on another file system than the link.
 TEST(SavePaths, APictureReachedThroughALinkToAnotherFileSystemSaves) {
     std::string pattern = "/dev/shm/vmXXXXXX";
-    if (!std::filesystem::is_directory("/dev/shm") || mkdtemp(pattern.data()) == nullptr)
-        GTEST_SKIP() << "no /dev/shm";
+    if (!std::filesystem::is_directory("/dev/shm") || mkdtemp(pattern.data()) == nullptr) GTEST_SKIP() << "no /dev/shm";
     const std::filesystem::path other = pattern;
     test::TempDir work;
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     stat(other.c_str(), &a);
     stat(work.path().c_str(), &b);
     if (a.st_dev == b.st_dev) {

@@ -42,8 +42,7 @@ TEST(TitleBar, StripesRunFromTheEdgesTowardsTheText) {
     for (int k = 1; k <= 3; ++k) {
         const int y = k * s;
         for (int x : {s, s + d, 640 - s - d, 640 - s}) EXPECT_EQ(ScreenPixel(x, y), 0) << x << "," << y;
-        for (int x : {s - 1, s + d + 1, 640 - s - d - 1, 640 - s + 1})
-            EXPECT_EQ(ScreenPixel(x, y), 1) << x << "," << y;
+        for (int x : {s - 1, s + d + 1, 640 - s - d - 1, 640 - s + 1}) EXPECT_EQ(ScreenPixel(x, y), 1) << x << "," << y;
     }
     EXPECT_EQ(ScreenPixel(320, height), 0) << "the strip is only as high as the font and 4";
     EXPECT_EQ(ScreenPixel(320, 0), 1);

@@ -3,7 +3,8 @@
 namespace test {
 
 TestDrives::TestDrives()
-    : files_(std::make_unique<dos::FileSystem>(dos::DriveMap{
-          .roots = {{'C', c_.path()}, {'D', d_.path()}}, .dataDirectory = data_.path(), .workingDirectory = c_.path()})) {}
+    : files_(std::make_unique<dos::FileSystem>(dos::DriveMap{.roots = {{'C', c_.path()}, {'D', d_.path()}},
+                                                             .dataDirectory = data_.path(),
+                                                             .workingDirectory = c_.path()})) {}
 
 }  // namespace test

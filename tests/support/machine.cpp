@@ -16,7 +16,8 @@ TestMachine::TestMachine(std::string_view script) {
         std::fprintf(stderr, "test script line %d: %s\n", error->line, error->message.c_str());
         std::abort();
     }
-    display_ = std::make_unique<display::HeadlessDisplay>(std::move(std::get<std::vector<display::ScriptLine>>(parsed)));
+    display_ =
+        std::make_unique<display::HeadlessDisplay>(std::move(std::get<std::vector<display::ScriptLine>>(parsed)));
     platform_ = std::make_unique<stylink::Platform>(*display_);
     platform_->strict = true;
     stylink::MakeResident(*platform_);

@@ -45,7 +45,8 @@ std::filesystem::path WriteNoisePcx(const std::filesystem::path& dir, const char
 int DiffersFromNoise(const Picture& shot, int screenX, int screenY, int canvasX, int canvasY, int w, int h) {
     int differing = 0;
     for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) differing += shot.Black(screenX + i, screenY + j) != Noise(canvasX + i, canvasY + j);
+        for (int i = 0; i < w; ++i)
+            differing += shot.Black(screenX + i, screenY + j) != Noise(canvasX + i, canvasY + j);
     return differing;
 }
 

@@ -39,6 +39,8 @@ inline std::string Choose(int titleX, int k) {
            std::to_string(ItemY(k)) + "\nup\n";
 }
 // The field's text replaced by `text`: a double tap selects all of it.
-inline std::string TypeInto(int x, int y, const std::string& text) { return Tap(x, y) + Tap(x, y) + "type " + text + "\n"; }
+inline std::string TypeInto(int x, int y, const std::string& text) {
+    return Tap(x, y) + Tap(x, y) + "type " + text + "\n";
+}
 
 }  // namespace test::places

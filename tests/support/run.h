@@ -16,11 +16,11 @@ struct RunResult {
 };
 
 struct RunOptions {
-    std::string script;                         // input script text (written to a file)
-    std::vector<std::string> args;              // command-line arguments
-    std::map<std::string, std::string> env;     // extra environment (overrides)
-    std::filesystem::path cwd;                  // working directory; empty = a fresh temporary one
-    std::filesystem::path binary;               // the program file; empty = the built velumark
+    std::string script;                      // input script text (written to a file)
+    std::vector<std::string> args;           // command-line arguments
+    std::map<std::string, std::string> env;  // extra environment (overrides)
+    std::filesystem::path cwd;               // working directory; empty = a fresh temporary one
+    std::filesystem::path binary;            // the program file; empty = the built velumark
 };
 
 RunResult RunVelumark(const RunOptions& options);

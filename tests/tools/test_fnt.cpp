@@ -12,7 +12,8 @@
 
 namespace {
 
-const std::filesystem::path kFonts = std::filesystem::path(VELUMARK_TEST_DATA).parent_path().parent_path() / "src/resources/fonts";
+const std::filesystem::path kFonts =
+    std::filesystem::path(VELUMARK_TEST_DATA).parent_path().parent_path() / "src/resources/fonts";
 
 fnt::Face Source(const std::filesystem::path& file) {
     auto face = fnt::ParseGlyphText(test::ReadFile(file), file);
@@ -119,7 +120,10 @@ TEST(Fnt, TheWriterRefusesWhatCouldNotBeReadBack) {
         {"no glyph per character", [](fnt::Face& f) { f.glyphs.pop_back(); }},
         {"height 0", [](fnt::Face& f) { f.pixelHeight = 0; }},
         {"rows not matching", [](fnt::Face& f) { f.glyphs[0].rows.push_back(0); }},
-        {"too wide", [](fnt::Face& f) { f.glyphs[0] = {300, std::vector<std::uint8_t>(38 * 2)}; }},
+        {"too wide",
+         [](fnt::Face& f) {
+             f.glyphs[0] = {300, std::vector<std::uint8_t>(38 * 2)};
+         }},
         {"default outside", [](fnt::Face& f) { f.defaultChar = 2; }},
         {"first after last", [](fnt::Face& f) { f.first = 67; }},
         {"long copyright", [](fnt::Face& f) { f.copyright = std::string(60, 'c'); }},

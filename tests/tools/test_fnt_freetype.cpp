@@ -87,11 +87,11 @@ TEST(FntFreeType, EveryFontAndCursorResourceLoadsWithItsFields) {
         Expected want;
     };
     const Case cases[] = {
-        {0x8000, {"CnvTools", 16, 64, 84, 400}},   {1001, {"Sandhill", 12, 0, 255, 700}},
-        {1000, {"EGA8x12", 12, 0, 255, 700}},      {0x800A, {"", 7, 32, 127, 400}},
-        {0x8005, {"Unknown", 16, 0, 1, 400}},      {0x8006, {"Eraser", 16, 0, 1, 400}},
-        {0x8007, {"Unknown", 16, 0, 1, 400}},      {0x8008, {"CrossCursor", 16, 0, 1, 400}},
-        {0x800C, {"Unknown", 16, 0, 1, 400}},      {0x800D, {"Clock", 16, 0, 1, 400}},
+        {0x8000, {"CnvTools", 16, 64, 84, 400}}, {1001, {"Sandhill", 12, 0, 255, 700}},
+        {1000, {"EGA8x12", 12, 0, 255, 700}},    {0x800A, {"", 7, 32, 127, 400}},
+        {0x8005, {"Unknown", 16, 0, 1, 400}},    {0x8006, {"Eraser", 16, 0, 1, 400}},
+        {0x8007, {"Unknown", 16, 0, 1, 400}},    {0x8008, {"CrossCursor", 16, 0, 1, 400}},
+        {0x800C, {"Unknown", 16, 0, 1, 400}},    {0x800D, {"Clock", 16, 0, 1, 400}},
     };
     stylink::ResourceState state;
     ASSERT_TRUE(stylink::OpenResourceFileAt(state, VELUMARK_BINARY).ok());

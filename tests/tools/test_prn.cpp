@@ -62,10 +62,8 @@ TEST(PrintPreview, PrintedCanvasesDecodeToTheirPixels) {
         int pageWidth, pageHeight;  // rows padded to 16 dots; Epson bands of 8 rows
     };
     const Case cases[] = {
-        {"LaserJet 640 x 400", test::kLaser, 640, 400, 640, 400},
-        {"Epson 640 x 400", test::kEpson, 640, 400, 640, 400},
-        {"LaserJet 10 wide", test::kLaser, 10, 9, 16, 9},
-        {"Epson 10 wide", test::kEpson, 10, 9, 16, 16},
+        {"LaserJet 640 x 400", test::kLaser, 640, 400, 640, 400}, {"Epson 640 x 400", test::kEpson, 640, 400, 640, 400},
+        {"LaserJet 10 wide", test::kLaser, 10, 9, 16, 9},         {"Epson 10 wide", test::kEpson, 10, 9, 16, 16},
         {"Epson 401 high", test::kEpson, 16, 401, 16, 408},
     };
     for (const auto& c : cases) {
@@ -114,8 +112,9 @@ TEST(PrintPreview, AStreamCutShortGivesTheRowsThatArrived) {
         EXPECT_EQ(decoded.pages[0].height(), c.rows) << c.what;
         ExpectCanvas(decoded.pages[0], c.language == prn::Language::LaserJet ? laserCanvas : canvas, c.rows, c.what);
         const bool cut = c.rows < 400;
-        EXPECT_EQ(!decoded.warnings.empty() && decoded.warnings.back().find("the stream ends inside") != std::string::npos,
-                  cut)
+        EXPECT_EQ(
+            !decoded.warnings.empty() && decoded.warnings.back().find("the stream ends inside") != std::string::npos,
+            cut)
             << c.what;
     }
 }
@@ -130,15 +129,20 @@ TEST(PrintPreview, UnknownCommandsAreSkippedWithAWarning) {
     const std::string row = "\x1b*b2W\xc0\x03"s;
     const std::string band = "\x1b*\x04\x02\x00\x80\x01"s;
     const Case cases[] = {
-        {"PCL: an unknown command, one with data, text", prn::Language::LaserJet,
+        {"PCL: an unknown command, one with data, text",
+         prn::Language::LaserJet,
          "\x1b&k2G\x1b(s3W\x1b*bhello\x1b*r1A"s + row + "\x1bZ",
          {"byte 0: unknown command ESC &k2G skipped", "byte 5: unknown command ESC (s3W skipped",
           "byte 13: text is not drawn", "byte 30: unknown command ESC Z skipped"}},
         {"PCL: combined parameters", prn::Language::LaserJet, "\x1b*r1a0b1A"s + row, {}},
-        {"PCL: compressed rows print blank", prn::Language::LaserJet, "\x1b*b2M"s + row,
+        {"PCL: compressed rows print blank",
+         prn::Language::LaserJet,
+         "\x1b*b2M"s + row,
          {"byte 0: ESC *b2M: compressed rows are not read; they print blank"}},
-        {"Epson: known text commands, an unknown one, text", prn::Language::Epson,
-         "\x1b@\x1bx\x01\x1b~Hi\x1b\x41\x08"s + band, {"byte 5: unknown command ESC ~ skipped", "byte 7: text is not drawn"}},
+        {"Epson: known text commands, an unknown one, text",
+         prn::Language::Epson,
+         "\x1b@\x1bx\x01\x1b~Hi\x1b\x41\x08"s + band,
+         {"byte 5: unknown command ESC ~ skipped", "byte 7: text is not drawn"}},
     };
     for (const auto& c : cases) {
         const auto decoded = Decode(c.language, c.stream);
@@ -161,7 +165,13 @@ TEST(PrintPreview, UnknownCommandsAreSkippedWithAWarning) {
 // A form feed or a reset ends a page; the paper's position starts again.
 TEST(PrintPreview, FormFeedsAndResetsStartNewPages) {
     const std::string row = "\x1b*b1W\x80"s;
-    const auto laser = Decode(prn::Language::LaserJet, "\x1b" "E"s + row + row + "\f" + row + "\x1b" "E\x1b" "E");
+    const auto laser = Decode(prn::Language::LaserJet,
+                              "\x1b"
+                              "E"s +
+                                  row + row + "\f" + row +
+                                  "\x1b"
+                                  "E\x1b"
+                                  "E");
     ASSERT_EQ(laser.pages.size(), 2u) << "a reset with nothing printed makes no page";
     EXPECT_EQ(laser.pages[0].height(), 2);
     EXPECT_EQ(laser.pages[1].height(), 1);
@@ -195,7 +205,9 @@ TEST(PrintPreview, TheToolWritesEachPageAsAPbm) {
         int status;
         std::string err;
     };
-    test::WriteFile(dir.path() / "empty.prn", "\x1b" "E");
+    test::WriteFile(dir.path() / "empty.prn",
+                    "\x1b"
+                    "E");
     const Case cases[] = {
         {{"empty.prn"}, 1, "velumark-prn: empty.prn: nothing was printed\n"},
         {{"missing.prn"}, 1, "velumark-prn: cannot read missing.prn\n"},

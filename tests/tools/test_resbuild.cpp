@@ -58,7 +58,8 @@ TEST(Resbuild, BadInputsFailNamingFileAndLine) {
         {"menu", "item 5 Alt-? \"Open\"\n", "input.txt:1: unknown shortcut \"Alt-?\""},
         {"menu", "item 70000 none \"Open\"\n", "input.txt:1: 70000 is larger than 65535"},
         {"menu", "item 5 none \"a\\tb\"\n", "input.txt:1: a label holds no TAB or NUL and is not \"-\""},
-        {"menu", "entry 5\n", "input.txt:1: expected: title \"TEXT\" | item COMMAND SHORTCUT \"LABEL\" [\"HINT\"] | separator"},
+        {"menu", "entry 5\n",
+         "input.txt:1: expected: title \"TEXT\" | item COMMAND SHORTCUT \"LABEL\" [\"HINT\"] | separator"},
         {"nosuchkind", "", "no compiler for kind \"nosuchkind\""},
     };
     for (const Case& c : cases) {
@@ -87,10 +88,10 @@ TEST(Resbuild, BadManifestLinesFailNamingTheLine) {
 TEST(Resbuild, MenusTakeSeparatorsShortcutNamesAndKeyValues) {
     auto bytes = Compile("menu", "item 1 F10 \"A\" \"F10\"\nseparator\nitem 2 0x41 \"B\"\nitem 3 Alt-Q \"C\"\n");
     ASSERT_TRUE(bytes.ok()) << bytes.error().message;
-    const Bytes expected{4, 0,                                        //
+    const Bytes expected{4, 0,                                           //
                          1, 0, 0x44, 0x01, 'A', '\t', 'F', '1', '0', 0,  //
-                         0, 0, 0, 0, '-', 0,                           //
-                         2, 0, 0x41, 0, 'B', 0,                        //
+                         0, 0, 0,    0,    '-', 0,                       //
+                         2, 0, 0x41, 0,    'B', 0,                       //
                          3, 0, 0x10, 0x01, 'C', 0};
     EXPECT_EQ(*bytes, expected);
 }

@@ -38,8 +38,9 @@ TEST(ResbuildRun, WritesTheImageWithANewContainerAndItsDepfile) {
     std::ofstream(dir.path() / "manifest.txt") << "0x0042 raw hex bytes.txt\n";
     const fs::path out = dir.path() / "program";
     // The input is the built program file, which carries a container already.
-    const std::string args = "--manifest " + (dir.path() / "manifest.txt").string() + " --image " VELUMARK_BINARY
-                             " --output " + out.string() + " --depfile " + (dir.path() / "deps.d").string();
+    const std::string args = "--manifest " + (dir.path() / "manifest.txt").string() +
+                             " --image " VELUMARK_BINARY " --output " + out.string() + " --depfile " +
+                             (dir.path() / "deps.d").string();
     ASSERT_EQ(RunResbuild(args, dir.path() / "err"), 0) << ReadText(dir.path() / "err");
 
     const Bytes image = test::ReadBytes(fs::path(VELUMARK_BINARY).parent_path() / "velumark_image");
@@ -63,8 +64,8 @@ TEST(ResbuildRun, ABadInputFailsWithItsMessageAndWritesNothing) {
     std::ofstream(dir.path() / "bytes.txt") << "01 0X\n";
     std::ofstream(dir.path() / "manifest.txt") << "0x0042 raw hex bytes.txt\n";
     const fs::path out = dir.path() / "program";
-    const std::string args =
-        "--manifest " + (dir.path() / "manifest.txt").string() + " --image " VELUMARK_BINARY " --output " + out.string();
+    const std::string args = "--manifest " + (dir.path() / "manifest.txt").string() +
+                             " --image " VELUMARK_BINARY " --output " + out.string();
     EXPECT_EQ(RunResbuild(args, dir.path() / "err"), 1);
     EXPECT_NE(ReadText(dir.path() / "err").find("bytes.txt:1: \"0x0X\" is not a number"), std::string::npos);
     EXPECT_FALSE(fs::exists(out));

@@ -7,7 +7,9 @@ namespace fnt {
 
 namespace {
 
-Error Refuse(std::string message) { return Error{stylink::kErrInvalidData, "cannot write font: " + std::move(message)}; }
+Error Refuse(std::string message) {
+    return Error{stylink::kErrInvalidData, "cannot write font: " + std::move(message)};
+}
 
 Status Check(const Face& face) {
     if (face.first < 0 || face.last > 255 || face.first > face.last) return Refuse("characters outside 0..255");

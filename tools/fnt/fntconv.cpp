@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
         std::fputs(fnt::FormatGlyphText(*face).c_str(), stdout);
         return 0;
     }
-    auto face = fnt::ParseGlyphText(std::string_view(reinterpret_cast<const char*>(input.data()), input.size()), inputPath);
+    auto face =
+        fnt::ParseGlyphText(std::string_view(reinterpret_cast<const char*>(input.data()), input.size()), inputPath);
     if (!face) return Fail(face.error().message);
     auto bytes = fnt::WriteFnt(*face);
     if (!bytes) return Fail(std::string(inputPath) + ": " + bytes.error().message);

@@ -22,7 +22,8 @@ struct Reader {
     std::size_t next = 0;
 
     Error Fail(std::size_t index, std::string_view message) const {
-        return Error{stylink::kErrInvalidData, file.string() + ":" + std::to_string(index + 1) + ": " + std::string(message)};
+        return Error{stylink::kErrInvalidData,
+                     file.string() + ":" + std::to_string(index + 1) + ": " + std::string(message)};
     }
 };
 
@@ -82,7 +83,8 @@ Result<Glyph> ReadGrid(Reader& r, std::size_t charLine, int height) {
         for (int x = 0; x < glyph.width; ++x) {
             if (row[x] != '#' && row[x] != '.') return r.Fail(r.next, "a grid row holds only '#' and '.'");
             if (row[x] == '#')
-                glyph.rows[static_cast<std::size_t>(y * glyph.RowBytes() + x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+                glyph.rows[static_cast<std::size_t>(y * glyph.RowBytes() + x / 8)] |=
+                    static_cast<std::uint8_t>(0x80 >> (x % 8));
         }
     }
     return glyph;
@@ -98,9 +100,14 @@ Result<Face> ParseGlyphText(std::string_view text, const std::filesystem::path& 
     std::map<int, Glyph> glyphs;
     // Keys taking whole numbers, and the fields they set.
     const std::map<std::string_view, std::vector<int*>> numeric{
-        {"height", {&face.pixelHeight}}, {"ascent", {&face.ascent}},     {"points", {&face.points}},
-        {"weight", {&face.weight}},      {"charset", {&face.charSet}},   {"average", {&face.avgWidth}},
-        {"default", {&face.defaultChar}}, {"break", {&face.breakChar}},
+        {"height", {&face.pixelHeight}},
+        {"ascent", {&face.ascent}},
+        {"points", {&face.points}},
+        {"weight", {&face.weight}},
+        {"charset", {&face.charSet}},
+        {"average", {&face.avgWidth}},
+        {"default", {&face.defaultChar}},
+        {"break", {&face.breakChar}},
         {"resolution", {&face.vertRes, &face.horizRes}},
         {"leading", {&face.internalLeading, &face.externalLeading}},
         {"hotspot", {&face.internalLeading, &face.externalLeading}},
@@ -120,7 +127,8 @@ Result<Face> ParseGlyphText(std::string_view text, const std::filesystem::path& 
         } else if (key == "copyright") {
             face.copyright = Rest(line, key);
         } else if (key == "family") {
-            const auto it = words.size() == 2 ? std::find(kFamilies.begin(), kFamilies.end(), words[1]) : kFamilies.end();
+            const auto it =
+                words.size() == 2 ? std::find(kFamilies.begin(), kFamilies.end(), words[1]) : kFamilies.end();
             if (it == kFamilies.end()) return r.Fail(index, "unknown family");
             face.family = static_cast<int>(it - kFamilies.begin()) << 4;
         } else if (key == "fill") {
@@ -164,9 +172,8 @@ std::string FormatGlyphText(const Face& face) {
     std::ostringstream out;
     out << "face " << face.name << "\n";
     if (!face.copyright.empty()) out << "copyright " << face.copyright << "\n";
-    out << "height " << face.pixelHeight << "\nascent " << face.ascent << "\npoints " << face.points
-        << "\nresolution " << face.vertRes << " " << face.horizRes << "\nweight " << face.weight << "\ncharset "
-        << face.charSet << "\n";
+    out << "height " << face.pixelHeight << "\nascent " << face.ascent << "\npoints " << face.points << "\nresolution "
+        << face.vertRes << " " << face.horizRes << "\nweight " << face.weight << "\ncharset " << face.charSet << "\n";
     const std::size_t family = static_cast<std::size_t>(face.family >> 4);
     if (family < kFamilies.size()) out << "family " << kFamilies[family] << "\n";
     out << "average " << face.avgWidth << "\nchars " << face.first << " " << face.last << "\ndefault "

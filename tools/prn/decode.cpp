@@ -11,7 +11,9 @@ Language GuessLanguage(std::span<const std::uint8_t> stream) {
         if (stream[i] != 0x1b) continue;
         const std::uint8_t next = stream[i + 1];
         if (next == '&' || next == 'E') return Language::LaserJet;
-        if (next == '*') return i + 2 < stream.size() && stream[i + 2] >= '`' && stream[i + 2] <= '~' ? Language::LaserJet : Language::Epson;
+        if (next == '*')
+            return i + 2 < stream.size() && stream[i + 2] >= '`' && stream[i + 2] <= '~' ? Language::LaserJet
+                                                                                         : Language::Epson;
         return Language::Epson;
     }
     return Language::Epson;

@@ -19,16 +19,40 @@ constexpr int kDefaultSpacing = 36;  // 1/6 inch
 // How many parameter bytes an ESC command we skip carries; -1 for an unknown one.
 int ParameterCount(std::uint8_t command) {
     switch (command) {
-        case '4': case '5': case '8': case '9': case '<': case 'E': case 'F': case 'G': case 'H':
-        case 'M': case 'O': case 'P': case 'T': case 'g':
-            return 0;
-        case '!': case '-': case 'C': case 'N': case 'Q': case 'R': case 'S': case 'U': case 'W':
-        case 'a': case 'k': case 'l': case 'p': case 'r': case 't': case 'w': case 'x':
-            return 1;
-        case '$': case '\\':
-            return 2;
-        default:
-            return -1;
+        case '4':
+        case '5':
+        case '8':
+        case '9':
+        case '<':
+        case 'E':
+        case 'F':
+        case 'G':
+        case 'H':
+        case 'M':
+        case 'O':
+        case 'P':
+        case 'T':
+        case 'g': return 0;
+        case '!':
+        case '-':
+        case 'C':
+        case 'N':
+        case 'Q':
+        case 'R':
+        case 'S':
+        case 'U':
+        case 'W':
+        case 'a':
+        case 'k':
+        case 'l':
+        case 'p':
+        case 'r':
+        case 't':
+        case 'w':
+        case 'x': return 1;
+        case '$':
+        case '\\': return 2;
+        default: return -1;
     }
 }
 
@@ -78,18 +102,27 @@ private:
         if (!Need(1, "a command")) return;
         const std::uint8_t command = s_[at_++];
         switch (command) {
-            case 'A': if (Need(1, "a command")) spacing_ = 3 * s_[at_++]; return;
-            case '3': if (Need(1, "a command")) spacing_ = s_[at_++]; return;
+            case 'A':
+                if (Need(1, "a command")) spacing_ = 3 * s_[at_++];
+                return;
+            case '3':
+                if (Need(1, "a command")) spacing_ = s_[at_++];
+                return;
             case '0': spacing_ = 27; return;
             case '1': spacing_ = 21; return;
             case '2': spacing_ = kDefaultSpacing; return;
-            case 'J': if (Need(1, "a command")) paper_ += s_[at_++]; return;
+            case 'J':
+                if (Need(1, "a command")) paper_ += s_[at_++];
+                return;
             case '@': spacing_ = kDefaultSpacing; return;
             case '*':
                 if (!Need(3, "a command")) return;
                 ++at_;  // the mode: the dot density, which a column byte does not change
                 return Image(start);
-            case 'K': case 'L': case 'Y': case 'Z':
+            case 'K':
+            case 'L':
+            case 'Y':
+            case 'Z':
                 if (!Need(2, "a command")) return;
                 return Image(start);
             default: break;
@@ -111,7 +144,8 @@ private:
             return;
         const long row = paper_ / 3;
         if (row + 8 > kMaxDots || column_ + static_cast<long>(columns) > kMaxDots) {
-            pages_.WarnOnce(start, "the page is larger than " + std::to_string(kMaxDots) + " dots; the rest is left out");
+            pages_.WarnOnce(start,
+                            "the page is larger than " + std::to_string(kMaxDots) + " dots; the rest is left out");
             at_ += columns;
             return;
         }
@@ -130,9 +164,9 @@ private:
     std::span<const std::uint8_t> s_;
     std::size_t at_ = 0;
     bool stopped_ = false;
-    long paper_ = 0;    // how far the paper has moved on this page, in 1/216 inch
+    long paper_ = 0;  // how far the paper has moved on this page, in 1/216 inch
     long spacing_ = kDefaultSpacing;
-    long column_ = 0;   // the head's position in dots from the left margin
+    long column_ = 0;  // the head's position in dots from the left margin
     PageBuilder pages_;
 };
 

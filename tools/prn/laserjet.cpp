@@ -28,8 +28,10 @@ public:
             if (c == kEsc) {
                 Command();
             } else {
-                if (c == kFormFeed) NewPage();
-                else if (c >= ' ') pages_.WarnOnce(at_, "text is not drawn");
+                if (c == kFormFeed)
+                    NewPage();
+                else if (c >= ' ')
+                    pages_.WarnOnce(at_, "text is not drawn");
                 ++at_;
             }
         }
@@ -53,8 +55,10 @@ private:
         const std::uint8_t first = s_[at_];
         if (!IsParameterised(first)) {
             ++at_;
-            if (first == 'E') NewPage();
-            else pages_.Warn(start, "unknown command ESC " + ByteName(first) + " skipped");
+            if (first == 'E')
+                NewPage();
+            else
+                pages_.Warn(start, "unknown command ESC " + ByteName(first) + " skipped");
             return;
         }
         ++at_;
@@ -97,8 +101,8 @@ private:
     }
 
     void Parameter(std::size_t start, char kind, char group, char name, long value) {
-        const std::string text = std::string("ESC ") + kind + (group ? std::string(1, group) : "") +
-                                 std::to_string(value) + name;
+        const std::string text =
+            std::string("ESC ") + kind + (group ? std::string(1, group) : "") + std::to_string(value) + name;
         if (kind == '*' && group == 'b' && name == 'W') return Row(start, value);
         if (kind == '*' && group == 'b' && name == 'M') {
             compression_ = value;
@@ -107,8 +111,7 @@ private:
         }
         const bool known = (kind == '*' && group == 'r' && (name == 'A' || name == 'B' || name == 'C')) ||
                            (kind == '*' && group == 't' && name == 'R') ||
-                           (kind == '&' && group == 'l' && name == 'E') ||
-                           (kind == '&' && group == 'a' && name == 'L');
+                           (kind == '&' && group == 'l' && name == 'E') || (kind == '&' && group == 'a' && name == 'L');
         if (known) return;
         pages_.Warn(start, "unknown command " + text + " skipped");
         // Any command ending in W carries that many bytes of data.
@@ -133,11 +136,14 @@ private:
         const auto data = s_.subspan(at_, bytes);
         at_ += bytes;
         if (row_ >= kMaxDots || bytes * 8 > static_cast<std::size_t>(kMaxDots)) {
-            pages_.WarnOnce(start, "the page is larger than " + std::to_string(kMaxDots) + " dots; the rest is left out");
+            pages_.WarnOnce(start,
+                            "the page is larger than " + std::to_string(kMaxDots) + " dots; the rest is left out");
             return;
         }
-        if (compression_ == 0) pages_.current().MarkRow(row_, data);
-        else pages_.current().Extend(static_cast<int>(bytes * 8), row_ + 1);
+        if (compression_ == 0)
+            pages_.current().MarkRow(row_, data);
+        else
+            pages_.current().Extend(static_cast<int>(bytes * 8), row_ + 1);
         ++row_;
     }
 

@@ -71,9 +71,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (more && a.size() > 1 && a[0] == '-') {
-            if (a == "--") more = false;
-            else if (a == "--laserjet") options.language = prn::Language::LaserJet;
-            else if (a == "--epson") options.language = prn::Language::Epson;
+            if (a == "--")
+                more = false;
+            else if (a == "--laserjet")
+                options.language = prn::Language::LaserJet;
+            else if (a == "--epson")
+                options.language = prn::Language::Epson;
             else if (a == "-h" || a == "--help") {
                 std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
                 return 0;
@@ -99,7 +102,8 @@ int main(int argc, char** argv) {
     }
     const prn::Language language = options.language.value_or(prn::GuessLanguage(*bytes));
     const prn::Decoded decoded = prn::Decode(language, *bytes);
-    for (const auto& w : decoded.warnings) std::fprintf(stderr, "velumark-prn: %s: %s\n", options.stream.c_str(), w.c_str());
+    for (const auto& w : decoded.warnings)
+        std::fprintf(stderr, "velumark-prn: %s: %s\n", options.stream.c_str(), w.c_str());
     if (decoded.moreWarnings > 0)
         std::fprintf(stderr, "velumark-prn: %s: %zu more warnings\n", options.stream.c_str(), decoded.moreWarnings);
     if (decoded.pages.empty()) {

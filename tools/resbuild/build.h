@@ -13,8 +13,8 @@
 namespace resbuild {
 
 struct BuiltResources {
-    std::vector<resfile::Resource> resources;      // in manifest order
-    std::vector<std::filesystem::path> inputs;     // every file read, for the build's dependencies
+    std::vector<resfile::Resource> resources;   // in manifest order
+    std::vector<std::filesystem::path> inputs;  // every file read, for the build's dependencies
 };
 
 // Fails on the first entry whose kind has no compiler or whose compiler fails.

@@ -137,8 +137,9 @@ Result<Part> ReadPart(const Line& line, const Input& input) {
     std::size_t at = 1;
     const std::size_t positional = (kind->id ? 5 : 4) + (name == "text" ? 1 : 0);
     if (line.words.size() < 1 + positional)
-        return InputError(input.path, line.number, "a " + name + " needs " + (kind->id ? "an id and " : "") +
-                                                        "x y width height" + (name == "text" ? " and its text" : ""));
+        return InputError(input.path, line.number,
+                          "a " + name + " needs " + (kind->id ? "an id and " : "") + "x y width height" +
+                              (name == "text" ? " and its text" : ""));
     if (kind->id) {
         auto id = ParseNumber(line.words[at++], 0xFFFF, input.path, line.number);
         if (!id) return id.error();

@@ -52,8 +52,7 @@ int main(int argc, char** argv) {
         return Fail("usage: resbuild --manifest FILE --image ELF --output FILE [--inputs DIR] [--depfile FILE]");
     const fs::path output = options["--output"];
 
-    const fs::path inputs =
-        options.contains("--inputs") ? options["--inputs"] : options["--manifest"].parent_path();
+    const fs::path inputs = options.contains("--inputs") ? options["--inputs"] : options["--manifest"].parent_path();
     auto manifest = resbuild::ReadManifest(options["--manifest"], inputs);
     if (!manifest) return Fail(manifest.error().message);
     auto built = resbuild::BuildResources(*manifest);

@@ -37,7 +37,8 @@ Result<std::vector<ManifestEntry>> ParseManifest(std::string_view text, const st
         ManifestEntry entry;
         entry.line = line.number;
         entry.id = static_cast<std::uint16_t>(*id);
-        if (!ids.insert(entry.id).second) return InputError(file, line.number, "id " + line.words[0] + " appears twice");
+        if (!ids.insert(entry.id).second)
+            return InputError(file, line.number, "id " + line.words[0] + " appears twice");
         bool known = false;
         for (const auto& [name, type] : kTypes)
             if (line.words[1] == name) {
@@ -53,7 +54,8 @@ Result<std::vector<ManifestEntry>> ParseManifest(std::string_view text, const st
     return entries;
 }
 
-Result<std::vector<ManifestEntry>> ReadManifest(const std::filesystem::path& file, const std::filesystem::path& inputs) {
+Result<std::vector<ManifestEntry>> ReadManifest(const std::filesystem::path& file,
+                                                const std::filesystem::path& inputs) {
     auto text = ReadText(file);
     if (!text) return text.error();
     return ParseManifest(*text, file, inputs);

@@ -60,8 +60,9 @@ gfx::Box HighlightRect(const Control& c) {
         case kWellStyle: return r;
         case kPlainStyle: return parts::Inset(r, 1);
         case kDefaultStyle: return parts::Inset(r, 2);
-        default: return c.kind == ControlKind::PushButton && (c.style & gfx::kFrameShadow) ? parts::Inset(r, -1)
-                                                                                            : parts::Inset(r, 1);
+        default:
+            return c.kind == ControlKind::PushButton && (c.style & gfx::kFrameShadow) ? parts::Inset(r, -1)
+                                                                                      : parts::Inset(r, 1);
     }
 }
 

@@ -38,8 +38,7 @@ std::string_view BoxFont::Fit(std::string_view text, int maxWidth) const {
     return text.substr(0, n);
 }
 
-void BoxFont::Draw(Platform& p, const gfx::Surface& surface, gfx::Point at, std::string_view text,
-                   int maxWidth) const {
+void BoxFont::Draw(Platform& p, const gfx::Surface& surface, gfx::Point at, std::string_view text, int maxWidth) const {
     const std::string_view fitting = Fit(text, maxWidth);
     if (font_)
         DrawTextIn(p, surface, *font_, Bytes(fitting), at.x, at.y, TextStyle::Cells);

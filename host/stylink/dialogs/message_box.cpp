@@ -20,9 +20,7 @@ constexpr int kButtonHeight = 20;
 constexpr int kButtonGap = 16;
 constexpr int kIdleWaitMs = 50;  // nothing but input changes a box
 
-int ButtonWidth(const BoxFont& font, std::string_view caption) {
-    return std::max<int>(64, font.Width(caption) + 16);
-}
+int ButtonWidth(const BoxFont& font, std::string_view caption) { return std::max<int>(64, font.Width(caption) + 16); }
 
 // Saves and restores the screen rows under the box; the box is drawn straight into
 // screen memory, so the bytes are all there is to put back.

@@ -32,7 +32,6 @@ void DrawMessageBox(Platform& platform, const MessageBoxLayout& layout, int pres
 
 // Runs the box until it is answered; returns the button chosen, 1 or 2. The screen
 // under the box is restored afterwards.
-int RunMessageBox(Platform& platform, std::string_view message, std::string_view first,
-                  std::string_view second);
+int RunMessageBox(Platform& platform, std::string_view message, std::string_view first, std::string_view second);
 
 }  // namespace stylink

@@ -67,8 +67,8 @@ void QueueQuit(Platform& p) {
 bool PumpInput(Platform& p, Asking asking) {
     const bool tracking = asking == Asking::tracking;
     if (InputPending(p, tracking)) return false;
-    const auto in = asking == Asking::busy ? p.display.PollBetweenDeviceCalls(dos::Current().BytesSent())
-                                           : p.display.Poll();
+    const auto in =
+        asking == Asking::busy ? p.display.PollBetweenDeviceCalls(dos::Current().BytesSent()) : p.display.Poll();
     if (!in) return false;
     switch (in->kind) {
         case display::InputKind::PenDown: QueuePen(p, kPenDown, *in); break;

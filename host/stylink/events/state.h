@@ -27,8 +27,8 @@ struct EventState {
     std::deque<QueuedEvent> queue;
     std::uint16_t eventWindow = 0;  // window of the event fetched last
     PenState pen;
-    int nullStreak = 0;             // null events returned in a row, for idle waiting
-    int emptyLooks = 0;             // looks at the pen in a row that found no input
+    int nullStreak = 0;  // null events returned in a row, for idle waiting
+    int emptyLooks = 0;  // looks at the pen in a row that found no input
     std::uint64_t deviceCallsSeen = 0;
 };
 

@@ -35,13 +35,13 @@ struct Field {
 
 // Editing. Each keeps caret, anchor and text consistent; text never grows past
 // maxLength.
-void SetText(Field& field, std::string_view text);  // caret at the end, no selection
+void SetText(Field& field, std::string_view text);                    // caret at the end, no selection
 void SetSelection(Field& field, std::size_t start, std::size_t end);  // clamped to the text
 void SelectAll(Field& field);
 // Replaces the selection with `c`, or inserts it at the caret. False when full.
 bool InsertCharacter(Field& field, char c);
-void DeleteBackward(Field& field);  // the selection, or the character before the caret
-void DeleteForward(Field& field);   // the selection, or the character after the caret
+void DeleteBackward(Field& field);             // the selection, or the character before the caret
+void DeleteForward(Field& field);              // the selection, or the character after the caret
 void MoveCaret(Field& field, std::size_t to);  // drops the selection
 
 // Which keys a field takes: characters, Backspace, Del, Left, Right, Home, End.

@@ -68,9 +68,7 @@ bool FieldKey(Field& field, std::uint16_t key, bool nonCharacter) {
         case kScanLeft:
             MoveCaret(field, field.HasSelection() ? field.SelectionStart() : (field.caret > 0 ? field.caret - 1 : 0));
             return true;
-        case kScanRight:
-            MoveCaret(field, field.HasSelection() ? field.SelectionEnd() : field.caret + 1);
-            return true;
+        case kScanRight: MoveCaret(field, field.HasSelection() ? field.SelectionEnd() : field.caret + 1); return true;
         case kScanHome: MoveCaret(field, 0); return true;
         case kScanEnd: MoveCaret(field, field.text.size()); return true;
         case kScanDelete: DeleteForward(field); return true;

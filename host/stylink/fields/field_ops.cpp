@@ -63,8 +63,9 @@ void SetFieldText(Platform& p, const std::uint8_t* record, const char* text, std
         return;
     }
     std::string_view s;
-    if (text != nullptr) s = length < 0 ? std::string_view(text, strnlen(text, kFieldCapacity + 1))
-                                        : std::string_view(text, static_cast<std::size_t>(length));
+    if (text != nullptr)
+        s = length < 0 ? std::string_view(text, strnlen(text, kFieldCapacity + 1))
+                       : std::string_view(text, static_cast<std::size_t>(length));
     SetText(*f.part, s);
     *error = kOk;
 }

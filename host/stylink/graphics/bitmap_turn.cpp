@@ -71,8 +71,12 @@ void OrientBitmap(Platform&, std::uint8_t** bitmap, std::uint8_t orientation, st
         *error = kOk;
         return;
     }
-    Relayout(bitmap, *old, {old->width, old->height, orientation}, [](int x, int y) { return gfx::Point{x, y}; },
-             error);
+    Relayout(
+        bitmap, *old, {old->width, old->height, orientation},
+        [](int x, int y) {
+            return gfx::Point{x, y};
+        },
+        error);
 }
 
 // The picture turned a quarter turn clockwise, width and height exchanged, stored
@@ -86,8 +90,12 @@ void RotateBitmap(Platform&, std::uint8_t** bitmap, std::uint8_t orientation, st
     }
     const int oldHeight = old->height;
     // Clockwise: the old picture's left column becomes the top row, read bottom up.
-    Relayout(bitmap, *old, {old->height, old->width, orientation},
-             [oldHeight](int x, int y) { return gfx::Point{y, oldHeight - 1 - x}; }, error);
+    Relayout(
+        bitmap, *old, {old->height, old->width, orientation},
+        [oldHeight](int x, int y) {
+            return gfx::Point{y, oldHeight - 1 - x};
+        },
+        error);
 }
 
 }  // namespace

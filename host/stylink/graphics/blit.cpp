@@ -29,7 +29,6 @@ inline void Store(std::uint8_t* p, std::uint16_t v) {
     std::memcpy(p, &v, 2);
 }
 
-
 template <Combine Op>
 inline void Put(std::uint8_t* p, std::uint16_t s, std::uint16_t mask) {
     const std::uint16_t d = Load(p);
@@ -82,15 +81,15 @@ inline std::uint16_t FetchChecked(const std::uint8_t* row, int words, int p) {
 // Everything a row loop needs, resolved once per Blit.
 struct Job {
     const BitmapView* target;
-    Box box;               // clipped, target coordinates
+    Box box;                 // clipped, target coordinates
     const BitmapView* bits;  // may be a private copy of the caller's source
-    Point delta;           // source pixel = target pixel + delta
+    Point delta;             // source pixel = target pixel + delta
     const Pattern* pattern;
     Point patternOrigin;
-    bool upward;   // rows from the bottom: the source lies above in the same memory
-    bool leftward; // words from the right: the source lies left in the same row
-    bool separate; // the source shares no memory with the target
-    bool wide;     // the host's widest vector instructions may be used
+    bool upward;    // rows from the bottom: the source lies above in the same memory
+    bool leftward;  // words from the right: the source lies left in the same row
+    bool separate;  // the source shares no memory with the target
+    bool wide;      // the host's widest vector instructions may be used
 };
 
 template <Combine Op>
@@ -100,7 +99,8 @@ void GeneralRows(const Job& j) {
     for (int k = 0; k < j.box.height; ++k) {
         const int y = j.upward ? j.box.Bottom() - 1 - k : j.box.y + k;
         std::uint8_t* row = j.target->bits + static_cast<std::ptrdiff_t>(y) * j.target->rowBytes;
-        const std::uint8_t* src = j.bits ? j.bits->bits + static_cast<std::ptrdiff_t>(y + j.delta.y) * j.bits->rowBytes : nullptr;
+        const std::uint8_t* src =
+            j.bits ? j.bits->bits + static_cast<std::ptrdiff_t>(y + j.delta.y) * j.bits->rowBytes : nullptr;
         const std::uint16_t pat = PatternWord(j.pattern, j.patternOrigin, y);
         for (int n = 0; n <= w.last - w.first; ++n) {
             const int i = j.leftward ? w.last - n : w.first + n;
@@ -150,7 +150,8 @@ void AlignedRows(const Job& j) {
     for (int k = 0; k < j.box.height; ++k) {
         const int y = j.upward ? j.box.Bottom() - 1 - k : j.box.y + k;
         std::uint8_t* row = j.target->bits + static_cast<std::ptrdiff_t>(y) * j.target->rowBytes;
-        const std::uint8_t* src = j.bits->bits + static_cast<std::ptrdiff_t>(y + j.delta.y) * j.bits->rowBytes + 2 * shift;
+        const std::uint8_t* src =
+            j.bits->bits + static_cast<std::ptrdiff_t>(y + j.delta.y) * j.bits->rowBytes + 2 * shift;
         const std::uint16_t pat = PatternWord(j.pattern, j.patternOrigin, y);
         if (w.first == w.last) {
             Put<Op>(row + 2 * w.first, Load(src + 2 * w.first) & pat, w.firstMask);

@@ -80,7 +80,7 @@ std::array<std::uint8_t, kRowBytes * kBuiltinCellHeight> MakeStrip() {
 }  // namespace
 
 const BitmapView& BuiltinFont() {
-    static std::array<std::uint8_t, kRowBytes * kBuiltinCellHeight> strip = MakeStrip();
+    static std::array<std::uint8_t, kRowBytes* kBuiltinCellHeight> strip = MakeStrip();
     static const BitmapView view{strip.data(), kRowBytes, kCount * kBuiltinCellWidth, kBuiltinCellHeight};
     return view;
 }

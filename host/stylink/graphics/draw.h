@@ -104,8 +104,7 @@ enum class Paths : std::uint8_t { Fast, Narrow, GeneralOnly };
 // to `clip`, to the target's size and to the source bitmap's size. Source and
 // target may be the same memory, overlapping in any direction: the result is as if
 // the source had been read whole before anything was written.
-void Blit(const BitmapView& target, Box box, Box clip, const Source& source, Combine op,
-          Paths paths = Paths::Fast);
+void Blit(const BitmapView& target, Box box, Box clip, const Source& source, Combine op, Paths paths = Paths::Fast);
 
 class UprightCopy;
 
@@ -163,8 +162,7 @@ enum class Clipping : std::uint8_t {
 
 // Resolves a port or window handle; nothing for a handle that is neither (a freed
 // record, a foreign segment, 0).
-std::optional<Surface> OpenSurface(Platform& platform, std::uint16_t port,
-                                   Clipping clipping = Clipping::PortClip);
+std::optional<Surface> OpenSurface(Platform& platform, std::uint16_t port, Clipping clipping = Clipping::PortClip);
 
 // Draws `source` into `surface` over the local box. Bits are read in their own
 // coordinates (`source.at`); the pattern is aligned to the surface's port and
@@ -172,8 +170,7 @@ std::optional<Surface> OpenSurface(Platform& platform, std::uint16_t port,
 void Draw(Platform& platform, const Surface& surface, Box local, const Source& source, Combine op);
 
 // One row of a shape, both ends included (x0 may be greater than x1).
-void DrawSpan(Platform& platform, const Surface& surface, int y, int x0, int x1, const Source& source,
-              Combine op);
+void DrawSpan(Platform& platform, const Surface& surface, int y, int x0, int x1, const Source& source, Combine op);
 
 // Copies `from`'s local box to `to` at `at`, clipped to the source's bounds and to
 // the destination's clip. False when either handle is not a live port.

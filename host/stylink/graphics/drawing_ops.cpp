@@ -63,7 +63,9 @@ void Rounded(Platform& p, const void* rect, std::uint16_t corner, const Source& 
 }
 
 void PaintRect(Platform& p, const void* rect, std::uint16_t corner) { Rounded(p, rect, corner, kSolid, Combine::Or); }
-void EraseRect(Platform& p, const void* rect, std::uint16_t corner) { Rounded(p, rect, corner, kSolid, Combine::Clear); }
+void EraseRect(Platform& p, const void* rect, std::uint16_t corner) {
+    Rounded(p, rect, corner, kSolid, Combine::Clear);
+}
 void InvertRect(Platform& p, const void* rect, std::uint16_t corner) { Rounded(p, rect, corner, kSolid, Combine::Xor); }
 void FillRect(Platform& p, const void* rect, std::uint16_t corner) {
     const Pen pen = CurrentPen(p);

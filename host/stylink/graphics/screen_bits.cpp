@@ -49,7 +49,8 @@ std::uint16_t SaveScreenBits(Platform& p, const void* rect, std::uint16_t* error
     const gfx::Point origin = ScreenOrigin(p);
     const gfx::Box wanted = asked->Moved(origin.x, origin.y);
     const gfx::Box part = gfx::Intersect(wanted, Screen(p).Bounds());
-    const std::uint32_t bytes = dos::kParagraph + static_cast<std::uint32_t>(gfx::BitmapView::RowBytesFor(part.width)) * part.height;
+    const std::uint32_t bytes =
+        dos::kParagraph + static_cast<std::uint32_t>(gfx::BitmapView::RowBytesFor(part.width)) * part.height;
     const dos::Segment block = dos::AllocMemory(bytes, error);
     if (block == 0) return 0;
     std::uint8_t* header = dos::FarPointer(block);
@@ -74,7 +75,8 @@ void RestoreScreenBits(Platform& p, std::uint16_t handle, std::int16_t x, std::i
     }
     const std::uint8_t* header = arena.At(handle);
     const gfx::Box part = gfx::RectAt(header, 2);
-    const std::uint32_t needed = dos::kParagraph + static_cast<std::uint32_t>(gfx::BitmapView::RowBytesFor(part.width)) * part.height;
+    const std::uint32_t needed =
+        dos::kParagraph + static_cast<std::uint32_t>(gfx::BitmapView::RowBytesFor(part.width)) * part.height;
     if (part.width < 0 || part.height < 0 || arena.BlockBytes(handle) < needed) {
         *error = kErrInvalidData;
         return;

@@ -10,12 +10,10 @@ namespace stylink::gfx {
 
 // The area a square pen of size `pen` sweeps when its top-left corner follows the
 // line from a to b (both ends included).
-void SweepLine(Platform& platform, const Surface& surface, Point a, Point b, int pen, const Source& source,
-               Combine op);
+void SweepLine(Platform& platform, const Surface& surface, Point a, Point b, int pen, const Source& source, Combine op);
 
 // The box with its corners rounded off by `corner` pixels (0: square corners).
-void FillRounded(Platform& platform, const Surface& surface, Box box, int corner, const Source& source,
-                 Combine op);
+void FillRounded(Platform& platform, const Surface& surface, Box box, int corner, const Source& source, Combine op);
 
 // Frame styles: the low two bits are the thickness of the ring that lies just
 // outside the rectangle (a non-zero style with thickness 0 draws 1 pixel);

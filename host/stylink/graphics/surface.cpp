@@ -26,10 +26,10 @@ void Subtract(Boxes& boxes, Box cut) {
             continue;
         }
         const Box pieces[] = {
-            {b.x, b.y, b.width, c.y - b.y},                        // above
-            {b.x, c.Bottom(), b.width, b.Bottom() - c.Bottom()},   // below
-            {b.x, c.y, c.x - b.x, c.height},                       // left
-            {c.Right(), c.y, b.Right() - c.Right(), c.height},     // right
+            {b.x, b.y, b.width, c.y - b.y},                       // above
+            {b.x, c.Bottom(), b.width, b.Bottom() - c.Bottom()},  // below
+            {b.x, c.y, c.x - b.x, c.height},                      // left
+            {c.Right(), c.y, b.Right() - c.Right(), c.height},    // right
         };
         for (const Box& p : pieces)
             if (!p.Empty()) out.push_back(p);
@@ -72,7 +72,8 @@ std::optional<Surface> OpenSurface(Platform& p, std::uint16_t handle, Clipping c
         if (!memory) return std::nullopt;
         s.memory = *memory;
         if (flags & kPortOverBitmap) {
-            const auto bitmap = BitmapBehindPort(dos::Peek16(record, port_record::kPixels), memory->width, memory->height);
+            const auto bitmap =
+                BitmapBehindPort(dos::Peek16(record, port_record::kPixels), memory->width, memory->height);
             if (bitmap && bitmap->layout.orientation != 0) {
                 s.upright = std::make_shared<UprightCopy>(*bitmap);
                 s.memory = s.upright->View();

@@ -15,7 +15,7 @@
 namespace stylink::gfx {
 
 struct TurnedLayout {
-    int width = 0;   // of the picture, as the header names it
+    int width = 0;  // of the picture, as the header names it
     int height = 0;
     int orientation = 0;  // 0..3
 

@@ -44,8 +44,9 @@ void Arrow(Platform& p, const gfx::Surface& s, gfx::Box box, bool up) {
     const int top = box.y + box.height / 2 - 2;
     for (int k = 0; k < 4; ++k) {
         const int row = up ? top + k : top + 3 - k;
-        parts::Paint(p, s, {static_cast<std::int16_t>(cx - k), static_cast<std::int16_t>(row),
-                            static_cast<std::int16_t>(2 * k + 1), 1});
+        parts::Paint(p, s,
+                     {static_cast<std::int16_t>(cx - k), static_cast<std::int16_t>(row),
+                      static_cast<std::int16_t>(2 * k + 1), 1});
     }
 }
 
@@ -68,8 +69,7 @@ void DrawListPart(Platform& p, FormWindow& w, List& l) {
     for (std::size_t i = 0; i < rows && l.top + i < l.items.size(); ++i) {
         const auto y = static_cast<std::int16_t>(r.y + static_cast<int>(i) * h);
         parts::Text(p, *s, l.font, {static_cast<std::int16_t>(r.x + kTextIndent), y}, l.items[l.top + i], text);
-        if (l.top + i + 1 == l.selected)
-            parts::Invert(p, *s, {text.x, y, text.width, static_cast<std::int16_t>(h)});
+        if (l.top + i + 1 == l.selected) parts::Invert(p, *s, {text.x, y, text.width, static_cast<std::int16_t>(h)});
     }
     if (!strip) return;
     const Strip st = StripOf(p, w, l);

@@ -17,8 +17,7 @@ Error Damaged(std::string why) { return Error{stylink::kErrBadResourceFile, "res
 }  // namespace
 
 Result<std::vector<std::uint8_t>> WriteContainer(std::span<const Resource> resources, std::uint32_t start) {
-    if (resources.size() > kMaxEntries)
-        return Error{stylink::kErrInvalidData, "too many resources for one directory"};
+    if (resources.size() > kMaxEntries) return Error{stylink::kErrInvalidData, "too many resources for one directory"};
     std::set<std::uint16_t> ids;
     for (const Resource& r : resources)
         if (!ids.insert(r.id).second)

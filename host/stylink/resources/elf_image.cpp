@@ -26,7 +26,11 @@ Result<std::uint64_t> ElfImageEnd(const ReadAt& read, std::uint64_t fileBytes) {
     std::array<std::uint8_t, kElfHeaderBytes> h{};
     if (!read(0, h)) return NotElf("too short for an ELF header");
     // 64-bit (class 2), little-endian (data 1).
-    if (std::memcmp(h.data(), "\x7f" "ELF", 4) != 0 || h[4] != 2 || h[5] != 1)
+    if (std::memcmp(h.data(),
+                    "\x7f"
+                    "ELF",
+                    4) != 0 ||
+        h[4] != 2 || h[5] != 1)
         return NotElf("not a 64-bit little-endian ELF file");
 
     const std::uint64_t phoff = Peek64(h.data(), 32);
@@ -50,7 +54,8 @@ Result<std::uint64_t> ElfImageEnd(const ReadAt& read, std::uint64_t fileBytes) {
         if (!read(phoff + std::uint64_t{i} * phentsize, ph)) return NotElf("cannot read a program header");
         const std::uint64_t offset = Peek64(ph.data(), 8);
         const std::uint64_t fileSize = Peek64(ph.data(), 32);
-        if (offset > fileBytes || fileSize > fileBytes - offset) return NotElf("a segment runs past the end of the file");
+        if (offset > fileBytes || fileSize > fileBytes - offset)
+            return NotElf("a segment runs past the end of the file");
         end = std::max(end, offset + fileSize);
     }
     return end;

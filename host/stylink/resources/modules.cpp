@@ -115,8 +115,8 @@ Result<void*> LoadModuleResource(Platform& platform, std::uint16_t id) {
 
 bool FreeModuleAt(Platform& platform, const void* entry) {
     auto& loaded = platform.modules.loaded;
-    const auto it = std::find_if(loaded.begin(), loaded.end(),
-                                 [entry](const auto& module) { return module->entry() == entry; });
+    const auto it =
+        std::find_if(loaded.begin(), loaded.end(), [entry](const auto& module) { return module->entry() == entry; });
     if (it == loaded.end()) return false;
     loaded.erase(it);
     return true;

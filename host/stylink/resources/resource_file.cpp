@@ -58,7 +58,6 @@ Status OpenResourceFileAt(ResourceState& state, const std::filesystem::path& fil
     return Success();
 }
 
-
 Result<std::span<const std::uint8_t>> FindResource(const ResourceState& state, std::uint16_t id) {
     if (!state.open) return Error{kErrNoResourceFile, "no resource file is open"};
     const resfile::Entry* entry = resfile::FindEntry(state.directory, id);
@@ -73,7 +72,8 @@ Result<std::uint8_t*> LoadResourceCopy(ResourceState& state, std::uint16_t id) {
     if (!bytes) return bytes.error();
     std::uint16_t error = 0;
     // An empty resource still gets a block of its own, so its pointer is not null.
-    const dos::Segment segment = dos::AllocMemory(static_cast<std::uint32_t>(std::max<std::size_t>(bytes->size(), 1)), &error);
+    const dos::Segment segment =
+        dos::AllocMemory(static_cast<std::uint32_t>(std::max<std::size_t>(bytes->size(), 1)), &error);
     if (segment == 0) return Error{kErrNoMemory, "no far memory for resource " + std::to_string(id)};
     std::uint8_t* copy = dos::FarPointer(segment);
     std::copy(bytes->begin(), bytes->end(), copy);

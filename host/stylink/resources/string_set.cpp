@@ -35,7 +35,8 @@ Result<std::vector<std::uint8_t>> WriteStringSet(std::span<const std::string> st
 }
 
 Result<std::size_t> StringSetSize(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kStringSetHeaderBytes + 2 || bytes[0] != 'S' || bytes[1] != 'S') return Bad("no \"SS\" signature");
+    if (bytes.size() < kStringSetHeaderBytes + 2 || bytes[0] != 'S' || bytes[1] != 'S')
+        return Bad("no \"SS\" signature");
     const std::size_t count = dos::Peek16(bytes.data(), 2);
     const std::size_t table = kStringSetHeaderBytes + 2 * (count + 1);
     if (table > bytes.size()) return Bad("offset table runs past the end");

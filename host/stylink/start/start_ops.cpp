@@ -21,8 +21,7 @@ std::uint16_t Initialise(Platform& p, std::uint16_t /*startupValue*/) {
 void Terminate(Platform& p) { p.initialised = false; }
 
 void ClearScreen(Platform& p) {
-    std::memset(dos::FarPointer(p.graphics.screenPixels), 0,
-                display::kScreenBytesPerRow * display::kScreenHeight);
+    std::memset(dos::FarPointer(p.graphics.screenPixels), 0, display::kScreenBytesPerRow * display::kScreenHeight);
     p.display.ScreenChanged();
 }
 

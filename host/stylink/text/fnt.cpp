@@ -43,8 +43,7 @@ Result<Glyph> ReadGlyph(std::span<const std::uint8_t> bytes, std::size_t entry, 
     if (offset + columns * height > bytes.size()) return Bad("a glyph's bits lie outside the font");
     glyph.rows.resize(columns * height);
     for (std::size_t c = 0; c < columns; ++c)
-        for (int y = 0; y < height; ++y)
-            glyph.rows[y * columns + c] = bytes[offset + c * height + y];
+        for (int y = 0; y < height; ++y) glyph.rows[y * columns + c] = bytes[offset + c * height + y];
     return glyph;
 }
 

@@ -26,36 +26,36 @@ inline constexpr std::size_t kEntryBytes = 4;
 
 // Byte offsets of the header fields.
 namespace field {
-inline constexpr std::size_t kVersion = 0;          // u16
-inline constexpr std::size_t kSize = 2;             // u32, the whole file
-inline constexpr std::size_t kCopyright = 6;        // 60 bytes, NUL-terminated
-inline constexpr std::size_t kType = 66;            // u16, bit 0 set = vector font
-inline constexpr std::size_t kPoints = 68;          // u16
-inline constexpr std::size_t kVertRes = 70;         // u16
-inline constexpr std::size_t kHorizRes = 72;        // u16
-inline constexpr std::size_t kAscent = 74;          // u16
-inline constexpr std::size_t kInternalLeading = 76; // u16; a cursor's hot-spot x
-inline constexpr std::size_t kExternalLeading = 78; // u16; a cursor's hot-spot y
-inline constexpr std::size_t kItalic = 80;          // u8
-inline constexpr std::size_t kUnderline = 81;       // u8
-inline constexpr std::size_t kStrikeOut = 82;       // u8
-inline constexpr std::size_t kWeight = 83;          // u16
-inline constexpr std::size_t kCharSet = 85;         // u8
-inline constexpr std::size_t kPixWidth = 86;        // u16, 0 for a proportional font
-inline constexpr std::size_t kPixHeight = 88;       // u16
-inline constexpr std::size_t kPitchAndFamily = 90;  // u8: bit 0 variable pitch, high nibble family
-inline constexpr std::size_t kAvgWidth = 91;        // u16
-inline constexpr std::size_t kMaxWidth = 93;        // u16
-inline constexpr std::size_t kFirstChar = 95;       // u8
-inline constexpr std::size_t kLastChar = 96;        // u8
-inline constexpr std::size_t kDefaultChar = 97;     // u8, counted from the first character
-inline constexpr std::size_t kBreakChar = 98;       // u8, counted from the first character
-inline constexpr std::size_t kWidthBytes = 99;      // u16
-inline constexpr std::size_t kDevice = 101;         // u32
-inline constexpr std::size_t kFace = 105;           // u32, 0 = no face name
-inline constexpr std::size_t kBitsPointer = 109;    // u32
-inline constexpr std::size_t kBitsOffset = 113;     // u32
-inline constexpr std::size_t kReserved = 117;       // u8
+inline constexpr std::size_t kVersion = 0;           // u16
+inline constexpr std::size_t kSize = 2;              // u32, the whole file
+inline constexpr std::size_t kCopyright = 6;         // 60 bytes, NUL-terminated
+inline constexpr std::size_t kType = 66;             // u16, bit 0 set = vector font
+inline constexpr std::size_t kPoints = 68;           // u16
+inline constexpr std::size_t kVertRes = 70;          // u16
+inline constexpr std::size_t kHorizRes = 72;         // u16
+inline constexpr std::size_t kAscent = 74;           // u16
+inline constexpr std::size_t kInternalLeading = 76;  // u16; a cursor's hot-spot x
+inline constexpr std::size_t kExternalLeading = 78;  // u16; a cursor's hot-spot y
+inline constexpr std::size_t kItalic = 80;           // u8
+inline constexpr std::size_t kUnderline = 81;        // u8
+inline constexpr std::size_t kStrikeOut = 82;        // u8
+inline constexpr std::size_t kWeight = 83;           // u16
+inline constexpr std::size_t kCharSet = 85;          // u8
+inline constexpr std::size_t kPixWidth = 86;         // u16, 0 for a proportional font
+inline constexpr std::size_t kPixHeight = 88;        // u16
+inline constexpr std::size_t kPitchAndFamily = 90;   // u8: bit 0 variable pitch, high nibble family
+inline constexpr std::size_t kAvgWidth = 91;         // u16
+inline constexpr std::size_t kMaxWidth = 93;         // u16
+inline constexpr std::size_t kFirstChar = 95;        // u8
+inline constexpr std::size_t kLastChar = 96;         // u8
+inline constexpr std::size_t kDefaultChar = 97;      // u8, counted from the first character
+inline constexpr std::size_t kBreakChar = 98;        // u8, counted from the first character
+inline constexpr std::size_t kWidthBytes = 99;       // u16
+inline constexpr std::size_t kDevice = 101;          // u32
+inline constexpr std::size_t kFace = 105;            // u32, 0 = no face name
+inline constexpr std::size_t kBitsPointer = 109;     // u32
+inline constexpr std::size_t kBitsOffset = 113;      // u32
+inline constexpr std::size_t kReserved = 117;        // u8
 }  // namespace field
 
 // The largest glyph width and pixel height the platform accepts: glyphs are drawn
@@ -96,8 +96,8 @@ struct Face {
     int avgWidth = 0;
     int first = 0;
     int last = 0;
-    int defaultChar = 0;  // counted from `first`, as the file stores it
-    int breakChar = 0;    // counted from `first`
+    int defaultChar = 0;        // counted from `first`, as the file stores it
+    int breakChar = 0;          // counted from `first`
     std::vector<Glyph> glyphs;  // first..last
 
     int MaxWidth() const;

@@ -9,8 +9,8 @@ constexpr gfx::Pattern kGrey{{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}};
 
 }  // namespace
 
-int DrawTextIn(Platform& platform, const gfx::Surface& surface, const Font& font,
-               std::span<const std::uint8_t> text, int x, int y, TextStyle style) {
+int DrawTextIn(Platform& platform, const gfx::Surface& surface, const Font& font, std::span<const std::uint8_t> text,
+               int x, int y, TextStyle style) {
     const gfx::Box cells{x, y, font.Width(text), font.Height()};
     if (style == TextStyle::Title) gfx::Draw(platform, surface, cells, {}, gfx::Combine::Or);
     if (style == TextStyle::Disabled) gfx::Draw(platform, surface, cells, {}, gfx::Combine::Clear);

@@ -21,7 +21,7 @@ enum class TextStyle : std::uint8_t {
 };
 
 // Draws `text` into `surface`; returns the x just right of the last cell.
-int DrawTextIn(Platform& platform, const gfx::Surface& surface, const Font& font,
-               std::span<const std::uint8_t> text, int x, int y, TextStyle style);
+int DrawTextIn(Platform& platform, const gfx::Surface& surface, const Font& font, std::span<const std::uint8_t> text,
+               int x, int y, TextStyle style);
 
 }  // namespace stylink

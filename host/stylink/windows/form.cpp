@@ -42,17 +42,17 @@ Result<std::vector<FormString>> ReadStrings(std::span<const std::uint8_t> resour
     for (std::uint16_t n = 1; n <= count; ++n) {
         auto s = resfile::StringAt(set, n);
         if (!s) return Bad(s.error().message);
-        strings.push_back({static_cast<std::uint32_t>(reinterpret_cast<const std::uint8_t*>(s->data()) -
-                                                      resource.data()),
-                           static_cast<std::uint16_t>(s->size())});
+        strings.push_back(
+            {static_cast<std::uint32_t>(reinterpret_cast<const std::uint8_t*>(s->data()) - resource.data()),
+             static_cast<std::uint16_t>(s->size())});
     }
     if (count == 0 && !resfile::StringSetSize(set)) return Bad("the string set is damaged");
     return strings;
 }
 
 template <class Part, class Read>
-Status ReadList(std::span<const std::uint8_t> resource, std::size_t countAt, std::size_t pointer,
-                std::size_t size, const char* what, std::vector<Part>& into, Read read) {
+Status ReadList(std::span<const std::uint8_t> resource, std::size_t countAt, std::size_t pointer, std::size_t size,
+                const char* what, std::vector<Part>& into, Read read) {
     auto list = ListAt(resource, countAt, pointer, size, what);
     if (!list) return list.error();
     for (std::size_t at = 0; at < list->size(); at += size) into.push_back(read(list->data() + at));

@@ -38,11 +38,11 @@ inline constexpr std::size_t kTexts = 28;
 inline constexpr std::size_t kLists = 32;
 inline constexpr std::size_t kPictures = 36;
 inline constexpr std::size_t kStrings = 40;
-inline constexpr std::size_t kFramed = 49;      // byte: 1 in every form but the canvas window
+inline constexpr std::size_t kFramed = 49;  // byte: 1 in every form but the canvas window
 inline constexpr std::size_t kStyle = 60;
 inline constexpr std::size_t kTitleFont = 62;
 inline constexpr std::size_t kFieldFont = 64;
-inline constexpr std::size_t kHasTitle = 68;    // 1: string 1 is the window's title
+inline constexpr std::size_t kHasTitle = 68;  // 1: string 1 is the window's title
 }  // namespace header
 
 namespace field {
@@ -60,16 +60,16 @@ inline constexpr FixedWord kFixed[] = {{63, 1}, {65, 1}};
 
 namespace control {
 inline constexpr std::size_t kBytes = 51;
-inline constexpr std::size_t kCaption = 0;      // string number
-inline constexpr std::size_t kCorner = 2;       // 4 for the pen-size buttons; the record's corner
-inline constexpr std::size_t kModule = 4;       // id of the code module; 0 = the platform's own button
+inline constexpr std::size_t kCaption = 0;  // string number
+inline constexpr std::size_t kCorner = 2;   // 4 for the pen-size buttons; the record's corner
+inline constexpr std::size_t kModule = 4;   // id of the code module; 0 = the platform's own button
 inline constexpr std::size_t kRect = 10;
 inline constexpr std::size_t kId = 18;
-inline constexpr std::size_t kGroup = 20;       // 1: one of a group of choices (the pen sizes)
+inline constexpr std::size_t kGroup = 20;  // 1: one of a group of choices (the pen sizes)
 inline constexpr std::size_t kStyle = 22;
 inline constexpr std::size_t kCaptionStyle = 24;  // 10, 11 or 8 for buttons with a caption, else 0; not read
 inline constexpr std::size_t kBordered = 34;      // 1, but 0 for the pattern wells; not read
-inline constexpr std::size_t kCaptionFont = 49; // 0 = the window's font
+inline constexpr std::size_t kCaptionFont = 49;   // 0 = the window's font
 inline constexpr FixedWord kFixed[] = {{28, 1}, {32, 1}};
 }  // namespace control
 
@@ -77,7 +77,7 @@ namespace text {
 inline constexpr std::size_t kBytes = 19;
 inline constexpr std::size_t kId = 0;
 inline constexpr std::size_t kString = 2;
-inline constexpr std::size_t kKind = 4;         // 0 text, 2 and 3 boxes around groups
+inline constexpr std::size_t kKind = 4;  // 0 text, 2 and 3 boxes around groups
 // Bytes the platform does not read: 1 for texts and 0 for boxes; then 1 and 0, or
 // 0x81 and 2 in two boxes of the canvas window.
 inline constexpr std::size_t kLabel = 6;
@@ -99,7 +99,7 @@ namespace picture {
 inline constexpr std::size_t kBytes = 16;
 inline constexpr std::size_t kId = 0;
 inline constexpr std::size_t kRect = 2;
-inline constexpr std::size_t kBitmap = 10;      // id of the "BI" bitmap resource shown
+inline constexpr std::size_t kBitmap = 10;  // id of the "BI" bitmap resource shown
 }  // namespace picture
 
 }  // namespace stylink::form

@@ -80,15 +80,17 @@ bool BuildControls(Platform& p, FormWindow& w) {
         Control& added = w.controls.back();
         if (fc.module != 0) added.entry = ModuleFor(p, w, fc.module, loaded);
         added.kind = added.entry != nullptr ? ControlKind::Module
-                     : fc.group            ? ControlKind::Choice
-                                           : ControlKind::PushButton;
+                     : fc.group             ? ControlKind::Choice
+                                            : ControlKind::PushButton;
     }
     return true;
 }
 
 bool BuildFields(FormWindow& w) {
     for (const FormField& ff : w.form.fields) {
-        Field f{.record = NewRecord(field_record::kBytes), .id = ff.id, .rect = ff.rect,
+        Field f{.record = NewRecord(field_record::kBytes),
+                .id = ff.id,
+                .rect = ff.rect,
                 .font = ff.font != 0 ? ff.font : w.form.fieldFont};
         if (f.record == 0) return false;
         f.editable = ff.editable;

@@ -13,9 +13,10 @@ void LoadPictures(Platform& p, FormWindow& w) {
     for (const FormPicture& fp : w.form.pictures) {
         auto bytes = FindResource(p.resources, fp.bitmap);
         auto picture = bytes ? resfile::DecodeBitmap(*bytes) : Result<resfile::Picture>(bytes.error());
-        w.pictures.push_back(picture ? std::move(*picture)
-                                     : resfile::BlankPicture(static_cast<std::uint16_t>(std::max<int>(fp.rect.width, 0)),
-                                                             static_cast<std::uint16_t>(std::max<int>(fp.rect.height, 0))));
+        w.pictures.push_back(picture
+                                 ? std::move(*picture)
+                                 : resfile::BlankPicture(static_cast<std::uint16_t>(std::max<int>(fp.rect.width, 0)),
+                                                         static_cast<std::uint16_t>(std::max<int>(fp.rect.height, 0))));
     }
 }
 

@@ -16,7 +16,7 @@
 namespace stylink {
 
 struct FormWindow {
-    std::uint16_t handle = 0;    // segment of the window record
+    std::uint16_t handle = 0;  // segment of the window record
     std::uint16_t formId = 0;
     std::uint16_t formCopy = 0;  // segment of the loaded form, its far pointers fixed up
     FormDescription form;
@@ -26,9 +26,9 @@ struct FormWindow {
     std::vector<Field> fields;
     std::vector<List> lists;
     std::vector<resfile::Picture> pictures;  // one per form picture; blank when its bitmap is missing
-    std::vector<void*> modules;  // entries of the code modules this window loaded
-    std::size_t activeField = kNone;  // index into fields: the one with the caret
-    std::size_t keyList = 0;          // index into lists: the one the cursor keys move
+    std::vector<void*> modules;              // entries of the code modules this window loaded
+    std::size_t activeField = kNone;         // index into fields: the one with the caret
+    std::size_t keyList = 0;                 // index into lists: the one the cursor keys move
 
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 };

@@ -27,8 +27,8 @@ std::uint16_t MessageBox(Platform& p, void*, const char* text, std::int16_t text
                          std::int16_t firstLength, const char* second, std::int16_t secondLength, void*,
                          std::uint16_t* error) {
     *error = kOk;
-    return static_cast<std::uint16_t>(RunMessageBox(p, Text(text, textLength), Text(first, firstLength),
-                                                    Text(second, secondLength)));
+    return static_cast<std::uint16_t>(
+        RunMessageBox(p, Text(text, textLength), Text(first, firstLength), Text(second, secondLength)));
 }
 
 // Every call opens a new window, also for a form that is open already.

@@ -73,7 +73,8 @@ void Mark(const Fill& f, i16 left, i16 right, i16 y) {
         const int from = std::max(static_cast<int>(left), 16 * word) - 16 * word;
         const int to = std::min(static_cast<int>(right), 16 * word + 15) - 16 * word;
         const u16 bits = static_cast<u16>((0xffffu >> from) & (0xffffu << (15 - to)));
-        dos::Poke16(row, 2 * static_cast<std::size_t>(word), dos::Peek16(row, 2 * static_cast<std::size_t>(word)) | bits);
+        dos::Poke16(row, 2 * static_cast<std::size_t>(word),
+                    dos::Peek16(row, 2 * static_cast<std::size_t>(word)) | bits);
     }
 }
 
@@ -136,8 +137,10 @@ void FloodFill(i16 x, i16 y) {
     const Rect& v = editor.viewRect;
     Rect mark;
     GetPortRect(editor.scratchPort, &mark);
-    const Fill f{std::max(v.x, mark.x), std::min(static_cast<i16>(v.x + v.width), mark.width),
-                 std::max(v.y, mark.y), std::min(static_cast<i16>(v.y + v.height), mark.height),
+    const Fill f{std::max(v.x, mark.x),
+                 std::min(static_cast<i16>(v.x + v.width), mark.width),
+                 std::max(v.y, mark.y),
+                 std::min(static_cast<i16>(v.y + v.height), mark.height),
                  dos::FarPointer(PortPixelSegment(GetWindowInfo(editor.scratchPort))),
                  RowBytesFor(static_cast<u16>(mark.width))};
     // The copy takes the whole view whatever clip the scratch port has.

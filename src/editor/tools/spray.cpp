@@ -11,8 +11,8 @@ struct Offset {
     i16 x, y;
 };
 // The same stamp every time: the spray has no random element.
-constexpr Offset sprayOffsets[12] = {{0, -1}, {1, -3}, {3, -1}, {1, 1},  {2, 2},   {-1, 2},
-                                     {-3, 0}, {-2, -2}, {4, 3}, {-2, 4}, {1, -5}, {-4, -1}};
+constexpr Offset sprayOffsets[12] = {{0, -1}, {1, -3},  {3, -1}, {1, 1},  {2, 2},  {-1, 2},
+                                     {-3, 0}, {-2, -2}, {4, 3},  {-2, 4}, {1, -5}, {-4, -1}};
 
 }  // namespace
 

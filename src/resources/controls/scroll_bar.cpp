@@ -135,7 +135,8 @@ void Draw(u8* record, bool whole) {
             DrawArrow(g, part);
         }
         if (ControlState(record) == 0) SetControlState(record, kIdle);
-        if (ControlState(record) == kFirstArrow || ControlState(record) == kSecondArrow) InvertPart(g, ControlState(record));
+        if (ControlState(record) == kFirstArrow || ControlState(record) == kSecondArrow)
+            InvertPart(g, ControlState(record));
     }
     if (ControlEnabled(record)) {
         for (u16 part : {kTrackBefore, kTrackAfter}) {
@@ -238,7 +239,8 @@ u8 TrackingPass(u8* record, const u8* event, u16* error) {
         if (part == kThumb) {
             if (down) FollowThumb(record, g, x, y, firstStep);
             v = g.L > 0 ? static_cast<i16>(ControlMinimum(record) +
-                                           static_cast<i32>(drag.q) * (ControlMaximum(record) - ControlMinimum(record) + 1) / g.L)
+                                           static_cast<i32>(drag.q) *
+                                               (ControlMaximum(record) - ControlMinimum(record) + 1) / g.L)
                         : ControlValue(record);
         } else if (ControlState(record) == part && (first ? kRepeatTicks : GetTickCount() - start) >= kRepeatTicks) {
             const i16 step = part == kFirstArrow || part == kSecondArrow ? 1 : ControlPageStep(record);

@@ -44,9 +44,13 @@ TEST(PrinterPorts, ParallelStatusFollowsTheSimulatedPrinter) {
         {",paper@1/2", {{P, 'a', 0x90}, {S, 0, 0x38}, {P, 'b', 0x38}, {S, 0, 0x90}, {P, 'b', 0x90}}, "ab"},
         {",offline@0/1", {{S, 0, 0x08}, {P, 'a', 0x90}}, "a"},
         {",timeout@0/1", {{P, 'a', 0x19}, {P, 'a', 0x90}}, "a"},
-        {",paper@1/2:print", {{P, 'a', 0x90}, {S, 0, 0x90}, {P, 'b', 0x38}, {S, 0, 0x38}, {S, 0, 0x90}, {P, 'b', 0x90}}, "ab"},
+        {",paper@1/2:print",
+         {{P, 'a', 0x90}, {S, 0, 0x90}, {P, 'b', 0x38}, {S, 0, 0x38}, {S, 0, 0x90}, {P, 'b', 0x90}},
+         "ab"},
         {",paper@1", {{P, 'a', 0x90}, {S, 0, 0x38}, {S, 0, 0x38}, {S, 0, 0x38}, {P, 'b', 0x38}}, "a"},
-        {",paper@0/1,offline@2/1", {{S, 0, 0x38}, {P, 'a', 0x90}, {P, 'b', 0x90}, {P, 'c', 0x08}, {P, 'c', 0x90}}, "abc"},
+        {",paper@0/1,offline@2/1",
+         {{S, 0, 0x38}, {P, 'a', 0x90}, {P, 'b', 0x90}, {P, 'c', 0x08}, {P, 'c', 0x90}},
+         "abc"},
     };
     for (const Case& c : cases) {
         dos::Machine machine;
@@ -131,7 +135,8 @@ TEST(PrinterPorts, AFifoIsBusyUntilItsReaderTakesTheBytes) {
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     EXPECT_EQ(bios::PrinterService(bios::kPrinterStatus, 0, 0), 0x90);
-    for (char c : std::string("abc")) EXPECT_EQ(bios::PrinterService(bios::kPrintByte, 0, static_cast<std::uint8_t>(c)), 0x90);
+    for (char c : std::string("abc"))
+        EXPECT_EQ(bios::PrinterService(bios::kPrintByte, 0, static_cast<std::uint8_t>(c)), 0x90);
     char got[8] = {};
     EXPECT_EQ(::read(reader, got, sizeof got), -1) << "held until the program pauses";
     bios::PausePorts();

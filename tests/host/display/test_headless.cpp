@@ -69,8 +69,7 @@ TEST(Headless, ABadScriptLineEndsTheRunNamingTheLine) {
 TEST(Headless, AScriptThatCannotBeReadEndsTheRun) {
     const auto r = test::RunVelumark({.env = {{"STYLINK_INPUT", "/nonexistent/script.txt"}}});
     EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.err.find("velumark: cannot read the input script /nonexistent/script.txt"), std::string::npos)
-        << r.err;
+    EXPECT_NE(r.err.find("velumark: cannot read the input script /nonexistent/script.txt"), std::string::npos) << r.err;
 }
 
 // An error report's second button is EXIT, which Esc never takes: the report stays

@@ -11,6 +11,7 @@
 #include "tests/support/drives.h"
 #include "tests/support/pbm.h"
 #include "tests/support/run.h"
+
 #include "tests/host/display/xvfb.h"  // last: Xlib's macros would upset the headers above
 
 namespace {

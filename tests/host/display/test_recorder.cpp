@@ -53,8 +53,9 @@ TEST(Recorder, WritesWhatTheProgramTookWithTheWaitsBetween) {
 
 TEST(Recorder, AFileThatCannotBeWrittenIsRefused) {
     std::string why;
-    auto recorder = display::OpenRecorder(std::make_unique<display::HeadlessDisplay>(std::vector<display::ScriptLine>{}),
-                                          "/nonexistent/session.txt", why);
+    auto recorder =
+        display::OpenRecorder(std::make_unique<display::HeadlessDisplay>(std::vector<display::ScriptLine>{}),
+                              "/nonexistent/session.txt", why);
     EXPECT_FALSE(recorder);
     EXPECT_EQ(why, "cannot write the session record /nonexistent/session.txt");
     const auto r = test::RunVelumark({.env = {{"STYLINK_RECORD", "/nonexistent/session.txt"}}});
@@ -71,22 +72,25 @@ TEST(Recorder, ARecordedSessionReplaysToTheSameScreen) {
     const std::string selection = "tap 38 77\ndrag 100 120 200 200\nwait 40\n";
     const std::string lift = "drag 150 150 300 250\n";
     auto shot = [&](const std::string& name) { return "shot " + (dir.path() / name).string() + "\n"; };
-    const auto recorded = test::RunVelumark({.script = selection + "shift down\n" + lift + "shift up\n" + shot("live.pbm"),
-                                             .args = {"noise.pcx"},
-                                             .env = {{"STYLINK_RECORD", record.string()}},
-                                             .cwd = dir.path()});
+    const auto recorded =
+        test::RunVelumark({.script = selection + "shift down\n" + lift + "shift up\n" + shot("live.pbm"),
+                           .args = {"noise.pcx"},
+                           .env = {{"STYLINK_RECORD", record.string()}},
+                           .cwd = dir.path()});
     EXPECT_EQ(recorded.status, 124) << recorded.err;
     const std::string session = test::ReadFile(record);
     EXPECT_NE(session.find("\nshift down\n"), std::string::npos) << session;
     EXPECT_NE(session.find("\nwait 40\n"), std::string::npos) << session;
 
-    const auto replayed = test::RunVelumark({.script = session + shot("replay.pbm"), .args = {"noise.pcx"}, .cwd = dir.path()});
+    const auto replayed =
+        test::RunVelumark({.script = session + shot("replay.pbm"), .args = {"noise.pcx"}, .cwd = dir.path()});
     EXPECT_EQ(replayed.status, 124) << replayed.err;
     const std::string live = test::ReadFile(dir.path() / "live.pbm");
     EXPECT_FALSE(live.empty());
     EXPECT_EQ(test::ReadFile(dir.path() / "replay.pbm"), live);
 
-    const auto moved = test::RunVelumark({.script = selection + lift + shot("moved.pbm"), .args = {"noise.pcx"}, .cwd = dir.path()});
+    const auto moved =
+        test::RunVelumark({.script = selection + lift + shot("moved.pbm"), .args = {"noise.pcx"}, .cwd = dir.path()});
     EXPECT_NE(test::ReadFile(dir.path() / "moved.pbm"), live) << "Shift made a difference to record";
 }
 

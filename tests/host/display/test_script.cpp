@@ -92,7 +92,9 @@ TEST(Script, EachKindOfLine) {
         {"key \xC3\xA9", "1:K233"},
         {"key \xE2\x82\xAC", "1:K128"},
         {"type Hi you", "1:K72 K105 K32 K121 K111 K117"},
-        {"type \xE2\x80\x9C" "a\xE2\x80\x9D", "1:K147 K97 K148"},
+        {"type \xE2\x80\x9C"
+         "a\xE2\x80\x9D",
+         "1:K147 K97 K148"},
         {"shift down", "1:H1"},
         {"shift up", "1:H0"},
         {"wait 250", "1:W250"},
@@ -172,7 +174,7 @@ TEST(Script, KeyNamesOutsideTheScript) {
         bool nonCharacter;
     } cases[] = {
         {"Enter", true, 13, false}, {"PgDn", true, 0x51, true}, {"Alt-Q", true, 0x10, true}, {"#", true, '#', false},
-        {"ab", false, 0, false},    {"", false, 0, false},      {"alt-s", false, 0, false}, {"F0", false, 0, false},
+        {"ab", false, 0, false},    {"", false, 0, false},      {"alt-s", false, 0, false},  {"F0", false, 0, false},
     };
     for (const auto& c : cases) {
         const auto key = display::KeyByName(c.name);
@@ -203,10 +205,10 @@ TEST(Script, EveryKeyHasTheNameThatGivesItBack) {
         const auto name = display::KeyName(key);
         // Controls other than the four with names, Del (127) and the five codes
         // Windows-1252 leaves unused are no key of the window.
-        const bool none = !key.nonCharacter && ((key.key < 32 && key.key != 8 && key.key != 9 && key.key != 13 &&
-                                                 key.key != 27) ||
-                                                key.key == 127 || key.key == 0x81 || key.key == 0x8D ||
-                                                key.key == 0x8F || key.key == 0x90 || key.key == 0x9D);
+        const bool none =
+            !key.nonCharacter &&
+            ((key.key < 32 && key.key != 8 && key.key != 9 && key.key != 13 && key.key != 27) || key.key == 127 ||
+             key.key == 0x81 || key.key == 0x8D || key.key == 0x8F || key.key == 0x90 || key.key == 0x9D);
         ASSERT_EQ(name.has_value(), !none) << key.key;
         if (!name) continue;
         ++named;

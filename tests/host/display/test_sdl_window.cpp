@@ -119,7 +119,8 @@ TEST_F(SdlWindow, OpensTitledVelumarkAtAWholeScale) {
         const auto geometry = test::Run({"xdotool", "getwindowgeometry", std::to_string(*window_)});
         ASSERT_TRUE(geometry);
         EXPECT_NE(geometry->find(std::string("Geometry: ") + c.geometry), std::string::npos)
-            << "STYLINK_SCALE=" << c.scale << "\n" << *geometry;
+            << "STYLINK_SCALE=" << c.scale << "\n"
+            << *geometry;
         Close();
     }
 }
@@ -165,14 +166,12 @@ TEST_F(SdlWindow, KeysArriveAsDosKeyValues) {
         std::uint16_t key;
         bool nonCharacter;
     } cases[] = {
-        {"a", 'a', false},           {"shift+b", 'B', false},     {"space", ' ', false},
-        {"eacute", 0xE9, false},     {"EuroSign", 0x80, false},   {"Return", 13, false},
-        {"Escape", 27, false},       {"BackSpace", 8, false},     {"Tab", 9, false},
-        {"alt+s", 0x1F, true},       {"alt+x", 0x2D, true},       {"F1", 0x3B, true},
-        {"F10", 0x44, true},         {"Up", 0x48, true},          {"Down", 0x50, true},
-        {"Left", 0x4B, true},        {"Right", 0x4D, true},       {"Home", 0x47, true},
-        {"End", 0x4F, true},         {"Prior", 0x49, true},       {"Next", 0x51, true},
-        {"Delete", 0x53, true},
+        {"a", 'a', false},         {"shift+b", 'B', false}, {"space", ' ', false}, {"eacute", 0xE9, false},
+        {"EuroSign", 0x80, false}, {"Return", 13, false},   {"Escape", 27, false}, {"BackSpace", 8, false},
+        {"Tab", 9, false},         {"alt+s", 0x1F, true},   {"alt+x", 0x2D, true}, {"F1", 0x3B, true},
+        {"F10", 0x44, true},       {"Up", 0x48, true},      {"Down", 0x50, true},  {"Left", 0x4B, true},
+        {"Right", 0x4D, true},     {"Home", 0x47, true},    {"End", 0x4F, true},   {"Prior", 0x49, true},
+        {"Next", 0x51, true},      {"Delete", 0x53, true},
     };
     for (const auto& c : cases) {
         Xdotool({"key", c.xdotool});
@@ -198,7 +197,7 @@ TEST_F(SdlWindow, ShiftFlagsAreTheBiosBits) {
         const char* key;
         std::uint8_t flags;
     } steps[] = {
-        {"keydown", "Shift_L", 0x02}, {"keyup", "Shift_L", 0},    {"keydown", "Shift_R", 0x03},
+        {"keydown", "Shift_L", 0x02}, {"keyup", "Shift_L", 0}, {"keydown", "Shift_R", 0x03},
         {"keyup", "Shift_L", 0x01},   {"keyup", "Shift_R", 0},
     };
     for (const auto& step : steps) {

@@ -27,10 +27,19 @@ struct Service {
 
 std::vector<Service> ServicesOnD(std::uint8_t* area) {
     return {
-        {"get attributes", [] { std::uint16_t a = 0; return dos::GetFileAttributes("D:\\", &a); }},
+        {"get attributes",
+         [] {
+             std::uint16_t a = 0;
+             return dos::GetFileAttributes("D:\\", &a);
+         }},
         {"change directory", [] { return dos::ChangeDirectory("D:\\"); }},
-        {"find first", [area] { dos::SetTransferArea(area); return dos::FindFirst("D:\\*.*", dos::kAttrDirectory); }},
-        {"open", [] {
+        {"find first",
+         [area] {
+             dos::SetTransferArea(area);
+             return dos::FindFirst("D:\\*.*", dos::kAttrDirectory);
+         }},
+        {"open",
+         [] {
              std::uint16_t e = 0;
              if (std::FILE* f = dos::OpenStream("D:\\CAT.PCX", "wb", &e)) std::fclose(f);
              return e;

@@ -1,11 +1,11 @@
 // Find first and next: wildcards, attributes, ".." below a root, the transfer area.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <array>
 #include <cstring>
 #include <set>
 #include <string>
-#include <sys/stat.h>
 
 #include "host/dos/bytes.h"
 #include "host/dos/directories.h"
@@ -49,8 +49,7 @@ TEST(DosFind, WildcardsAndAttributesChooseTheEntries) {
     chmod((drives.c() / "pics" / "notes.txt").c_str(), 0444);
 
     const std::uint8_t file = dos::kAttrArchive;
-    EXPECT_EQ(FindAll("C:\\PICS\\*.PCX", 0),
-              (std::vector<Found>{{"CAT.PCX", file, 5}, {"MYLONG~1.PCX", file, 1}}));
+    EXPECT_EQ(FindAll("C:\\PICS\\*.PCX", 0), (std::vector<Found>{{"CAT.PCX", file, 5}, {"MYLONG~1.PCX", file, 1}}));
     EXPECT_EQ(FindAll("C:\\PICS\\*.*", dos::kAttrDirectory | dos::kAttrHidden),
               (std::vector<Found>{{".", dos::kAttrDirectory, 0},
                                   {"..", dos::kAttrDirectory, 0},
@@ -83,7 +82,9 @@ TEST(DosFind, SearchesInterleave) {
     test::TestDrives drives;
     for (const char* n : {"a1", "a2", "b1", "b2"}) test::WriteFile(drives.c() / n, "");
     std::array<std::uint8_t, dos::kTransferAreaBytes> a{}, b{};
-    const auto name = [](const auto& area) { return std::string(reinterpret_cast<const char*>(area.data() + dos::kFoundName)); };
+    const auto name = [](const auto& area) {
+        return std::string(reinterpret_cast<const char*>(area.data() + dos::kFoundName));
+    };
     dos::SetTransferArea(a.data());
     ASSERT_EQ(dos::FindFirst("A*", 0), 0);
     dos::SetTransferArea(b.data());

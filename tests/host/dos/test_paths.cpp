@@ -81,7 +81,8 @@ TEST(DosPaths, LookUpsWithoutAListingAgreeWithTheListing) {
     for (const auto& c : cases) test::WriteFile(dir / c.host, c.host);
     std::filesystem::remove(dir / "Sub Dir");
     std::filesystem::create_directories(dir / "Sub Dir");
-    const dos::DriveMap map{.roots = {{'C', drives.c()}}, .dataDirectory = drives.data(), .workingDirectory = drives.c()};
+    const dos::DriveMap map{
+        .roots = {{'C', drives.c()}}, .dataDirectory = drives.data(), .workingDirectory = drives.c()};
 
     for (const auto& c : cases) {
         const std::string path = std::string("C:\\MIX\\") + c.dos;
@@ -126,12 +127,12 @@ TEST(DosPaths, WhatCannotBeReachedIsPathNotFound) {
     test::TestDrives drives;
     test::WriteFile(drives.c() / "file.txt", "x");
     const char* cases[] = {
-        "E:\\X.PCX",            // no such drive
-        "C:\\NOWHERE\\X.PCX",   // a directory on the way is missing
-        "C:\\FILE.TXT\\X.PCX",  // a file on the way
-        "C:\\LONGFILENAME.PCX", // no DOS name (never cut to another file's name)
-        "C:\\*.PCX",            // wildcards name no file
-        "C:\\..",               // above the root
+        "E:\\X.PCX",             // no such drive
+        "C:\\NOWHERE\\X.PCX",    // a directory on the way is missing
+        "C:\\FILE.TXT\\X.PCX",   // a file on the way
+        "C:\\LONGFILENAME.PCX",  // no DOS name (never cut to another file's name)
+        "C:\\*.PCX",             // wildcards name no file
+        "C:\\..",                // above the root
     };
     for (const char* path : cases) {
         auto r = dos::ResolvePath(path);
@@ -246,13 +247,14 @@ TEST(DosPaths, HostPathsInDosForm) {
 TEST(DosPaths, TheWorkingDirectoryIsCurrentInDosForm) {
     test::TempDir c;
     std::filesystem::create_directories(c.path() / "home" / "Ann Lee");
-    dos::FileSystem fs({.roots = {{'C', c.path()}}, .dataDirectory = c.path() / "data",
+    dos::FileSystem fs({.roots = {{'C', c.path()}},
+                        .dataDirectory = c.path() / "data",
                         .workingDirectory = c.path() / "home" / "Ann Lee"});
     EXPECT_EQ(dos::GetCurrentDrive(), 2);
     EXPECT_EQ(Current(), "HOME\\ANNLEE~1");
 
-    dos::FileSystem outside({.roots = {{'D', c.path() / "home"}}, .dataDirectory = c.path() / "data",
-                             .workingDirectory = "/"});
+    dos::FileSystem outside(
+        {.roots = {{'D', c.path() / "home"}}, .dataDirectory = c.path() / "data", .workingDirectory = "/"});
     EXPECT_EQ(dos::GetCurrentDrive(), 2) << "C: is always there, and current when no drive holds the directory";
     EXPECT_EQ(Current(), "");
 }

@@ -14,11 +14,25 @@ TEST(ShortName, EightDotThreeInAnyCase) {
         const char* name;
         bool valid;
     } cases[] = {
-        {"NONAME.PCX", true}, {"noname.pcx", true}, {"A", true},           {"ABCDEFGH.IJK", true},
-        {"README", true},     {"$X~1!.{}", true},   {"ABCDEFGHI", false},  {"A.BCDE", false},
-        {"A.B.C", false},     {".PCX", false},      {"A.", false},         {"", false},
-        {".", false},         {"..", false},        {"A B.PCX", false},    {"A+B", false},
-        {"A*.PCX", false},    {"A?", false},        {"\xc3\xa9t\xc3\xa9", false},
+        {"NONAME.PCX", true},
+        {"noname.pcx", true},
+        {"A", true},
+        {"ABCDEFGH.IJK", true},
+        {"README", true},
+        {"$X~1!.{}", true},
+        {"ABCDEFGHI", false},
+        {"A.BCDE", false},
+        {"A.B.C", false},
+        {".PCX", false},
+        {"A.", false},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"A B.PCX", false},
+        {"A+B", false},
+        {"A*.PCX", false},
+        {"A?", false},
+        {"\xc3\xa9t\xc3\xa9", false},
     };
     for (const auto& c : cases) EXPECT_EQ(dos::IsShortName(c.name), c.valid) << c.name;
 }
@@ -29,14 +43,24 @@ TEST(ShortName, WildcardsMatchByPositions) {
         const char* pattern;
         bool matches;
     } cases[] = {
-        {"PICTURE.PCX", "*.*", true},  {"README", "*.*", true},       {"..", "*.*", true},
-        {"PICTURE.PCX", "*.pcx", true}, {"picture.pcx", "*.PCX", true},
-        {"PICTURE.BMP", "*.PCX", false}, {"README", "*", true},        {"README.TXT", "*", false},
-        {"A.PCX", "A?.PCX", true},     {"AB.PCX", "A?.PCX", true},     {"ABC.PCX", "A?.PCX", false},
-        {"PIC1.PCX", "P*1.PCX", true},  {"PIC2.PCX", "P*1.PCX", true}, // '*' ends its part: P???????
-        {"ABCDEFGH.PCX", "ABCDEFGH.P*", true}, {"X.PCX", "Y.PCX", false},
+        {"PICTURE.PCX", "*.*", true},
+        {"README", "*.*", true},
+        {"..", "*.*", true},
+        {"PICTURE.PCX", "*.pcx", true},
+        {"picture.pcx", "*.PCX", true},
+        {"PICTURE.BMP", "*.PCX", false},
+        {"README", "*", true},
+        {"README.TXT", "*", false},
+        {"A.PCX", "A?.PCX", true},
+        {"AB.PCX", "A?.PCX", true},
+        {"ABC.PCX", "A?.PCX", false},
+        {"PIC1.PCX", "P*1.PCX", true},
+        {"PIC2.PCX", "P*1.PCX", true},  // '*' ends its part: P???????
+        {"ABCDEFGH.PCX", "ABCDEFGH.P*", true},
+        {"X.PCX", "Y.PCX", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(dos::MatchesPattern(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
+    for (const auto& c : cases)
+        EXPECT_EQ(dos::MatchesPattern(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
 }
 
 TEST(ShortName, AliasesKeepWhatDosAllows) {
@@ -52,11 +76,11 @@ TEST(ShortName, AliasesKeepWhatDosAllows) {
 
 TEST(ShortName, NamesAreGivenInHostOrderWithShortNamesFirst) {
     // Whatever order the host lists them in, the same names get the same DOS names.
-    const std::vector<std::string> hostNames = {"long name.pcx", "Pic.PCX", "long nail.pcx", "PIC.pcx",
-                                                "LONGNA~1.PCX", "readme"};
+    const std::vector<std::string> hostNames = {"long name.pcx", "Pic.PCX",      "long nail.pcx",
+                                                "PIC.pcx",       "LONGNA~1.PCX", "readme"};
     const auto names = dos::AssignDosNames(hostNames);
-    const std::vector<std::string> expected = {"LONGNA~3.PCX", "PIC~1.PCX", "LONGNA~2.PCX", "PIC.PCX",
-                                               "LONGNA~1.PCX", "README"};
+    const std::vector<std::string> expected = {"LONGNA~3.PCX", "PIC~1.PCX",    "LONGNA~2.PCX",
+                                               "PIC.PCX",      "LONGNA~1.PCX", "README"};
     EXPECT_EQ(names, expected);
 
     std::vector<std::string> reversed(hostNames.rbegin(), hostNames.rend());

@@ -36,8 +36,7 @@ void Put(const BitmapView& v, int x, int y, bool black) {
 
 // What Blit means, one pixel at a time. The source is read from `before`, a copy
 // of the memory taken before anything was written.
-void Reference(const BitmapView& target, Box box, Box clip, const Source& src, Combine op,
-               const BitmapView* before) {
+void Reference(const BitmapView& target, Box box, Box clip, const Source& src, Combine op, const BitmapView* before) {
     for (int y = box.y; y < box.Bottom(); ++y) {
         for (int x = box.x; x < box.Right(); ++x) {
             if (!clip.Contains(x, y) || !target.Bounds().Contains(x, y)) continue;
@@ -109,7 +108,8 @@ Case RandomCase(std::mt19937& rng, bool wholeRows) {
     }
     c.box = {in(-20, width + 4), in(-4, height + 2), in(0, width + 24), in(0, 14)};
     if (in(0, 3) == 0) c.box = {in(-20, 8), c.box.y, in(width / 2, width + 24), c.box.height};  // most of a row
-    c.clip = in(0, 2) == 0 ? Box{-100, -100, 400, 400} : Box{in(-4, width), in(-4, height), in(0, width + 10), in(0, 14)};
+    c.clip =
+        in(0, 2) == 0 ? Box{-100, -100, 400, 400} : Box{in(-4, width), in(-4, height), in(0, width + 10), in(0, 14)};
     c.at = {in(-20, 320), in(-4, 12)};
     if (in(0, 2) == 0) c.at.x = c.box.x + 16 * in(-2, 2);  // word-aligned copies
     if (wholeRows) {

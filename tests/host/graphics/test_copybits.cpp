@@ -68,7 +68,8 @@ TEST(CopyBits, MatchesAPixelCopyAtEveryAlignmentAndOverlap) {
                 const int sx = r.x + px, sy = r.y + py, dx = x + px, dy = y + py;
                 if (sx < 0 || sy < 0 || sx >= 70 || sy >= 9 || dx < 0 || dy < 0 || dx >= toWidth || dy >= toHeight)
                     continue;
-                expected[static_cast<std::size_t>(dy * (toWidth + 1) + dx)] = from[static_cast<std::size_t>(sy * 71 + sx)];
+                expected[static_cast<std::size_t>(dy * (toWidth + 1) + dx)] =
+                    from[static_cast<std::size_t>(sy * 71 + sx)];
             }
         ASSERT_EQ(test::Art(to), expected) << "copy " << n;
     }
@@ -125,8 +126,7 @@ TEST(Windows, PatternsAlignToTheWindowsOwnCoordinates) {
     SetPattern(kCorner);
     const Rect all{0, 0, 12, 10};
     FillRect(&all, 0);
-    EXPECT_EQ(test::Art(window),
-              "#.......#...\n" + test::Blank(12, 7) + "#.......#...\n" + test::Blank(12, 1));
+    EXPECT_EQ(test::Art(window), "#.......#...\n" + test::Blank(12, 7) + "#.......#...\n" + test::Blank(12, 1));
 }
 
 TEST(Windows, CopyBitsScrollsWithinAWindowThatAnotherCovers) {

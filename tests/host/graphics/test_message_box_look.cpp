@@ -65,7 +65,8 @@ TEST(MessageBoxLook, ThePressedButtonShowsInverted) {
     const stylink::gfx::Box& b = s.layout.buttons[1];
     int inverted = 0, same = 0;
     for (int y = b.y + 2; y < b.y + b.height - 2; ++y)
-        for (int x = b.x + 2; x < b.x + b.width - 2; ++x) (s.idle.Black(x, y) != s.pressed.Black(x, y) ? inverted : same)++;
+        for (int x = b.x + 2; x < b.x + b.width - 2; ++x)
+            (s.idle.Black(x, y) != s.pressed.Black(x, y) ? inverted : same)++;
     EXPECT_EQ(same, 0);
     EXPECT_GT(inverted, 0);
     const stylink::gfx::Box& first = s.layout.buttons[0];

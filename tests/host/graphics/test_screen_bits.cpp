@@ -27,10 +27,8 @@ TEST(ScreenBits, RestorePutsBackExactlyWhatWasSavedAndFreesIt) {
         Rect saved;
         i16 x, y;  // where it is put back
     } cases[] = {
-        {{3, 1, 13, 4}, 3, 1},
-        {{-2, -1, 6, 3}, -2, -1},  // cut at the screen's edges
-        {{633, 394, 9, 9}, 633, 394},
-        {{3, 1, 13, 4}, 20, 2},  // somewhere else
+        {{3, 1, 13, 4}, 3, 1},        {{-2, -1, 6, 3}, -2, -1},  // cut at the screen's edges
+        {{633, 394, 9, 9}, 633, 394}, {{3, 1, 13, 4}, 20, 2},    // somewhere else
         {{0, 0, 640, 400}, 0, 0},
     };
     for (const auto& c : cases) {

@@ -36,14 +36,13 @@ TEST(ListItems, KeysMoveTheSelectionWithinTheItemsAndKeepItInView) {
         std::size_t selected, top;
         bool moved;
     } steps[] = {
-        {0x48, 1, 0, true},  // Up with nothing selected goes to the first
-        {0x48, 1, 0, false},  // and stays there
-        {0x51, 4, 0, true},  // PgDn: a page of 4 rows less one
-        {0x50, 5, 1, true},  // Down scrolls the fifth into the 4 rows
-        {0x4F, 10, 6, true},  // End
-        {0x50, 10, 6, false},
-        {0x49, 7, 6, true},  // PgUp
-        {0x47, 1, 0, true},  // Home
+        {0x48, 1, 0, true},                        // Up with nothing selected goes to the first
+        {0x48, 1, 0, false},                       // and stays there
+        {0x51, 4, 0, true},                        // PgDn: a page of 4 rows less one
+        {0x50, 5, 1, true},                        // Down scrolls the fifth into the 4 rows
+        {0x4F, 10, 6, true},                       // End
+        {0x50, 10, 6, false}, {0x49, 7, 6, true},  // PgUp
+        {0x47, 1, 0, true},                        // Home
     };
     for (const auto& s : steps) {
         EXPECT_EQ(stylink::ListKey(list, s.scan, true, 4), s.moved) << std::hex << s.scan;

@@ -31,8 +31,8 @@ TEST(BitmapCodec, PicturesComeBackPixelForPixel) {
         std::uint16_t width, height;
         int blackPercent;
     };
-    const Case cases[] = {{1, 1, 100}, {17, 3, 50}, {49, 51, 10}, {41, 189, 90}, {640, 400, 0}, {640, 400, 100},
-                          {300, 7, 50}, {16, 16, 3}};
+    const Case cases[] = {{1, 1, 100},   {17, 3, 50},     {49, 51, 10}, {41, 189, 90},
+                          {640, 400, 0}, {640, 400, 100}, {300, 7, 50}, {16, 16, 3}};
     unsigned seed = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -70,7 +70,8 @@ TEST(BitmapCodec, DamagedBitmapsAreRefused) {
         {"signature", [](Bytes& b) { b[1] = 'J'; }},
         {"uncompressed", [](Bytes& b) { b[11] = 0; }},
         {"length field", [](Bytes& b) { dos::Poke16(b.data(), 8, static_cast<std::uint16_t>(b.size())); }},
-        {"cut short", [](Bytes& b) {
+        {"cut short",
+         [](Bytes& b) {
              b.pop_back();
              dos::Poke16(b.data(), 8, static_cast<std::uint16_t>(b.size() - 16));
          }},
@@ -92,7 +93,8 @@ rlim_t MappedDataBytes() {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.starts_with("VmData:")) return static_cast<rlim_t>(std::strtoull(line.c_str() + 7, nullptr, 10)) * 1024;
+        if (line.starts_with("VmData:"))
+            return static_cast<rlim_t>(std::strtoull(line.c_str() + 7, nullptr, 10)) * 1024;
     return 0;
 }
 

@@ -142,17 +142,23 @@ TEST(ResourceFile, DamagedProgramFilesDoNotOpen) {
     const Case cases[] = {
         {"signature", [](SmallProgram& p) { p.file[p.start + 1] = 'X'; }},
         {"directory size not entries x 16", [](SmallProgram& p) { dos::Poke16(p.file.data(), p.start + 2, 47); }},
-        {"directory past the end", [](SmallProgram& p) {
+        {"directory past the end",
+         [](SmallProgram& p) {
              dos::Poke16(p.file.data(), p.start + 2, 0x0FF0);
              dos::Poke16(p.file.data(), p.start + 4, 0x00FF);
          }},
         {"cut inside the directory", [](SmallProgram& p) { p.file.resize(p.start + 20); }},
         {"cut inside the header", [](SmallProgram& p) { p.file.resize(p.start + 5); }},
         {"no container", [](SmallProgram& p) { p.file.resize(p.start); }},
-        {"last resource cut short", [](SmallProgram& p) { p.file.pop_back(); p.file.pop_back(); }},
+        {"last resource cut short",
+         [](SmallProgram& p) {
+             p.file.pop_back();
+             p.file.pop_back();
+         }},
         {"position past the end", [](SmallProgram& p) { dos::Poke32(p.file.data(), p.start + 16 + 8, 0xFFFFFFF0u); }},
         {"size past the end", [](SmallProgram& p) { dos::Poke32(p.file.data(), p.start + 16 + 4, 0x10000); }},
-        {"position inside the directory", [](SmallProgram& p) {
+        {"position inside the directory",
+         [](SmallProgram& p) {
              dos::Poke32(p.file.data(), p.start + 16 + 8, static_cast<std::uint32_t>(p.start + 4));
          }},
         {"not an ELF file", [](SmallProgram& p) { p.file[1] = 'X'; }},
@@ -192,7 +198,8 @@ TEST(ResourceFile, TheProgramReportsADamagedContainerWhenItOpensItsResources) {
     const std::size_t start = ProgramImage().size();
     const std::pair<const char*, void (*)(Bytes&, std::size_t)> cases[] = {
         {"signature", [](Bytes& f, std::size_t at) { f[at] = 'X'; }},
-        {"directory past the end", [](Bytes& f, std::size_t at) {
+        {"directory past the end",
+         [](Bytes& f, std::size_t at) {
              dos::Poke16(f.data(), at + 2, 0xFFF0);
              dos::Poke16(f.data(), at + 4, 0x0FFF);
          }},
@@ -249,8 +256,9 @@ TEST(ResourceFile, ThePrinterStringsEndWithCancel) {
     u16 error = 0;
     const void* set = LoadResource(0xE88E, &unused, &error);
     ASSERT_EQ(error, 0);
-    const char* expected[] = {"Out of paper",      "Printer not selected", "Timeout", "Printer not connected",
-                              "Printer not ready", "Continue",             "Cancel"};
+    const char* expected[] = {
+        "Out of paper", "Printer not selected", "Timeout", "Printer not connected", "Printer not ready", "Continue",
+        "Cancel"};
     for (u16 i = 1; i <= 7; ++i) {
         u16 length = 0;
         const char* text = GetString(set, i, &length, &error);

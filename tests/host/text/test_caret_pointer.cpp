@@ -57,7 +57,8 @@ TEST(Caret, TheWindowsPictureShowsItInverted) {
         display::ComposeFrame(screen, nullptr, frame);
         display::DrawCaret(c.caret, frame);
         int black = 0;
-        for (int y = 0; y < display::kScreenHeight; ++y) black += frame[y * display::kScreenWidth] == display::kFrameBlack;
+        for (int y = 0; y < display::kScreenHeight; ++y)
+            black += frame[y * display::kScreenWidth] == display::kFrameBlack;
         EXPECT_EQ(black, c.blackInColumn0) << c.caret.y;
     }
     display::DrawCaret({true, 700, 8, 5}, frame);  // off the screen

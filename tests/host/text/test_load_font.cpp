@@ -57,7 +57,11 @@ TEST(LoadFont, HostileFilesGiveAnErrorAndAreNeverUsed) {
         {"height 0", false, [](Bytes& b) { dos::Poke16(b.data(), fnt::field::kPixHeight, 0); }},
         {"height 60000", false, [](Bytes& b) { dos::Poke16(b.data(), fnt::field::kPixHeight, 60000); }},
         {"first after last", false, [](Bytes& b) { b[fnt::field::kFirstChar] = 0xC0; }},
-        {"all 256 characters", false, [](Bytes& b) { b[fnt::field::kFirstChar] = 0; b[fnt::field::kLastChar] = 255; }},
+        {"all 256 characters", false,
+         [](Bytes& b) {
+             b[fnt::field::kFirstChar] = 0;
+             b[fnt::field::kLastChar] = 255;
+         }},
         {"bits outside", false, [&](Bytes& b) { dos::Poke16(b.data(), table + 2, 0xFFF0); }},
         {"width 60000", false, [&](Bytes& b) { dos::Poke16(b.data(), table, 60000); }},
         {"default outside", false, [](Bytes& b) { b[fnt::field::kDefaultChar] = 9; }},

@@ -88,8 +88,7 @@ TEST(Text, TextWidthIsTheSumOfCharWidths) {
 
 // What `text` in `face` drawn at (x, y) looks like in a width x height port that
 // was `background` before, for the opaque styles and for DrawChars.
-std::string Expected(const fnt::Face& face, const std::string& text, int x, int y, int width, int height,
-                     bool opaque) {
+std::string Expected(const fnt::Face& face, const std::string& text, int x, int y, int width, int height, bool opaque) {
     std::string art;
     for (int py = 0; py < height; ++py) {
         for (int px = 0; px < width; ++px) {

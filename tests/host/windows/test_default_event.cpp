@@ -157,7 +157,7 @@ TEST(DefaultEvent, FieldTextSelectionAndValues) {
         const char* text;
         bool number;
         i16 value;
-    } numbers[] = {{"640", true, 640}, {" -12 ", true, -12}, {"+7", true, 7}, {"", false, 0},
+    } numbers[] = {{"640", true, 640}, {" -12 ", true, -12}, {"+7", true, 7},     {"", false, 0},
                    {"6 4", false, 0},  {"0x10", false, 0},   {"99999", false, 0}, {"+-1", false, 0}};
     for (const auto& n : numbers) {
         SetFieldText(f, n.text, -1, &error);
@@ -241,7 +241,8 @@ TEST(DefaultEvent, AHiddenControlIsNeitherDrawnNorPressed) {
     ShowWindow(w, 1, 1);
     const u8* screen = dos::FarPointer(m.platform().graphics.screenPixels);
     for (int y = 230; y < 250; ++y)
-        for (int x = 366 / 8; x < 398 / 8; ++x) EXPECT_EQ(screen[y * 80 + x], 0) << "nothing drawn at " << x * 8 << "," << y;
+        for (int x = 366 / 8; x < 398 / 8; ++x)
+            EXPECT_EQ(screen[y * 80 + x], 0) << "nothing drawn at " << x * 8 << "," << y;
     EXPECT_FALSE(Has(m.Step(), 9, 0x8033));
 }
 

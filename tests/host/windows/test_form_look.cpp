@@ -65,27 +65,49 @@ TEST(FormLook, EachFormDrawsItsPartsWhereTheyLie) {
         std::vector<Pixel> pixels;
         std::vector<Inked> inked;
     } cases[] = {
-        {0x8035, {204, 102, 228, 165},
-         {{204, 150, true, "frame"}, {205, 150, true, "frame"}, {206, 150, false, "background"},
-          {300, 120, true, "line under the title"}, {365, 240, true, "Ok: frame"}, {367, 232, false, "Ok: inside"},
-          {286, 160, true, "width field: frame"}, {287, 160, false, "width field: empty"}},
-         {{{206, 104, 224, 16}, "title"}, {{231, 155, 42, 12}, "Width:"}, {{230, 191, 46, 12}, "Height:"},
+        {0x8035,
+         {204, 102, 228, 165},
+         {{204, 150, true, "frame"},
+          {205, 150, true, "frame"},
+          {206, 150, false, "background"},
+          {300, 120, true, "line under the title"},
+          {365, 240, true, "Ok: frame"},
+          {367, 232, false, "Ok: inside"},
+          {286, 160, true, "width field: frame"},
+          {287, 160, false, "width field: empty"}},
+         {{{206, 104, 224, 16}, "title"},
+          {{231, 155, 42, 12}, "Width:"},
+          {{230, 191, 46, 12}, "Height:"},
           {{367, 231, 30, 18}, "Ok caption"}}},
-        {0xE890, {214, 134, 180, 112},
-         {{214, 180, true, "frame"}, {216, 180, false, "background"}, {268, 210, true, "CANCEL: frame"},
+        {0xE890,
+         {214, 134, 180, 112},
+         {{214, 180, true, "frame"},
+          {216, 180, false, "background"},
+          {268, 210, true, "CANCEL: frame"},
           {269, 210, false, "CANCEL: inside"}},
          {{{264, 156, 88, 16}, "Printing..."}, {{270, 202, 60, 16}, "CANCEL caption"}}},
-        {0x8032, {84, 66, 468, 286},
+        {0x8032,
+         {84, 66, 468, 286},
          {{307, 322, true, "OK: outer ring"}, {308, 322, true, "OK: inner ring"}, {309, 322, false, "OK: inside"}},
          {{{87, 69, 462, 170}, "the help picture"}, {{310, 314, 26, 16}, "OK caption"}}},
-        {0x0BBE, {153, 57, 332, 314},
-         {{178, 200, true, "file list: frame"}, {178, 90, true, "directory line: frame"},
-          {323, 260, true, "filter box"}, {317, 341, true, "OK: outer ring"}, {318, 341, true, "OK: inner ring"},
-          {354, 210, true, "file name field: frame"}, {323, 120, true, "drive list: frame"}},
-         {{{155, 59, 328, 16}, "title"}, {{318, 204, 28, 12}, "File:"}, {{368, 236, 41, 12}, "Filter"},
+        {0x0BBE,
+         {153, 57, 332, 314},
+         {{178, 200, true, "file list: frame"},
+          {178, 90, true, "directory line: frame"},
+          {323, 260, true, "filter box"},
+          {317, 341, true, "OK: outer ring"},
+          {318, 341, true, "OK: inner ring"},
+          {354, 210, true, "file name field: frame"},
+          {323, 120, true, "drive list: frame"}},
+         {{{155, 59, 328, 16}, "title"},
+          {{318, 204, 28, 12}, "File:"},
+          {{368, 236, 41, 12}, "Filter"},
           {{370, 333, 40, 16}, "Cancel caption"}}},
-        {0x800E, {0, 29, 572, 336},
-         {{4, 260, true, "pen-size box"}, {9, 172, true, "button 0x801B: frame"}, {11, 166, false, "0x801B: inside"},
+        {0x800E,
+         {0, 29, 572, 336},
+         {{4, 260, true, "pen-size box"},
+          {9, 172, true, "button 0x801B: frame"},
+          {11, 166, false, "0x801B: inside"},
           {29, 172, true, "button 0x801C: frame"}},
          {{{5, 239, 48, 51}, "pen-size picture"}}},
     };
@@ -101,7 +123,8 @@ TEST(FormLook, EachFormDrawsItsPartsWhereTheyLie) {
         const Screen s = m.screen();
         const int inside = s.CountBlack(outer);
         EXPECT_EQ(s.CountBlack({0, 0, 640, 400}), inside) << std::hex << c.form << ": nothing outside";
-        for (const Pixel& px : c.pixels) EXPECT_EQ(s.Black(px.x, px.y), px.black) << std::hex << c.form << ": " << px.what;
+        for (const Pixel& px : c.pixels)
+            EXPECT_EQ(s.Black(px.x, px.y), px.black) << std::hex << c.form << ": " << px.what;
         for (const Inked& i : c.inked) EXPECT_GT(s.CountBlack(i.area), 0) << std::hex << c.form << ": " << i.what;
         HideWindow(w);
     }

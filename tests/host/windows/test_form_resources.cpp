@@ -120,7 +120,8 @@ TEST(FormResources, CanvasWindowToolButtonsWellsPenSizesAndScrollBars) {
     for (std::size_t i = 0; i < 17; ++i) {
         const auto& c = form->controls[i];
         const bool platformButton = c.id == 0x801B || c.id == 0x801C;
-        EXPECT_EQ(StringOf(*form, bytes, c.caption), c.id == 0x801B ? "" : std::string(1, captions[i])) << std::hex << c.id;
+        EXPECT_EQ(StringOf(*form, bytes, c.caption), c.id == 0x801B ? "" : std::string(1, captions[i]))
+            << std::hex << c.id;
         EXPECT_EQ(c.module, platformButton ? 0 : 0x800B) << std::hex << c.id;
         EXPECT_EQ(c.style, 0x0608);
         EXPECT_EQ(c.captionFont, 0x8000);
@@ -192,7 +193,8 @@ TEST(FormResources, DamagedFormsAreErrorsNotReadsPastTheEnd) {
         {"field pointer past the end", damaged([](test::Bytes& b) { dos::Poke16(b.data(), h::kFields, 0xFF00); })},
         {"list pointer into the header", damaged([](test::Bytes& b) { dos::Poke16(b.data(), h::kLists, 4); })},
         {"pointer of a real segment", damaged([](test::Bytes& b) { dos::Poke16(b.data(), h::kTexts + 2, 0x1234); })},
-        {"string set pointer past the end", damaged([](test::Bytes& b) { dos::Poke16(b.data(), h::kStrings, 0xFFF0); })},
+        {"string set pointer past the end",
+         damaged([](test::Bytes& b) { dos::Poke16(b.data(), h::kStrings, 0xFFF0); })},
         {"string set signature", damaged([](test::Bytes& b) { b[dos::Peek16(b.data(), h::kStrings)] = 'X'; })},
         {"caption beyond the strings",
          damaged([](test::Bytes& b) { dos::Poke16(b.data(), dos::Peek16(b.data(), h::kControls), 40); })},

@@ -14,8 +14,7 @@ constexpr u16 kMessageEvent = 3;
 
 // Draw: marks the control record as drawn (state byte = 1 + value). Event: a pen
 // down becomes a type-9 event for the control, posted through the platform.
-extern "C" __attribute__((visibility("default"))) u8 ControlEntry(u16 message, u8* control, u8* event,
-                                                                   u16* error) {
+extern "C" __attribute__((visibility("default"))) u8 ControlEntry(u16 message, u8* control, u8* event, u16* error) {
     *error = 0;
     if (message == kMessageDraw) {
         SetControlState(control, static_cast<u8>(1 + ControlValue(control)));
