@@ -255,6 +255,38 @@ TEST(SelectFile, ATypedDirectoryIsEnteredAndAPathThatCannotBeIsRefused) {
     }
 }
 
+// A typed place that fails leaves the dialog on the drive, folder and list it
+// shows: what is typed or picked next is looked for there, never on the drive the
+// failed place named.
+TEST(SelectFile, ATypedPlaceThatFailsLeavesTheDialogWhereItWas) {
+    const std::string failed = "type D:\\NOSUCH\\\nkey Enter\nkey Enter\n";
+    struct Case {
+        std::string then;
+        u8 chosen;
+        const char* result;
+    };
+    const Case cases[] = {
+        {TypeInto(kFileNameX, kFileNameY, "zz.pcx") + "key Enter\n", 1, "C:\\PICS\\zz.pcx"},
+        {Tap(kFileListX, ListItemY(1)) + Tap(kFileListX, ListItemY(1)), 1, "C:\\PICS\\same.pcx"},
+        {TypeInto(kFileNameX, kFileNameY, "D:\\NOSUCH\\*.PCX") + "key Enter\nkey Enter\nkey Esc\n", 0, "C:\\PICS\\"},
+    };
+    for (const Case& c : cases) {
+        test::TestDrives drives;
+        test::WriteFile(drives.c() / "pics" / "same.pcx", "x");
+        test::WriteFile(drives.d() / "same.pcx", "x");
+        test::WriteFile(drives.d() / "other.pcx", "x");
+        testing::internal::CaptureStderr();
+        const Outcome o = RunDialog(failed + c.then, "C:\\PICS\\");
+        const std::string boxes = testing::internal::GetCapturedStderr();
+        EXPECT_NE(boxes.find("stylink: box \"Path not found\" [Ok] -> 1"), std::string::npos) << boxes;
+        EXPECT_EQ(o.chosen, c.chosen) << c.then;
+        EXPECT_EQ(o.result, c.result) << c.then;
+        EXPECT_EQ(o.drive, "C:") << c.then;
+        EXPECT_EQ(o.directoryLine, "C:\\PICS") << c.then;
+        EXPECT_EQ(o.files, (std::vector<std::string>{"..", "same.pcx"})) << c.then;
+    }
+}
+
 TEST(SelectFile, ChangingDriveFromTheList) {
     test::TestDrives drives;
     test::WriteFile(drives.d() / "d.pcx", "x");
@@ -264,6 +296,13 @@ TEST(SelectFile, ChangingDriveFromTheList) {
         EXPECT_EQ(o.directoryLine, "D:\\");
         EXPECT_EQ(o.files, (std::vector<std::string>{"d.pcx"}));
         EXPECT_EQ(o.drive, "D:");
+    }
+    {
+        // An empty folder lists nothing, and nothing is sorted.
+        std::filesystem::remove(drives.d() / "d.pcx");
+        const Outcome o = RunDialog(chooseD + "key Esc\n", "NONAME.PCX");
+        EXPECT_EQ(o.directoryLine, "D:\\");
+        EXPECT_TRUE(o.files.empty());
     }
     {
         std::filesystem::remove_all(drives.d());

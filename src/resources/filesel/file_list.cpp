@@ -92,8 +92,9 @@ void BuildListing() {
         Free(listing);
         return;
     }
-    // The marker sorts every directory before every file, ".." first of them.
-    std::qsort(listing, filled, kEntryBytes, CompareEntries);
+    // The marker sorts every directory before every file, ".." first of them. An
+    // empty folder has no listing to sort.
+    if (filled > 1) std::qsort(listing, filled, kEntryBytes, CompareEntries);
     u32 kept = 0;
     for (u32 i = 0; i < filled; ++i) {
         if (kept > 0 && CompareEntries(listing + (kept - 1) * kEntryBytes, listing + i * kEntryBytes) == 0) continue;

@@ -30,14 +30,18 @@ bool Step(char* path, const char* name, std::size_t length) {
     return true;
 }
 
-// The directory the dialog goes to for a typed name that names one.
-void Enter(const char* path) {
+// The directory the dialog goes to for a typed name that names one. A place that
+// cannot be entered leaves the dialog on the drive and folder it shows, so that
+// the next name typed or picked is looked for where the list says.
+bool Enter(const char* path) {
+    const u8 shown = dos::GetCurrentDrive();
     const u8 drive = static_cast<u8>(path[0] - 'A');
     ApplyFloppyRule(static_cast<u8>(drive + 1));
     dos::SetCurrentDrive(drive);
     if (dos::GetCurrentDrive() != drive || dos::ChangeDirectory(path) != 0) {
+        dos::SetCurrentDrive(shown);
         MessageOk("Path not found");
-        return;
+        return false;
     }
     u16 error = 0;
     filesel.fileName[0] = 0;
@@ -47,6 +51,7 @@ void Enter(const char* path) {
     ShowDirectoryLine();
     FillFileList(nullptr);
     FillDriveList();
+    return true;
 }
 
 // directory, one backslash, name; false when that does not fit, or when the
@@ -132,8 +137,7 @@ u8 TakeTypedName() {
         name = at + 1;
     }
     if (name[0] == 0 || std::strpbrk(name, "*?") != nullptr) {
-        Enter(path);
-        TakeAsFilter(name);
+        if (Enter(path)) TakeAsFilter(name);
         return 0;
     }
     return Choose(path, name) ? 1 : 0;
