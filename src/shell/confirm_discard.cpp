@@ -6,5 +6,6 @@ u16 ConfirmDiscard() {
     if (!IsModified()) return 1;
     u16 error = 0;
     const u16 button = MessageBox(nullptr, "Warning: Changes will be lost.", 30, "CANCEL", 6, "OK", 2, nullptr, &error);
-    return button == 1 ? 0 : 1;
+    // Only OK discards: a box that could not be shown or answered keeps the work.
+    return error == 0 && button == 2 ? 1 : 0;
 }

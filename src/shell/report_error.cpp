@@ -16,11 +16,15 @@ void ReportError(i16 code, const char* label) {
         dos::WriteStdout("\n");
         dos::Exit(status);
     }
-    u16 error = 0;
-    const u16 button =
-        MessageBox(nullptr, text, static_cast<i16>(std::strlen(text)), "CONTINUE", 8, "EXIT", 4, nullptr, &error);
-    if (button == 2) {
-        Terminate();
-        dos::Exit(status);
+    // EXIT ends the program, so with unsaved changes it asks first, as Exit does;
+    // CANCEL there comes back to this report.
+    for (;;) {
+        u16 error = 0;
+        const u16 button =
+            MessageBox(nullptr, text, static_cast<i16>(std::strlen(text)), "CONTINUE", 8, "EXIT", 4, nullptr, &error);
+        if (button != 2) return;
+        if (ConfirmDiscard()) break;
     }
+    Terminate();
+    dos::Exit(status);
 }

@@ -28,10 +28,11 @@ int VelumarkMain(int argc, char** argv);
 
 // Shows "Error %d: %.60s" with CONTINUE and EXIT unless code is 0. Codes 9000, 9001
 // and 8 end the process at once with the code as status, without a box; so does
-// EXIT.
+// EXIT, once the discard question (asked only with unsaved changes) says OK.
 void ReportError(i16 code, const char* label);
 
-// 1 = go ahead, 0 = the user cancelled. Asks only when there are unsaved changes.
+// 1 = go ahead, 0 = the user cancelled. Asks only when there are unsaved changes;
+// only the question's OK goes ahead.
 u16 ConfirmDiscard();
 
 // Draws the title strip "name: file" at the top of the screen; a null file stands

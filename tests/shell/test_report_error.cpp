@@ -9,6 +9,7 @@
 #include "src/shell/shell.h"
 #include "tests/support/box_buttons.h"
 #include "tests/support/machine.h"
+#include "tests/support/run.h"
 
 namespace {
 
@@ -47,6 +48,29 @@ TEST(ReportError, ExitEndsWithTheCodeAsStatus) {
             ReportError(9023, "Handling menu events");
         },
         testing::ExitedWithCode(9023 & 0xFF), "");
+}
+
+// In the real program: a save that fails leaves a report whose EXIT would lose
+// the drawing; it asks first, and CANCEL there comes back to the report.
+TEST(ReportError, ExitAsksFirstWhenThereAreUnsavedChanges) {
+    const std::string exit = test::TapBoxButton("CONTINUE", "EXIT", 2);
+    const std::string ok = test::TapBoxButton("CANCEL", "OK", 2);
+    const std::string report = "stylink: box \"Error 3: Handling menu events\" [CONTINUE|EXIT] -> 2\n";
+    const std::string question = "stylink: box \"Warning: Changes will be lost.\" [CANCEL|OK] -> ";
+    const struct {
+        std::string script, boxes;
+    } cases[] = {
+        // A drawing that the failed save did not keep: asked, cancelled, asked again.
+        {"drag 70 85 120 100\nkey Alt-S\n" + exit + "key Enter\n" + exit + ok,
+         report + question + "1\n" + report + question + "2\n"},
+        // Nothing unsaved: EXIT ends at once.
+        {"key Alt-S\n" + exit, report},
+    };
+    for (const auto& c : cases) {
+        const auto r = test::RunVelumark({.script = c.script, .args = {"nosuch/x.pcx"}});
+        EXPECT_EQ(r.status, 3) << r.err;
+        EXPECT_EQ(r.err, c.boxes);
+    }
 }
 
 TEST(ReportError, FatalCodesEndAtOnceWithoutABox) {
