@@ -48,6 +48,9 @@ Environment:
   STYLINK_DEVICE_TYPE  the device type the platform reports (0x18: printer on COM1)
   STYLINK_DRIVES       DOS drives to host directories, e.g. C=/,D=/home/ann
   STYLINK_DATA         the platform's data directory, seen as C:\STYLINK
+Each may also be set in ~/.config/velumark/velumark.conf ($XDG_CONFIG_HOME/velumark/
+when set), one NAME=value a line without the STYLINK_ prefix (LPT1=|lp -o raw): how
+a program started from the desktop menu gets its printer. The environment wins.
 
 Exit status:
   0    the program ended normally

@@ -12,16 +12,14 @@
 #include "host/dos/machine.h"
 #include "host/dos/paths.h"
 #include "host/dos/process.h"
+#include "host/settings.h"
 #include "host/stylink/platform.h"
 #include "src/shell/shell.h"
 #include "velumark_version.h"
 
 namespace {
 
-bool EnvIs(const char* name, std::string_view value) {
-    const char* v = std::getenv(name);
-    return v != nullptr && value == v;
-}
+bool SettingIs(std::string_view name, std::string_view value) { return host::settings::Get(name) == value; }
 
 }  // namespace
 
@@ -59,7 +57,7 @@ int main(int argc, char** argv) {
     char* args[] = {program, line->picture ? picture.data() : nullptr, nullptr};
     const int programArgc = line->picture ? 2 : 1;
 
-    if (EnvIs("STYLINK_PLATFORM", "off")) dos::Exit(VelumarkMain(programArgc, args));
+    if (SettingIs("STYLINK_PLATFORM", "off")) dos::Exit(VelumarkMain(programArgc, args));
 
     std::string why;
     auto display = display::OpenDisplay(why);
@@ -68,9 +66,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     stylink::Platform platform(*display);
-    platform.strict = EnvIs("STYLINK_STRICT", "1");
-    if (const char* type = std::getenv("STYLINK_DEVICE_TYPE"))
-        platform.deviceType = static_cast<std::uint16_t>(std::strtoul(type, nullptr, 0));
+    platform.strict = SettingIs("STYLINK_STRICT", "1");
+    if (const auto type = host::settings::Get("STYLINK_DEVICE_TYPE"))
+        platform.deviceType = static_cast<std::uint16_t>(std::strtoul(type->c_str(), nullptr, 0));
     if (!stylink::MakeResident(platform)) {
         std::fputs("velumark: no free vector for the pen platform\n", stderr);
         return 2;

@@ -1,18 +1,14 @@
 #include "host/bios/devices.h"
 
-#include <cstdlib>
-
 #include "host/bios/bios.h"
+#include "host/settings.h"
 
 namespace bios {
 namespace {
 
 Devices* installed = nullptr;
 
-std::string_view Env(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
+std::string Setting(std::string_view name) { return host::settings::Get(name).value_or(""); }
 
 }  // namespace
 
@@ -38,7 +34,7 @@ void EndPortJobs() {
 Devices& CurrentDevices() {
     if (installed != nullptr) return *installed;
     // Made on first use; it installs itself, under any set a test makes later.
-    static Devices fromEnvironment(Env("STYLINK_LPT1"), Env("STYLINK_COM1"));
+    static Devices fromEnvironment(Setting("STYLINK_LPT1"), Setting("STYLINK_COM1"));
     return fromEnvironment;
 }
 

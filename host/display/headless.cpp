@@ -1,12 +1,12 @@
 #include "host/display/headless.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "host/display/box_log.h"
 #include "host/dos/process.h"
+#include "host/settings.h"
 
 namespace display {
 
@@ -77,10 +77,10 @@ void HeadlessDisplay::WriteShot(const std::string& path, int line) {
 
 std::unique_ptr<Display> OpenHeadless(std::string& why) {
     std::string text;
-    if (const char* path = std::getenv("STYLINK_INPUT"); path != nullptr && *path != '\0') {
-        std::ifstream in(path, std::ios::binary);
+    if (const auto path = host::settings::Get("STYLINK_INPUT"); path && !path->empty()) {
+        std::ifstream in(*path, std::ios::binary);
         if (!in) {
-            why = std::string("cannot read the input script ") + path;
+            why = "cannot read the input script " + *path;
             return nullptr;
         }
         std::ostringstream all;

@@ -1,21 +1,20 @@
-#include <cstdlib>
-#include <string_view>
+#include <string>
 
 #include "host/display/display.h"
 #include "host/display/headless.h"
 #include "host/display/recorder.h"
 #include "host/display/sdl.h"
+#include "host/settings.h"
 
 namespace display {
 
 namespace {
 
 std::unique_ptr<Display> OpenBackend(std::string& why) {
-    const char* name = std::getenv("STYLINK_DISPLAY");
-    const std::string_view backend = name != nullptr && *name != '\0' ? name : "sdl";
+    const std::string backend = host::settings::Get("STYLINK_DISPLAY").value_or("");
     if (backend == "headless") return OpenHeadless(why);
-    if (backend == "sdl") return OpenSdl(why);
-    why = "STYLINK_DISPLAY must be sdl or headless, not \"" + std::string(backend) + "\"";
+    if (backend == "sdl" || backend.empty()) return OpenSdl(why);
+    why = "STYLINK_DISPLAY must be sdl or headless, not \"" + backend + "\"";
     return nullptr;
 }
 
@@ -23,9 +22,9 @@ std::unique_ptr<Display> OpenBackend(std::string& why) {
 
 std::unique_ptr<Display> OpenDisplay(std::string& why) {
     auto display = OpenBackend(why);
-    const char* record = std::getenv("STYLINK_RECORD");
-    if (!display || record == nullptr || *record == '\0') return display;
-    return OpenRecorder(std::move(display), record, why);
+    const auto record = host::settings::Get("STYLINK_RECORD");
+    if (!display || !record || record->empty()) return display;
+    return OpenRecorder(std::move(display), *record, why);
 }
 
 }  // namespace display

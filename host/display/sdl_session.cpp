@@ -9,6 +9,7 @@
 #include "host/display/display.h"
 #include "host/display/foreign_allocations.h"
 #include "host/dos/process.h"
+#include "host/settings.h"
 
 // Last: it brings in Xlib, whose macros would upset the headers above.
 #include <SDL_syswm.h>
@@ -26,9 +27,9 @@ bool Set(const char* name) {
 
 // STYLINK_SCALE: 0 when unset (fit the desktop), the scale, or nothing when invalid.
 std::optional<int> ScaleSetting() {
-    const char* text = std::getenv("STYLINK_SCALE");
-    if (text == nullptr || *text == '\0') return 0;
-    const std::string_view s = text;
+    const auto text = host::settings::Get("STYLINK_SCALE");
+    if (!text || text->empty()) return 0;
+    const std::string_view s = *text;
     int scale = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), scale);
     if (ec != std::errc{} || end != s.data() + s.size() || scale < 1 || scale > kMaxScale) return std::nullopt;
@@ -56,7 +57,7 @@ std::shared_ptr<SdlSession> OpenSdlSession(std::string& why) {
     const auto scale = ScaleSetting();
     if (!scale) {
         why = "STYLINK_SCALE must be a whole number from 1 to " + std::to_string(kMaxScale) + ", not \"" +
-              std::getenv("STYLINK_SCALE") + "\"";
+              host::settings::Get("STYLINK_SCALE").value_or("") + "\"";
         return nullptr;
     }
     // Only the drivers of a display that is there: left to itself SDL would fall back

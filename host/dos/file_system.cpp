@@ -3,10 +3,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "host/dos/errors.h"
 #include "host/dos/paths.h"
+#include "host/settings.h"
 
 namespace dos {
 
@@ -50,15 +50,15 @@ Result<std::map<char, std::filesystem::path>> ParseDrives(std::string_view text)
 
 DriveMap DriveMapFromEnvironment() {
     DriveMap map;
-    if (const char* drives = std::getenv("STYLINK_DRIVES")) {
-        if (auto parsed = ParseDrives(drives))
+    if (const auto drives = host::settings::Get("STYLINK_DRIVES")) {
+        if (auto parsed = ParseDrives(*drives))
             map.roots = std::move(parsed.value());
         else
             std::fprintf(stderr, "velumark: STYLINK_DRIVES: %s\n", parsed.error().message.c_str());
     }
     map.roots.try_emplace('C', "/");
-    const char* data = std::getenv("STYLINK_DATA");
-    map.dataDirectory = data != nullptr && *data != '\0' ? std::filesystem::path(data) : DefaultDataDirectory();
+    const auto data = host::settings::Get("STYLINK_DATA");
+    map.dataDirectory = data && !data->empty() ? std::filesystem::path(*data) : DefaultDataDirectory();
     std::error_code ec;
     map.workingDirectory = std::filesystem::current_path(ec);
     return map;

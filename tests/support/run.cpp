@@ -24,6 +24,18 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
+namespace {
+
+// No test reads the user's own settings file: this process, and every program a
+// test starts from it, look for one in an empty folder of their own unless the
+// test gives XDG_CONFIG_HOME itself.
+struct OwnSettingsFolder {
+    TempDir folder;
+    OwnSettingsFolder() { setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1); }
+} ownSettingsFolder;
+
+}  // namespace
+
 RunResult RunCommand(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
                      const std::filesystem::path& cwd) {
     TempDir io;
