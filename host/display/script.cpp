@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "abi/keys.h"
 #include "host/display/cp1252.h"
-#include "src/platform/keys.h"
 
 namespace display {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "src/platform/keys.h"
+#include "abi/keys.h"
 
 namespace display {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/errors.h"
 #include "host/dos/file_system.h"
 #include "host/dos/paths.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/errors.h"
 #include "host/dos/file_system.h"
 

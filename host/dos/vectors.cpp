@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 
 namespace dos {
 

@@ -1,12 +1,12 @@
 // The event record as the platform queues it: the 32 bytes of the program's
-// event record (src/platform/event_record.h, whose types, offsets and accessors
+// event record (abi/event_record.h, whose types, offsets and accessors
 // the platform uses as they are).
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "src/platform/event_record.h"
+#include "abi/event_record.h"
 
 namespace stylink {
 

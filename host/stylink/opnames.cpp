@@ -1,7 +1,7 @@
 #include <array>
 
+#include "abi/operations.h"
 #include "host/stylink/optable.h"
-#include "src/platform/operations.h"
 
 namespace stylink {
 

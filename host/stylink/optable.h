@@ -1,6 +1,6 @@
 // The platform's operations by number. Each operation is one typed handler,
 // `R Handler(Platform&, Args...)`, registered under its entry of the operation list
-// (src/platform/operations.h): a handler whose parameters or result do not fit the
+// (abi/operations.h): a handler whose parameters or result do not fit the
 // listed signature does not compile. The table adapts it to the slots of a far
 // call (slot 0 the operation number, then the arguments first to last) and checks
 // the count of arguments, which a caller outside the program's binding may get
@@ -15,8 +15,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "src/platform/call_slots.h"
-#include "src/platform/operations.h"
+#include "abi/call_slots.h"
+#include "abi/operations.h"
 
 namespace stylink {
 

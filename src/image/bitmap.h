@@ -13,8 +13,8 @@
 // released first.
 #pragma once
 
-#include "host/dos/bytes.h"
-#include "src/platform/record_fields.h"
+#include "abi/bytes.h"
+#include "abi/record_fields.h"
 #include "src/platform/types.h"
 
 using Bitmap = u8;

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
+#include "abi/keys.h"
 #include "src/menu/menu.h"
 #include "src/menu/menu_bar.h"
 #include "src/platform/drawing.h"
-#include "src/platform/keys.h"
 #include "src/platform/ports.h"
 #include "src/platform/resources.h"
 #include "src/platform/text.h"

@@ -1,9 +1,9 @@
 // Keys: item shortcuts work anywhere, Alt and a title's first capital opens that
 // title, and the cursor keys, Enter and Esc move through an open drop-down.
+#include "abi/event_record.h"
+#include "abi/keys.h"
 #include "src/menu/menu.h"
 #include "src/menu/menu_bar.h"
-#include "src/platform/event_record.h"
-#include "src/platform/keys.h"
 
 namespace {
 

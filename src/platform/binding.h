@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <type_traits>
 
-#include "src/platform/call_slots.h"
-#include "src/platform/operations.h"
+#include "abi/call_slots.h"
+#include "abi/operations.h"
 #include "src/platform/types.h"
 
 // Finds the platform in interrupt vectors 0x60 to 0x67 and starts it. Returns 0,
@@ -29,7 +29,7 @@ void AttachToPlatform(const char* notPresent = kPlatformNotPresent);
 // initialized" and ends the process with status 255.
 std::uint64_t CallPlatform(u8 number, std::initializer_list<std::uint64_t> args);
 
-// Calls operation Op (op::Name of src/platform/operations.h) with the arguments,
+// Calls operation Op (op::Name of abi/operations.h) with the arguments,
 // each in a slot, and gives its result as the list types it. A wrapper whose
 // arguments do not fit the operation's signature in count or type does not
 // compile.

@@ -1,8 +1,8 @@
 // Events and pen tracking.
 #pragma once
 
+#include "abi/event_record.h"
 #include "src/platform/binding.h"
-#include "src/platform/event_record.h"
 
 inline void GetEvent(u8* event, u16* error) { Call<op::GetEvent>(event, error); }
 inline void PostEvent(const u8* event, u16* error) { Call<op::PostEvent>(event, error); }

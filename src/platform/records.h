@@ -1,11 +1,11 @@
 // The program's and the control modules' accessors for the platform's records
-// of ports and windows, controls, fields and lists (src/platform/record_fields.h
+// of ports and windows, controls, fields and lists (abi/record_fields.h
 // has the layouts; the event record has its own header).
 #pragma once
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
+#include "abi/record_fields.h"
 #include "host/dos/vectors.h"
-#include "src/platform/record_fields.h"
 #include "src/platform/types.h"
 
 inline Rect RectAt(const u8* record, std::size_t offset) {

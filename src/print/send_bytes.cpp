@@ -1,8 +1,8 @@
 // The byte sender: one byte at a time to the BIOS, the user's cancel looked for
 // before each, every printer fault turned into a box.
+#include "abi/keys.h"
 #include "host/bios/bios.h"
 #include "src/platform/events.h"
-#include "src/platform/keys.h"
 #include "src/platform/resources.h"
 #include "src/platform/windows.h"
 #include "src/print/print.h"

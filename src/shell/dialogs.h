@@ -3,8 +3,8 @@
 // again, and their event handlers.
 #pragma once
 
-#include "src/platform/event_record.h"
-#include "src/platform/keys.h"
+#include "abi/event_record.h"
+#include "abi/keys.h"
 #include "src/platform/types.h"
 
 inline constexpr int kDialogStackSize = 3;

@@ -1,4 +1,4 @@
-#include "src/platform/event_record.h"
+#include "abi/event_record.h"
 #include "src/shell/dialogs.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The commands of the File, Edit and Help menus.
+#include "abi/event_record.h"
 #include "src/editor/commit.h"
 #include "src/image/bitmap.h"
 #include "src/menu/menu.h"
-#include "src/platform/event_record.h"
 #include "src/platform/memory.h"
 #include "src/platform/ports.h"
 #include "src/print/print.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/memory.h"
 #include "src/editor/commit.h"
 #include "src/editor/editor.h"

@@ -4,11 +4,11 @@
 
 #include <cstring>
 
+#include "abi/event_record.h"
 #include "src/editor/controls.h"
 #include "src/editor/editor.h"
 #include "src/editor/events.h"
 #include "src/platform/drawing.h"
-#include "src/platform/event_record.h"
 #include "src/platform/patterns.h"
 #include "src/platform/ports.h"
 #include "src/platform/records.h"

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "abi/event_record.h"
 #include "src/editor/commit.h"
 #include "src/editor/editor.h"
 #include "src/editor/events.h"
 #include "src/editor/tools/text.h"
 #include "src/platform/drawing.h"
-#include "src/platform/event_record.h"
 #include "src/platform/events.h"
 #include "src/platform/patterns.h"
 #include "src/platform/ports.h"

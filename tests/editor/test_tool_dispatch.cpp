@@ -4,14 +4,14 @@
 
 #include <cstring>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
+#include "abi/event_record.h"
 #include "src/editor/commit.h"
 #include "src/editor/dispatch.h"
 #include "src/editor/editor.h"
 #include "src/editor/events.h"
 #include "src/image/bitmap.h"
 #include "src/platform/drawing.h"
-#include "src/platform/event_record.h"
 #include "src/platform/events.h"
 #include "src/platform/patterns.h"
 #include "src/platform/ports.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "src/editor/controls.h"
 #include "src/editor/editor.h"
 #include "src/editor/view.h"

@@ -7,10 +7,10 @@
 
 #include <string>
 
+#include "abi/event_record.h"
 #include "src/editor/editor.h"
 #include "src/editor/events.h"
 #include "src/platform/drawing.h"
-#include "src/platform/event_record.h"
 #include "src/platform/events.h"
 #include "src/platform/ports.h"
 

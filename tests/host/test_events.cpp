@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "src/platform/events.h"
 #include "tests/support/machine.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/memory.h"
 #include "src/image/bitmap.h"
 #include "src/platform/memory.h"

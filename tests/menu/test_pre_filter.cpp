@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
+#include "abi/event_record.h"
+#include "abi/keys.h"
 #include "src/menu/menu.h"
 #include "src/menu/menu_bar.h"
-#include "src/platform/event_record.h"
 #include "src/platform/events.h"
-#include "src/platform/keys.h"
 #include "src/platform/ports.h"
 #include "src/platform/records.h"
 #include "src/platform/text.h"

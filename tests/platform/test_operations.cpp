@@ -3,9 +3,9 @@
 // and the platform has a handler, under the listed name, for every listed number.
 #include <gtest/gtest.h>
 
+#include "abi/operations.h"
 #include "host/stylink/optable.h"
 #include "src/platform/binding.h"
-#include "src/platform/operations.h"
 #include "tests/support/machine.h"
 
 namespace {

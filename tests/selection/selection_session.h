@@ -7,12 +7,12 @@
 
 #include <string>
 
+#include "abi/event_record.h"
 #include "src/editor/commit.h"
 #include "src/editor/editor.h"
 #include "src/menu/menu.h"
 #include "src/menu/menu_bar.h"
 #include "src/platform/drawing.h"
-#include "src/platform/event_record.h"
 #include "src/platform/ports.h"
 #include "src/selection/selection.h"
 #include "src/shell/shell.h"

@@ -11,12 +11,12 @@
 #include <variant>
 #include <vector>
 
+#include "abi/event_record.h"
 #include "host/display/script.h"
 #include "host/dos/machine.h"
 #include "src/editor/commit.h"
 #include "src/editor/events.h"
 #include "src/editor/view.h"
-#include "src/platform/event_record.h"
 #include "src/selection/clipboard.h"
 #include "src/selection/selection.h"
 #include "src/selection/transform.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "abi/event_record.h"
 #include "src/image/pcx.h"
-#include "src/platform/event_record.h"
 #include "src/selection/copy_to_file.h"
 #include "src/selection/selection.h"
 #include "src/selection/transform.h"

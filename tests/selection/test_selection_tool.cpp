@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
+#include "abi/event_record.h"
 #include "src/editor/commit.h"
 #include "src/editor/events.h"
-#include "src/platform/event_record.h"
 #include "src/platform/events.h"
 #include "src/platform/start.h"
 #include "src/selection/copy_to_file.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "tests/support/box_buttons.h"
 #include "tests/support/drives.h"
 #include "tests/support/pbm.h"

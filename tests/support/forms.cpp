@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/stylink/resources/elf_image.h"
 #include "host/stylink/resources/modules.h"
 #include "tools/resbuild/compiler.h"

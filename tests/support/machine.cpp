@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <variant>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "src/platform/binding.h"
 #include "src/platform/events.h"
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "tests/support/files.h"
 #include "tools/fnt/fnt_writer.h"
 #include "tools/fnt/glyph_text.h"

@@ -1,6 +1,6 @@
 #include "tools/fnt/fnt_writer.h"
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/stylink/errors.h"
 
 namespace fnt {

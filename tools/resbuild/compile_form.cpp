@@ -17,7 +17,7 @@
 #include <optional>
 #include <span>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/stylink/resources/string_set.h"
 #include "host/stylink/windows/form_layout.h"
 #include "tools/resbuild/compiler.h"

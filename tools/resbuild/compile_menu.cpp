@@ -11,8 +11,8 @@
 // Drop-down: u16 item count, then per item u16 command, u16 shortcut and the
 //            NUL-terminated text, label and hint joined by a TAB.
 
-#include "host/dos/bytes.h"
-#include "src/platform/keys.h"
+#include "abi/bytes.h"
+#include "abi/keys.h"
 #include "tools/resbuild/compiler.h"
 #include "tools/resbuild/text_input.h"
 

@@ -2,7 +2,7 @@
 // ("MZ", no relocations, the image right behind the header, memory and image size
 // as the low 16 bits of the image's length) in front of a position-independent ELF
 // shared object that the build made.
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/stylink/resources/modules.h"
 #include "tools/resbuild/compiler.h"
 

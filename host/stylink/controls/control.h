@@ -1,12 +1,12 @@
 // A control of an open form: its record in far memory (the layout control
-// modules read, control_record in src/platform/record_fields.h), whose segment is
+// modules read, control_record in abi/record_fields.h), whose segment is
 // the control's handle, and what the platform keeps beside it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "src/platform/record_fields.h"
+#include "abi/record_fields.h"
 
 namespace stylink {
 

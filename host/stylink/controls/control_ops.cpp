@@ -1,5 +1,5 @@
 // Controls: finding them, their records, their values and drawing them.
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/memory.h"
 #include "host/stylink/controls/control_draw.h"
 #include "host/stylink/optable.h"

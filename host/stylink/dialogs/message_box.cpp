@@ -5,11 +5,11 @@
 #include <cstring>
 #include <vector>
 
+#include "abi/keys.h"
 #include "host/bios/bios.h"
 #include "host/dos/memory.h"
 #include "host/stylink/events/input.h"
 #include "host/stylink/platform.h"
-#include "src/platform/keys.h"
 
 namespace stylink {
 

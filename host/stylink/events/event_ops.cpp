@@ -1,8 +1,8 @@
 // Events: the queue the program polls, posting, and following the pen.
 #include <cstring>
 
+#include "abi/bytes.h"
 #include "host/bios/bios.h"
-#include "host/dos/bytes.h"
 #include "host/dos/machine.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/events/input.h"

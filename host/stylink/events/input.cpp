@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/machine.h"
 #include "host/stylink/platform.h"
 #include "host/stylink/windows/stack.h"

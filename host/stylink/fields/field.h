@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "abi/record_fields.h"
 #include "host/stylink/windows/stack.h"
-#include "src/platform/record_fields.h"
 
 namespace stylink {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "abi/keys.h"
 #include "host/stylink/fields/field.h"
-#include "src/platform/keys.h"
 
 namespace stylink {
 

@@ -3,7 +3,8 @@
 #include <cstring>
 #include <optional>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
+#include "abi/record_fields.h"
 #include "host/dos/machine.h"
 #include "host/dos/memory.h"
 #include "host/stylink/errors.h"
@@ -11,7 +12,6 @@
 #include "host/stylink/graphics/turned_bitmap.h"
 #include "host/stylink/optable.h"
 #include "host/stylink/platform.h"
-#include "src/platform/record_fields.h"
 
 namespace stylink {
 

@@ -1,7 +1,7 @@
 // Ports and bits: off-screen ports, the current port, clip rects and CopyBits.
 #include <cstring>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/memory.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/graphics/draw.h"

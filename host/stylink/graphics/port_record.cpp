@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/machine.h"
 #include "host/stylink/graphics/rect_arg.h"
 

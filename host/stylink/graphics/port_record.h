@@ -1,5 +1,5 @@
 // The 64-byte record behind every port and window handle. The fields the program
-// shares are laid out in src/platform/record_fields.h (port_record); 24..63 are
+// shares are laid out in abi/record_fields.h (port_record); 24..63 are
 // the platform's own but for a window's title at 32 and 36. A handle is the
 // segment of the record's block. The program reads and writes some fields of a
 // window's record itself: it places the canvas window by writing the Rect at 8,
@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "src/platform/record_fields.h"
+#include "abi/record_fields.h"
 
 namespace stylink::port {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/stylink/graphics/draw.h"
 
 namespace stylink::gfx {

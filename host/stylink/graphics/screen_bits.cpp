@@ -5,7 +5,7 @@
 // Block: 0 u16 magic "SB", 2..8 the saved part on the screen (x, y, width,
 // height), 10..12 where that part lay inside the Rect asked for (it is cut to the
 // screen), then the pixels one paragraph in.
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/machine.h"
 #include "host/dos/memory.h"
 #include "host/stylink/errors.h"

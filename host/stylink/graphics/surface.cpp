@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "abi/bytes.h"
 #include "host/dos/arena.h"
-#include "host/dos/bytes.h"
 #include "host/dos/memory.h"
 #include "host/stylink/graphics/draw.h"
 #include "host/stylink/graphics/port_record.h"

@@ -1,9 +1,9 @@
 #include "host/stylink/graphics/turned_bitmap.h"
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
+#include "abi/record_fields.h"
 #include "host/dos/machine.h"
 #include "host/dos/memory.h"
-#include "src/platform/record_fields.h"
 
 namespace stylink::gfx {
 

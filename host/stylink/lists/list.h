@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "abi/record_fields.h"
 #include "host/stylink/windows/stack.h"
-#include "src/platform/record_fields.h"
 
 namespace stylink {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "abi/keys.h"
 #include "host/stylink/lists/list.h"
-#include "src/platform/keys.h"
 
 namespace stylink {
 

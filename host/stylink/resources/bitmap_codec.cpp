@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/stylink/errors.h"
 
 namespace resfile {

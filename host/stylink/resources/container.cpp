@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/stylink/errors.h"
 
 namespace resfile {

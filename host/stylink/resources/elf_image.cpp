@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/stylink/errors.h"
 
 namespace resfile {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/families.h"
 #include "host/stylink/platform.h"

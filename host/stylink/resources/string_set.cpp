@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/stylink/errors.h"
 
 namespace resfile {

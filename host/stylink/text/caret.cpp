@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/stylink/optable.h"
 #include "host/stylink/platform.h"
 #include "host/stylink/text/ops.h"

@@ -5,7 +5,8 @@
 // 12), choose (type 10) and scroll; module controls get the event (message 3).
 #include <algorithm>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
+#include "abi/keys.h"
 #include "host/dos/memory.h"
 #include "host/stylink/controls/control_draw.h"
 #include "host/stylink/errors.h"
@@ -18,7 +19,6 @@
 #include "host/stylink/platform.h"
 #include "host/stylink/windows/parts.h"
 #include "host/stylink/windows/windows.h"
-#include "src/platform/keys.h"
 
 namespace stylink {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/graphics/rect_arg.h"
 #include "host/stylink/resources/string_set.h"

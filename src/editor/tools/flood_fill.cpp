@@ -4,7 +4,7 @@
 #include <bit>
 #include <vector>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/memory.h"
 #include "src/editor/editor.h"
 #include "src/editor/events.h"

@@ -1,11 +1,11 @@
 #include "src/editor/tools/text.h"
 
+#include "abi/keys.h"
 #include "src/editor/commit.h"
 #include "src/editor/editor.h"
 #include "src/editor/events.h"
 #include "src/editor/fat_bits.h"
 #include "src/platform/drawing.h"
-#include "src/platform/keys.h"
 #include "src/platform/ports.h"
 #include "src/platform/text.h"
 #include "src/platform/windows.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/critical_error.h"
 #include "host/dos/vectors.h"
 #include "src/platform/memory.h"

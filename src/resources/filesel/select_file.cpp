@@ -4,7 +4,7 @@
 #include <cstring>
 #include <span>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/directories.h"
 #include "host/dos/find.h"
 #include "host/dos/vectors.h"

@@ -1,6 +1,6 @@
 // The dialog's modal event loop.
+#include "abi/keys.h"
 #include "src/platform/events.h"
-#include "src/platform/keys.h"
 #include "src/platform/windows.h"
 #include "src/resources/filesel/filesel.h"
 

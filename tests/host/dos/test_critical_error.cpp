@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/critical_error.h"
 #include "host/dos/directories.h"
 #include "host/dos/errors.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/directories.h"
 #include "host/dos/directory.h"
 #include "host/dos/errors.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <random>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/memory.h"
 #include "src/platform/drawing.h"
 #include "src/platform/memory.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/memory.h"
 #include "src/platform/drawing.h"
 #include "src/platform/memory.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "src/image/bitmap.h"
 #include "src/platform/drawing.h"
 #include "src/platform/memory.h"

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/stylink/resources/bitmap_codec.h"
 #include "host/stylink/resources/resource_file.h"
 

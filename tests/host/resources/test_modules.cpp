@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/resources/modules.h"
 #include "src/platform/events.h"

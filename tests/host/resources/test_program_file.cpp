@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/stylink/resources/container.h"
 #include "host/stylink/resources/elf_image.h"
 #include "tests/support/files.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/errors.h"
 #include "host/dos/file_system.h"
 #include "host/stylink/errors.h"

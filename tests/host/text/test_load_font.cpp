@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/stylink/errors.h"
 #include "src/platform/text.h"
 #include "tests/support/drives.h"

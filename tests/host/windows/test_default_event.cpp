@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/memory.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/platform.h"

@@ -5,12 +5,12 @@
 
 #include <cstring>
 
+#include "abi/record_fields.h"
 #include "host/dos/memory.h"
 #include "host/dos/vectors.h"
 #include "host/stylink/platform.h"
 #include "src/platform/memory.h"
 #include "src/platform/ports.h"
-#include "src/platform/record_fields.h"
 #include "src/platform/resources.h"
 #include "src/platform/windows.h"
 #include "tests/support/machine.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/windows/form.h"
 #include "host/stylink/windows/form_layout.h"

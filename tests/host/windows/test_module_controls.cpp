@@ -4,7 +4,7 @@
 // inside a sound resource file.
 #include <gtest/gtest.h>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/platform.h"
 #include "host/stylink/windows/form_layout.h"

@@ -2,7 +2,7 @@
 // records and ids, showing, hiding and selecting, closing.
 #include <gtest/gtest.h>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 #include "host/dos/vectors.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/platform.h"

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "host/dos/bytes.h"
+#include "abi/bytes.h"
 
 inline constexpr int kEventRecordSize = 32;
 

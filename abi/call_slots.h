@@ -2,7 +2,7 @@
 // each in a 64-bit slot, integers widened (signed ones through their unsigned
 // type, so that the receiver's narrowing gives the value back), pointers as
 // addresses. And what it takes for a wrapper's arguments or a handler's
-// parameters to fit an operation of src/platform/operations.h: the same count,
+// parameters to fit an operation of abi/operations.h: the same count,
 // integers of the same width and signedness, pointers where the list has
 // pointers and never dropping a const the list promises.
 #pragma once
