@@ -1,5 +1,4 @@
-// The program's files: C streams opened on DOS paths, and the few file services
-// a careful save needs. Failures give DOS error numbers (errors.h).
+// The program's files: C streams opened on DOS paths, and the careful save. Failures give DOS error numbers (errors.h).
 #pragma once
 
 #include <cstddef>
@@ -19,25 +18,11 @@ std::FILE* OpenStream(const char* dosPath, const char* mode, std::uint16_t* erro
 // 0 when the host gave no reason (a stream that merely ended).
 std::uint16_t StreamError();
 
-// Commit file (int 21h 68h): the stream's buffers written out and the file's data
-// on the disk. Returns the DOS error, 0 on success.
-std::uint16_t CommitStream(std::FILE* stream);
-
-// Create unique file (5Ah): a new empty file with a name of its own in the DOS
-// directory `directory` ("" is the current directory), opened "wb". Its DOS path,
-// `directory` with a separator and a name of 8 characters, goes into `path`
-// (`pathSize` bytes). Null with the DOS error; 3 when the path does not fit.
-std::FILE* CreateUniqueStream(const char* directory, char* path, std::size_t pathSize, std::uint16_t* error);
-
-// Rename file (56h), except that an existing target is replaced, at once and
-// keeping its permissions, so that no moment has neither file; a target that is
-// a symbolic link stays one, and the file it names is replaced (on another host
-// file system, by a whole copy made beside it first). Otherwise both must be on
-// the same host file system. Fails with 5 when the target is read-only, a
-// directory, a FIFO or a device; 2, 3, 17.
-std::uint16_t RenameFile(const char* from, const char* to);
-
-// Delete file (41h): 2, 3, 5 (also for a directory, a FIFO or a device).
-std::uint16_t DeleteFile(const char* path);
+// Saves `size` bytes as the whole file a DOS path names, the careful way
+// (WriteFileAtomically): a failed save leaves the file as it was. A target that is
+// a symbolic link stays one, and the file it names is replaced. Fails with 5 when
+// the target is read-only, a directory, a FIFO or a device; 3 when its folder is
+// not there; 39 when the disk is full.
+std::uint16_t SaveFile(const char* dosPath, const void* bytes, std::size_t size);
 
 }  // namespace dos

@@ -44,6 +44,14 @@ inline constexpr std::size_t kBytesPerLine = 66;
 // opened, 9023, 9012, or the platform's code for far memory.
 Bitmap* ReadPcx(const char* path, u16* error);
 
+// The most bytes a PCX file of a Bitmap takes: the header, and each data byte a run
+// of one that needs a count before it.
+inline constexpr u32 kPcxMaxBytes = kPcxHeaderBytes + 2 * kMaxBitmapData;
+
+// The whole PCX file of the Bitmap's stored rows, padding rows included, into
+// `out` (kPcxMaxBytes bytes). Returns its length.
+u32 EncodePcx(const Bitmap* b, u8* out);
+
 // Writes the Bitmap's stored rows, padding rows included, to a new file beside
 // `path` and renames it over `path` only when every byte is written and on the
 // disk: a failed save leaves the old file as it was. Failures: the system's error

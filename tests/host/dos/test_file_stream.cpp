@@ -80,51 +80,31 @@ TEST(DosFileStream, TooManyOpenFiles) {
     EXPECT_EQ(error, dos::kErrTooManyOpenFiles);
 }
 
-TEST(DosFileStream, UniqueFilesRenameOverTheirTarget) {
+TEST(DosFileStream, ASaveReplacesTheFileWholeKeepingWhatItIs) {
     test::TestDrives drives;
-    test::WriteFile(drives.c() / "pics" / "Picture.pcx", "old");
-    chmod((drives.c() / "pics" / "Picture.pcx").c_str(), 0640);
+    const auto pics = drives.c() / "pics";
+    test::WriteFile(pics / "Picture.pcx", "old");
+    chmod((pics / "Picture.pcx").c_str(), 0640);
 
-    char temp[80];
-    std::uint16_t error = 99;
-    std::FILE* f = dos::CreateUniqueStream("C:\\PICS", temp, sizeof temp, &error);
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(std::strncmp(temp, "C:\\PICS\\", 8), 0) << temp;
-    std::fputs("new", f);
-    EXPECT_EQ(dos::CommitStream(f), 0);
-    std::fclose(f);
-    EXPECT_EQ(dos::RenameFile(temp, "C:\\PICS\\PICTURE.PCX"), 0);
-    EXPECT_EQ(test::ReadFile(drives.c() / "pics" / "Picture.pcx"), "new") << "the host name stays";
+    EXPECT_EQ(dos::SaveFile("C:\\PICS\\PICTURE.PCX", "new", 3), 0);
+    EXPECT_EQ(test::ReadFile(pics / "Picture.pcx"), "new") << "the host name stays";
     struct stat st {};
-    stat((drives.c() / "pics" / "Picture.pcx").c_str(), &st);
+    stat((pics / "Picture.pcx").c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u) << "the target keeps its permissions";
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drives.c() / "pics"), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pics), {}), 1) << "no temporary left";
 
-    f = dos::CreateUniqueStream("", temp, sizeof temp, &error);
-    ASSERT_NE(f, nullptr) << "the current directory";
-    std::fclose(f);
-    EXPECT_EQ(dos::DeleteFile(temp), 0);
-    EXPECT_EQ(dos::DeleteFile(temp), dos::kErrFileNotFound);
-    EXPECT_EQ(dos::CreateUniqueStream("C:\\NONE", temp, sizeof temp, &error), nullptr);
-    EXPECT_EQ(error, dos::kErrPathNotFound);
-    EXPECT_EQ(dos::RenameFile("C:\\NONE.PCX", "C:\\PICS\\PICTURE.PCX"), dos::kErrFileNotFound);
+    EXPECT_EQ(dos::SaveFile("NEW.PCX", "x", 1), 0) << "the current directory";
+    EXPECT_EQ(dos::SaveFile("C:\\NONE\\NEW.PCX", "x", 1), dos::kErrPathNotFound);
 
-    std::filesystem::create_symlink("Picture.pcx", drives.c() / "pics" / "link.pcx");
-    f = dos::CreateUniqueStream("C:\\PICS", temp, sizeof temp, &error);
-    ASSERT_NE(f, nullptr);
-    std::fputs("newer", f);
-    std::fclose(f);
-    EXPECT_EQ(dos::RenameFile(temp, "C:\\PICS\\LINK.PCX"), 0);
-    EXPECT_TRUE(std::filesystem::is_symlink(drives.c() / "pics" / "link.pcx")) << "the link stays";
-    EXPECT_EQ(test::ReadFile(drives.c() / "pics" / "Picture.pcx"), "newer");
-    std::filesystem::remove(drives.c() / "pics" / "link.pcx");
+    std::filesystem::create_symlink("Picture.pcx", pics / "link.pcx");
+    EXPECT_EQ(dos::SaveFile("C:\\PICS\\LINK.PCX", "newer", 5), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(pics / "link.pcx")) << "the link stays";
+    EXPECT_EQ(test::ReadFile(pics / "Picture.pcx"), "newer");
+    std::filesystem::remove(pics / "link.pcx");
 
-    chmod((drives.c() / "pics" / "Picture.pcx").c_str(), 0444);
-    f = dos::CreateUniqueStream("C:\\PICS\\", temp, sizeof temp, &error);
-    ASSERT_NE(f, nullptr);
-    std::fclose(f);
-    EXPECT_EQ(dos::RenameFile(temp, "C:\\PICS\\PICTURE.PCX"), dos::kErrAccessDenied) << "a read-only file stays";
-    EXPECT_EQ(test::ReadFile(drives.c() / "pics" / "Picture.pcx"), "newer");
+    chmod((pics / "Picture.pcx").c_str(), 0444);
+    EXPECT_EQ(dos::SaveFile("C:\\PICS\\PICTURE.PCX", "lost", 4), dos::kErrAccessDenied) << "a read-only file stays";
+    EXPECT_EQ(test::ReadFile(pics / "Picture.pcx"), "newer");
 }
 
 // The host's file-size limit fails writes the way a full disk does, for root too.
@@ -148,23 +128,21 @@ private:
 
 TEST(DosFileStream, AFullDiskIsInsufficientSpace) {
     test::TestDrives drives;
+    test::WriteFile(drives.c() / "keep.pcx", "old");
     std::uint16_t error = 0;
     std::FILE* direct = dos::OpenStream("C:\\DIRECT.PCX", "wb", &error);
-    std::FILE* buffered = dos::OpenStream("C:\\BUFFERED.PCX", "wb", &error);
     ASSERT_NE(direct, nullptr);
-    ASSERT_NE(buffered, nullptr);
-    std::uint16_t writeError = 0, commitError = 0;
+    std::uint16_t writeError = 0, saveError = 0;
     {
         FileSizeLimit limit(100);
         const std::string bytes(1 << 16, 'x');
         if (std::fwrite(bytes.data(), 1, bytes.size(), direct) < bytes.size()) writeError = dos::StreamError();
-        std::fwrite(bytes.data(), 1, 200, buffered);
-        commitError = dos::CommitStream(buffered);
+        saveError = dos::SaveFile("C:\\KEEP.PCX", bytes.data(), 200);
     }
     std::fclose(direct);
-    std::fclose(buffered);
     EXPECT_EQ(writeError, dos::kErrDiskFull);
-    EXPECT_EQ(commitError, dos::kErrDiskFull);
+    EXPECT_EQ(saveError, dos::kErrDiskFull);
+    EXPECT_EQ(test::ReadFile(drives.c() / "keep.pcx"), "old");
 }
 
 }  // namespace
@@ -184,14 +162,7 @@ TEST(DosFileStream, NothingButAFileIsOpenedOrReplaced) {
             EXPECT_EQ(dos::OpenStream(name, mode, &error), nullptr) << name << " " << mode;
             EXPECT_EQ(error, dos::kErrAccessDenied) << name << " " << mode;
         }
-        char temp[80];
-        std::uint16_t error = 0;
-        std::FILE* f = dos::CreateUniqueStream("C:\\PICS", temp, sizeof temp, &error);
-        ASSERT_NE(f, nullptr);
-        std::fclose(f);
-        EXPECT_EQ(dos::RenameFile(temp, name), dos::kErrAccessDenied) << name;
-        EXPECT_EQ(dos::DeleteFile(name), dos::kErrAccessDenied) << name;
-        EXPECT_EQ(dos::DeleteFile(temp), 0);
+        EXPECT_EQ(dos::SaveFile(name, "x", 1), dos::kErrAccessDenied) << name;
     }
     EXPECT_EQ(std::filesystem::status(drives.c() / "pics" / "pipe.pcx").type(), std::filesystem::file_type::fifo);
     EXPECT_TRUE(std::filesystem::is_symlink(drives.c() / "pics" / "null.pcx"));
