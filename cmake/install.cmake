@@ -1,9 +1,13 @@
 # cmake --install: the program and its fonts, the print preview, the manual
 # pages, the desktop entry and the icon, laid out as a Linux system expects them
-# under the prefix. The program finds its data directory as ../share/velumark from its own folder, so
-# the prefix can be anywhere; these destinations are fixed to keep that true.
+# under the prefix. The program finds its data directory as ../share/velumark and its window module
+# in ../lib/velumark from its own folder, so the prefix can be anywhere; these destinations are
+# fixed to keep that true.
 install(PROGRAMS ${VELUMARK_PROGRAM_FILE} DESTINATION bin)
 install(TARGETS velumark-prn DESTINATION bin)
+# The window backend, which the program loads from ../lib/velumark when it opens a
+# window.
+install(TARGETS velumark_window LIBRARY DESTINATION lib/velumark)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/stylink/ DESTINATION share/velumark)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/velumark.1 ${PROJECT_SOURCE_DIR}/dist/velumark-prn.1 DESTINATION share/man/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/velumark.desktop DESTINATION share/applications)

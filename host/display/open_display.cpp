@@ -3,7 +3,7 @@
 #include "host/display/display.h"
 #include "host/display/headless.h"
 #include "host/display/recorder.h"
-#include "host/display/sdl.h"
+#include "host/display/window_module.h"
 #include "host/settings.h"
 
 namespace display {
@@ -13,7 +13,7 @@ namespace {
 std::unique_ptr<Display> OpenBackend(std::string& why) {
     const std::string backend = host::settings::Get("STYLINK_DISPLAY").value_or("");
     if (backend == "headless") return OpenHeadless(why);
-    if (backend == "sdl" || backend.empty()) return OpenSdl(why);
+    if (backend == "sdl" || backend.empty()) return OpenWindow(why);
     why = "STYLINK_DISPLAY must be sdl or headless, not \"" + backend + "\"";
     return nullptr;
 }

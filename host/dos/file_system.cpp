@@ -14,12 +14,6 @@ namespace {
 
 FileSystem* installed = nullptr;
 
-std::filesystem::path ExecutableDirectory() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path(ec) : exe.parent_path();
-}
-
 // "stylink" beside the program in the build tree; share/velumark beside its bin
 // folder once installed, wherever the prefix is.
 std::filesystem::path DefaultDataDirectory() {
@@ -32,6 +26,12 @@ std::filesystem::path DefaultDataDirectory() {
 }
 
 }  // namespace
+
+std::filesystem::path ExecutableDirectory() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path(ec) : exe.parent_path();
+}
 
 Result<std::map<char, std::filesystem::path>> ParseDrives(std::string_view text) {
     std::map<char, std::filesystem::path> roots;

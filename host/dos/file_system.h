@@ -36,6 +36,10 @@ struct DriveMap {
 // malformed item.
 Result<std::map<char, std::filesystem::path>> ParseDrives(std::string_view text);
 
+// The folder the running executable is in (the working directory if the system
+// cannot tell): what the program ships beside itself is found from there.
+std::filesystem::path ExecutableDirectory();
+
 // STYLINK_DRIVES (default C=/; a C: is always there, as "/" when the list has
 // none), STYLINK_DATA or else the folder "stylink" beside the executable (the
 // build tree) or, failing that, ../share/velumark from it (an installed program),

@@ -41,10 +41,11 @@ private:
     static inline test::RunResult installed_;
 };
 
-TEST_F(Installed, LaysOutTheProgramItsFontsManualPageDesktopEntryAndIcon) {
+TEST_F(Installed, LaysOutTheProgramItsWindowModuleFontsManualPageDesktopEntryAndIcon) {
     const char* files[] = {
         "bin/velumark",
         "bin/velumark-prn",
+        "lib/velumark/velumark-window.so",
         "share/velumark/FONTS/SWISS12.FNT",
         "share/man/man1/velumark.1",
         "share/man/man1/velumark-prn.1",
@@ -132,6 +133,27 @@ TEST_F(Installed, SetFontFindsTheShippedFontsWithoutStylinkData) {
     EXPECT_NE(lost.err.find("stylink: box \"Error 2: Handling menu events\""), std::string::npos) << lost.err;
     EXPECT_NE(test::ReadFile(shots.path() / "alone-list.pbm"), test::ReadFile(shots.path() / "installed-list.pbm"))
         << "an empty font list";
+}
+
+// The installed program opens its window through the module in lib/velumark: with
+// a display that is not there, it is SDL, loaded by the module, that says so. A
+// copy of the program without the module says what is missing and still runs
+// headless.
+TEST_F(Installed, OpensItsWindowThroughTheInstalledModule) {
+    const std::map<std::string, std::string> window = {
+        {"STYLINK_DISPLAY", "sdl"}, {"DISPLAY", ":9999"}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}};
+    const auto installed = test::RunVelumark({.env = window, .binary = Prefix() / "bin" / "velumark"});
+    EXPECT_EQ(installed.status, 2);
+    EXPECT_NE(installed.err.find("SDL could not reach the display"), std::string::npos) << installed.err;
+
+    test::TempDir alone;
+    fs::copy_file(Prefix() / "bin/velumark", alone.path() / "velumark");
+    fs::permissions(alone.path() / "velumark", fs::perms::owner_all);
+    const auto lost = test::RunVelumark({.env = window, .binary = alone.path() / "velumark"});
+    EXPECT_EQ(lost.status, 2);
+    EXPECT_NE(lost.err.find("cannot open a window: its module cannot be loaded"), std::string::npos) << lost.err;
+    EXPECT_NE(lost.err.find("velumark-window.so"), std::string::npos) << lost.err;
+    EXPECT_EQ(RunInstalled("", {}, alone.path() / "velumark").status, 124);
 }
 
 }  // namespace

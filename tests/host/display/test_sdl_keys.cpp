@@ -2,7 +2,7 @@
 // makes an Alt shortcut, and what the keypad means with Num Lock off.
 #include <gtest/gtest.h>
 
-#include "host/display/sdl_keys.h"
+#include "host/display/window/sdl_keys.h"
 
 namespace {
 

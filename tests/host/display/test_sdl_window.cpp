@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "host/display/display.h"
+#include "host/display/window/sdl.h"
 #include "tests/host/display/boxes.h"
 #include "tests/support/files.h"
 #include "tests/support/pbm.h"
@@ -38,7 +39,7 @@ protected:
     void Open(const char* scale) {
         setenv("STYLINK_SCALE", scale, 1);
         std::string why;
-        display_ = display::OpenDisplay(why);
+        display_ = display::OpenSdl(why);
         ASSERT_TRUE(display_) << why;
         display_->Attach(screen_);
         for (int i = 0; i < kTries && !window_; ++i) {

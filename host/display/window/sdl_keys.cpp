@@ -1,4 +1,4 @@
-#include "host/display/sdl_keys.h"
+#include "host/display/window/sdl_keys.h"
 
 #include <span>
 

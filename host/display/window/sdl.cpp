@@ -1,4 +1,4 @@
-#include "host/display/sdl.h"
+#include "host/display/window/sdl.h"
 
 #include <SDL.h>
 #include <poll.h>
@@ -12,8 +12,8 @@
 #include "host/display/box_log.h"
 #include "host/display/cp1252.h"
 #include "host/display/frame.h"
-#include "host/display/sdl_keys.h"
-#include "host/display/sdl_session.h"
+#include "host/display/window/sdl_keys.h"
+#include "host/display/window/sdl_session.h"
 
 namespace display {
 

@@ -1,4 +1,4 @@
-#include "host/display/sdl_session.h"
+#include "host/display/window/sdl_session.h"
 
 #include <algorithm>
 #include <charconv>

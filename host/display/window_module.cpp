@@ -1,0 +1,45 @@
+#include "host/display/window_module.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "host/display/foreign_allocations.h"
+#include "host/dos/file_system.h"
+
+namespace display {
+
+namespace {
+
+constexpr char kModuleName[] = "velumark-window.so";
+constexpr char kHowToRunHeadless[] = "; set STYLINK_DISPLAY=headless to run without one";
+
+std::filesystem::path ModulePath() {
+    const auto beside = dos::ExecutableDirectory();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(beside / kModuleName, ec)) return beside / kModuleName;
+    return beside.parent_path() / "lib" / "velumark" / kModuleName;
+}
+
+}  // namespace
+
+std::unique_ptr<Display> OpenWindow(std::string& why) {
+    // What the dynamic loader and SDL keep for the life of the process is not ours.
+    StopCountingLeaks();
+    const auto path = ModulePath();
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+        why = "cannot open a window: its module cannot be loaded (" + std::string(dlerror()) + ")" + kHowToRunHeadless;
+        return nullptr;
+    }
+    const auto open = reinterpret_cast<OpenWindowEntry>(dlsym(module, kOpenWindowEntry));
+    if (open == nullptr) {
+        why = "cannot open a window: " + path.string() + " is not Velumark's window module" + kHowToRunHeadless;
+        dlclose(module);
+        return nullptr;
+    }
+    return std::unique_ptr<Display>(open(why));
+}
+
+}  // namespace display
