@@ -1,4 +1,5 @@
 // Open, Save, Save As, Set Font and Copy to File: the commands that name a file.
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -11,6 +12,7 @@
 #include "src/platform/ports.h"
 #include "src/platform/start.h"
 #include "src/platform/text.h"
+#include "src/platform/windows.h"
 #include "src/selection/copy_to_file.h"
 #include "src/selection/selection.h"
 #include "src/shell/file_dialog.h"
@@ -32,6 +34,40 @@ void WriteCanvas(u16* error) {
     if (*error != 0) return;
     ClearModified();
     shell.fileNameKnown = 1;
+    shell.askForName = 0;
+}
+
+// The last part of a DOS path, upper case as DOS lists it, into `out` (80 bytes).
+void ShownName(const char* path, char* out) {
+    const char* name = path;
+    for (const char* at = path; *at != 0; ++at)
+        if (*at == '\\' || *at == '/' || *at == ':') name = at + 1;
+    int i = 0;
+    for (; name[i] != 0 && i < kNameBufferSize - 1; ++i)
+        out[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
+    out[i] = 0;
+}
+
+// A save onto a file that is there replaces it only after the user's OK.
+bool MayReplace(const char* path) {
+    if (!Occupied(path)) return true;
+    char name[kNameBufferSize], text[kNameBufferSize];
+    ShownName(path, name);
+    std::snprintf(text, sizeof text, "%.13s exists. Replace it?", name);
+    u16 error = 0;
+    const u16 button =
+        MessageBox(nullptr, text, static_cast<i16>(std::strlen(text)), "CANCEL", 6, "OK", 2, nullptr, &error);
+    return error == 0 && button == 2;
+}
+
+// Runs the file dialog from `name` until the user chooses a file that is not
+// there or may be replaced (1), or leaves it (0). CANCEL in the question opens
+// the dialog again on the name the user typed.
+u8 ChooseFileToWrite(const char* title, char* name, const char* pattern, u16* error) {
+    for (;;) {
+        if (!RunFileDialog(title, name, pattern, error) || *error != 0) return 0;
+        if (MayReplace(name)) return 1;
+    }
 }
 
 }  // namespace
@@ -51,7 +87,7 @@ void OpenPicture(u16* error) {
 }
 
 void SavePicture(u16* error) {
-    if (!shell.fileNameKnown && Occupied(shell.fileName)) {
+    if (shell.askForName || (!shell.fileNameKnown && Occupied(shell.fileName))) {
         SavePictureAs(error);
         return;
     }
@@ -59,10 +95,22 @@ void SavePicture(u16* error) {
 }
 
 void SavePictureAs(u16* error) {
-    if (!RunFileDialog("Save As", shell.fileName, "*.pcx", error) || *error != 0) return;
-    shell.fileNameKnown = 1;
+    char chosen[kNameBufferSize];
+    std::strcpy(chosen, shell.fileName);
+    if (!ChooseFileToWrite("Save As", chosen, "*.pcx", error)) return;
+    // The picture takes the new name, in the title too, only once it is written
+    // there. A save that failed keeps the old name, and the next Save asks again:
+    // the user wanted another file, so the old one is not replaced unasked.
+    char previous[kNameBufferSize];
+    std::strcpy(previous, shell.fileName);
+    std::strcpy(shell.fileName, chosen);
+    WriteCanvas(error);
+    if (*error != 0) {
+        std::strcpy(shell.fileName, previous);
+        shell.askForName = 1;
+        return;
+    }
     DrawTitleBar("Velumark", shell.fileName, error);
-    if (*error == 0) WriteCanvas(error);
 }
 
 void ChooseTextFont(u16* error) {
@@ -73,6 +121,6 @@ void ChooseTextFont(u16* error) {
 
 void CopySelectionToFile(u16* error) {
     if (SelectionBitmap() == nullptr) return;
-    if (!RunFileDialog("Save Selection As", shell.selectionFileName, "*.*", error) || *error != 0) return;
+    if (!ChooseFileToWrite("Save Selection As", shell.selectionFileName, "*.*", error)) return;
     WriteSelectionPcx(shell.selectionFileName, error);
 }

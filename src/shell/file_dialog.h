@@ -16,11 +16,14 @@ u8 RunFileDialog(const char* title, char* name, const char* pattern, u16* error)
 void OpenPicture(u16* error);
 // Writes the canvas to `fileName`. A name this run has neither read nor written,
 // on a file that is there, goes through Save As first: the user sees what would
-// be replaced.
+// be replaced; so does a picture whose last Save As failed.
 void SavePicture(u16* error);
-// Asks for a name, shows it in the title strip and writes the canvas there.
+// Asks for a name (and, for a file that is there, whether to replace it), writes
+// the canvas there and then shows the name in the title strip. A failed write
+// leaves the name and the title as they were.
 void SavePictureAs(u16* error);
 // The chosen font file draws what the text tool types next.
 void ChooseTextFont(u16* error);
-// Writes the selection's picture to a chosen file; nothing without a selection.
+// Writes the selection's picture to a chosen file (asking before it replaces
+// one); nothing without a selection.
 void CopySelectionToFile(u16* error);

@@ -16,6 +16,9 @@ struct ShellState {
     // The picture was read from `fileName` or written to it in this run, or the
     // user confirmed the name in Save As: Save may write there without asking.
     u8 fileNameKnown = 0;
+    // Save goes through Save As: the picture on the screen is not the file's
+    // (a save to another name failed), so `fileName` is not written unasked.
+    u8 askForName = 0;
     char selectionFileName[kNameBufferSize] = "TEMP.PCX";   // Copy to File
     char fontPath[kNameBufferSize] = "\\Stylink\\Fonts\\";  // Set Font
     void* systemFont = nullptr;                             // font resource 1001

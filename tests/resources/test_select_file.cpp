@@ -134,8 +134,8 @@ TEST(SelectFile, CancelAndEscLeaveTheBufferAndTheChosenPlaceJoinsOneBackslash) {
         {"OK below it", "type B.PCX\n" + Tap(kFileOkX, kFileOkY), "C:\\PICS\\A.PCX", 1, "C:\\PICS\\B.PCX"},
         {"a file chosen in the list", Tap(kFileListX, ListItemY(1)) + Tap(kFileListX, ListItemY(1)), "\\PICS\\", 1,
          "C:\\PICS\\a.pcx"},
-        {"a start name longer than 8.3 comes back whole", "key Enter\n", "C:\\PICS\\LONGER THAN 8.3.PCX", 1,
-         "C:\\PICS\\LONGER THAN 8.3.PCX"},
+        {"a start name no DOS file can have is refused, not cut to another's", "key Enter\nkey Enter\nkey Esc\n",
+         "C:\\PICS\\LONGER THAN 8.3.PCX", 0, "C:\\PICS\\LONGER THAN 8.3.PCX"},
         {"an empty File: field does nothing", "key Enter\n" + Tap(kFileOkX, kFileOkY) + "key Esc\n", "\\PICS\\", 0,
          "\\PICS\\"},
     };

@@ -18,6 +18,8 @@ namespace {
 using namespace test::places;
 
 const std::string kExitDiscarding = "key Alt-X\n" + test::TapBoxButton("CANCEL", "OK", 2);
+// OK in "NAME exists. Replace it?"
+const std::string kReplace = test::TapBoxButton("CANCEL", "OK", 2);
 
 std::string Shot(const std::filesystem::path& file) { return "shot " + file.string() + "\n"; }
 
@@ -178,7 +180,8 @@ TEST(FileCommands, SaveAsksForTheNameBeforeReplacingAFileThisRunDidNotTouch) {
         EXPECT_EQ(test::ReadFile(old), yesterday) << "Esc in the Save As dialog keeps the file";
     }
     {
-        const auto r = test::RunVelumark({.script = stroke + "key Alt-S\nkey Enter\nkey Alt-X\n", .cwd = dir.path()});
+        const auto r = test::RunVelumark(
+            {.script = stroke + "key Alt-S\nkey Enter\n" + kReplace + "key Alt-X\n", .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_NE(test::ReadFile(old), yesterday) << "the name confirmed, Save writes";
     }
@@ -196,7 +199,7 @@ TEST(FileCommands, AFileOpenedUnderItsAliasIsSavedBackToItself) {
     const auto opened = dir.path() / "opened.pbm";
     const auto r = test::RunVelumark({.script = Choose(kFileX, kOpenItem) + "type LONGPI~1.PCX\nkey Enter\n" +
                                                 Shot(opened) + "drag 100 100 150 120\n" + Choose(kFileX, kSaveAsItem) +
-                                                "key Enter\n" + "key Alt-X\n",
+                                                "key Enter\n" + kReplace + "key Alt-X\n",
                                       .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
     const auto shot = test::ReadPbm(opened);
@@ -308,6 +311,95 @@ TEST(FileCommands, AModuleThatCannotBeLoadedIsReportedAndNothingElseHappens) {
         ASSERT_TRUE(a && b);
         EXPECT_EQ(b->rows, a->rows) << c.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Writing onto a file that is there asks first. Esc and Enter keep the file and
+// open the dialog again on the name typed; OK replaces it.
+TEST(FileCommands, SaveAsAndCopyToFileAskBeforeReplacingAFile) {
+    const std::string question = "stylink: box \"ABC.PCX exists. Replace it?\" [CANCEL|OK] -> ";
+    const std::string saveAs = "drag 100 100 150 120\n" + Choose(kFileX, kSaveAsItem) + "type abc.pcx\nkey Enter\n";
+    const std::string copyToFile = "tap 38 77\ndrag 84 110 183 129\n" + Choose(kEditX, 4) + "type abc.pcx\nkey Enter\n";
+    const struct {
+        std::string what, script;
+        bool replaced;
+        std::string boxes;
+    } cases[] = {
+        {"Esc, then the dialog's Esc", saveAs + "key Esc\nkey Esc\n" + kExitDiscarding, false,
+         question + "1\nstylink: box \"Warning: Changes will be lost.\" [CANCEL|OK] -> 2\n"},
+        {"Enter, then the dialog's Enter on the name still typed, then OK",
+         saveAs + "key Enter\nkey Enter\n" + kReplace, true, question + "1\n" + question + "2\n"},
+        {"Copy to File, OK", copyToFile + kReplace, true, question + "2\n"},
+        {"Copy to File, Esc", copyToFile + "key Esc\nkey Esc\n", false, question + "1\n"},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        const auto abc = test::WriteNoisePcx(dir.path(), "ABC.PCX", 64, 64);
+        const std::string before = test::ReadFile(abc);
+        test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
+        const auto r = test::RunVelumark({.script = c.script, .args = {"NOISE.PCX"}, .cwd = dir.path()});
+        EXPECT_EQ(r.err.substr(0, r.err.find("stylink: input script ended")), c.boxes) << c.what;
+        EXPECT_EQ(test::ReadFile(abc) != before, c.replaced) << c.what;
+        EXPECT_EQ(test::RunCommand({"pcxtoppm", abc.string()}).status, 0) << c.what;
+    }
+}
+
+// The dialog closes only on a name a DOS file can have: other names are refused
+// with a message of their own and the dialog stays; a folder's name is entered.
+TEST(FileCommands, NamesNoSaveCanUseKeepTheDialogOpen) {
+    for (const char* name : {"toolongname12.pcx", "a b.pcx", "x.y.z"}) {
+        test::TempDir dir;
+        const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
+        const auto r = test::RunVelumark({.script = "drag 100 100 150 120\n" + Shot(before) +
+                                                    Choose(kFileX, kSaveAsItem) + "type " + name +
+                                                    "\nkey Enter\nkey Enter\nkey Esc\n" + Shot(after) + kExitDiscarding,
+                                          .cwd = dir.path()});
+        EXPECT_EQ(r.status, 0) << name << r.err;
+        EXPECT_EQ(r.err,
+                  "stylink: box \"Invalid file name\" [Ok] -> 1\n"
+                  "stylink: box \"Warning: Changes will be lost.\" [CANCEL|OK] -> 2\n")
+            << name;
+        EXPECT_EQ(FilesIn(dir.path()), 2) << name << ": only the two shots";
+        const auto a = test::ReadPbm(before), b = test::ReadPbm(after);
+        ASSERT_TRUE(a && b);
+        EXPECT_TRUE(SameTitle(*a, *b)) << name;
+    }
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "sub");
+    const auto r = test::RunVelumark({.script = "drag 100 100 150 120\n" + Choose(kFileX, kSaveAsItem) +
+                                                "type SUB\nkey Enter\ntype in.pcx\nkey Enter\n",
+                                      .cwd = dir.path()});
+    EXPECT_EQ(r.status, 124) << r.err;
+    EXPECT_EQ(test::RunCommand({"pcxtoppm", (dir.path() / "sub" / "in.pcx").string()}).status, 0)
+        << "the folder was entered and the picture saved in it";
+}
+
+// A Save As whose write fails keeps the picture's name and title; the next Save
+// asks for a name instead of writing the old file unasked.
+TEST(FileCommands, AFailedSaveAsKeepsTheNameAndTheNextSaveAsks) {
+    test::TempDir dir;
+    const auto old = test::WriteNoisePcx(dir.path(), "OLD.PCX", 64, 64);
+    const std::string yesterday = test::ReadFile(old);
+    // A link to a file no save can replace, whatever the user's rights.
+    std::filesystem::create_symlink("/proc/version", dir.path() / "new.pcx");
+    const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
+    const auto r = test::RunVelumark({.script = "drag 100 100 150 120\n" + Shot(before) + Choose(kFileX, kSaveAsItem) +
+                                                "type new.pcx\nkey Enter\n" + kReplace + "key Enter\n" + Shot(after) +
+                                                "key Alt-S\nkey Esc\n" + kExitDiscarding,
+                                      .args = {"OLD.PCX"},
+                                      .cwd = dir.path()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("Handling menu events\" [CONTINUE|EXIT] -> 1\n"
+                         "stylink: box \"Warning: Changes will be lost.\""),
+              std::string::npos)
+        << "Save opened the dialog, whose Esc wrote nothing: " << r.err;
+    EXPECT_EQ(test::ReadFile(old), yesterday);
+    const auto a = test::ReadPbm(before), b = test::ReadPbm(after);
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(SameTitle(*a, *b));
 }
 
 }  // namespace

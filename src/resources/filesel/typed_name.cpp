@@ -5,6 +5,7 @@
 
 #include "host/dos/directories.h"
 #include "host/dos/directory.h"
+#include "host/dos/short_name.h"
 #include "src/platform/fields.h"
 #include "src/resources/filesel/filesel.h"
 
@@ -55,7 +56,9 @@ bool Enter(const char* path) {
 }
 
 // directory, one backslash, name; false when that does not fit, or when the
-// directory is not there: every save to it would fail.
+// directory is not there: every save to it would fail. A name that is a
+// directory there is entered, and one DOS cannot hold is refused, so that the
+// dialog closes only on a name a file can have.
 bool Choose(const char* directory, const char* name) {
     const std::size_t length = std::strlen(directory);
     const bool separate = length == 0 || directory[length - 1] != '\\';
@@ -65,9 +68,19 @@ bool Choose(const char* directory, const char* name) {
         MessageOk("Path not found");
         return false;
     }
-    std::strcpy(filesel.chosenPath, directory);
-    if (separate) std::strcat(filesel.chosenPath, "\\");
-    std::strcat(filesel.chosenPath, name);
+    char path[kPathBuffer];
+    std::strcpy(path, directory);
+    if (separate) std::strcat(path, "\\");
+    std::strcat(path, name);
+    if (dos::GetFileAttributes(path, &attributes) == 0 && (attributes & dos::kAttrDirectory) != 0) {
+        Enter(path);
+        return false;
+    }
+    if (!dos::IsShortName(name)) {
+        MessageOk("Invalid file name");
+        return false;
+    }
+    std::strcpy(filesel.chosenPath, path);
     return true;
 }
 
