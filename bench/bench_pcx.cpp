@@ -1,9 +1,11 @@
 // ReadPcx and WritePcx of a 640 x 816 picture (the largest canvas), through the
 // real platform and DOS file layer, in a folder of its own and in a folder with
 // 5,000 other files (the argument), on files in a memory-backed directory where
-// there is one. Folder N is C:\\N\\ and holds PICTURE.PCX. With PCX_BENCH_DIR set,
-// C: is that directory and keeps its folders, so that bench/pcx_codecs.py can time
-// other codecs on the same picture in the same folders and print the ratios.
+// there is one; and ReadPcx of a picture of that size that is all noise, the
+// hardest case for a decoder (nearly every byte a literal). Folder N is
+// C:\\N\\ and holds PICTURE.PCX and NOISE.PCX. With PCX_BENCH_DIR set, C: is that
+// directory and keeps its folders, so that bench/pcx_codecs.py can time other
+// codecs on the same pictures in the same folders and print the ratios.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -16,6 +18,7 @@
 
 #include "host/dos/file_system.h"
 #include "src/image/pcx.h"
+#include "tests/support/bitmaps.h"
 #include "tests/support/machine.h"
 
 namespace {
@@ -55,6 +58,7 @@ struct Bench {
     std::filesystem::path directory;
     std::unique_ptr<dos::FileSystem> files;
     Bitmap* picture = nullptr;
+    Bitmap* noise = nullptr;
     std::set<int> ready;  // folders made, by their count of other files
     bool keep = false;
 
@@ -73,6 +77,8 @@ struct Bench {
         u16 error = 0;
         picture = BitmapCreate(640, 816, 0, &error);
         Draw(picture);
+        noise = BitmapCreate(640, 816, 0, &error);
+        test::FillRandom(noise, 816);
     }
     ~Bench() {
         std::error_code ec;
@@ -90,6 +96,7 @@ struct Bench {
                 AddFiles(folder, others);
                 u16 error = 0;
                 WritePcx((dos + "PICTURE.PCX").c_str(), picture, &error);
+                WritePcx((dos + "NOISE.PCX").c_str(), noise, &error);
             }
         }
         return dos + name;
@@ -101,8 +108,8 @@ Bench& World() {
     return bench;
 }
 
-void BM_ReadPcx(benchmark::State& state) {
-    const std::string path = World().Folder(static_cast<int>(state.range(0)));
+void Read(benchmark::State& state, const char* name) {
+    const std::string path = World().Folder(static_cast<int>(state.range(0)), name);
     for (auto _ : state) {
         u16 error = 0;
         Bitmap* b = ReadPcx(path.c_str(), &error);
@@ -110,7 +117,10 @@ void BM_ReadPcx(benchmark::State& state) {
         BitmapFree(b, &error);
     }
 }
+void BM_ReadPcx(benchmark::State& state) { Read(state, "PICTURE.PCX"); }
+void BM_ReadNoisePcx(benchmark::State& state) { Read(state, "NOISE.PCX"); }
 BENCHMARK(BM_ReadPcx)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ReadNoisePcx)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_WritePcx(benchmark::State& state) {
     Bench& world = World();

@@ -1,44 +1,67 @@
 // Reading PCX files into new Bitmaps.
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "host/dos/file_stream.h"
 #include "src/image/pcx.h"
 
 namespace {
 
-// Decoding state: where the next data byte of the file goes.
+// Decoding state. Each file line of B bytes is decoded whole into `line` and then
+// placed into its row at once: the decoder's inner loop only stores bytes, and
+// the row's layout (byte k at k XOR 1, the part beyond R skipped, the palette's
+// inversion) is applied once per line.
 struct Decoder {
     u8* data;
     u16 rowBytes;   // R: bytes of a stored row
     u16 rows;       // stored rows
     u16 lineBytes;  // B: bytes of a file line
+    u8 flip;        // 0xFF when the file's 0 bits are black
+    std::vector<u8> line;
     u16 row = 0;
-    u16 col = 0;  // position within the current file line
+    u16 col = 0;  // bytes of the current file line decoded so far
 
     bool Full() const { return row >= rows; }
 
-    // File bytes [from, to) of a row hold `value`. Byte k sits at k XOR 1, so the
-    // whole pairs in between are one block.
-    static void Fill(u8* line, int from, int to, u8 value) {
-        if (from >= to) return;
-        if (from & 1) line[from++ ^ 1] = value;
-        if (to & 1 && from < to) line[--to ^ 1] = value;
-        if (from < to) std::memset(line + from, value, static_cast<std::size_t>(to - from));
+    // Puts the first `count` bytes of the file line into the current row.
+    void Place(u16 count) {
+        u8* to = data + u32{row} * rowBytes;
+        const u16 n = count < rowBytes ? count : rowBytes;
+        const u8* from = line.data();
+        u16 k = 0;
+        for (; k + 1 < n; k += 2) {
+            to[k] = static_cast<u8>(from[k + 1] ^ flip);
+            to[k + 1] = static_cast<u8>(from[k] ^ flip);
+        }
+        if (k < n) to[k ^ 1] = static_cast<u8>(from[k] ^ flip);
     }
 
-    // Stores a run, line by line: the part of each line beyond R is skipped.
-    void Store(u8 value, u16 count) {
+    void EndLine() {
+        Place(lineBytes);
+        col = 0;
+        ++row;
+    }
+
+    void Literal(u8 value) {
+        line[col] = value;
+        if (++col == lineBytes) EndLine();
+    }
+
+    // A run, line by line: it may go on into the next line.
+    void Run(u8 value, u16 count) {
         while (count > 0 && !Full()) {
             const u16 take = count < lineBytes - col ? count : static_cast<u16>(lineBytes - col);
-            Fill(data + u32{row} * rowBytes, col, col + take < rowBytes ? col + take : rowBytes, value);
+            std::memset(line.data() + col, value, take);
             col = static_cast<u16>(col + take);
             count = static_cast<u16>(count - take);
-            if (col == lineBytes) {
-                col = 0;
-                ++row;
-            }
+            if (col == lineBytes) EndLine();
         }
+    }
+
+    // A file that ends within a line still gives the bytes it had.
+    void Finish() {
+        if (!Full() && col > 0) Place(col);
     }
 };
 
@@ -67,9 +90,13 @@ void ClearPadding(Bitmap* b) {
 // Decodes the data of an open file into the Bitmap until it is full, the file
 // ends or a read fails.
 void Decode(std::FILE* file, Bitmap* b, u16 lineBytes, bool invert, u16* error) {
-    Decoder d{BitmapData(b), BitmapRowBytes(b), BitmapStoredRows(b), lineBytes};
-    const u8 flip = invert ? 0xFF : 0x00;
-    u8 buffer[4096];
+    Decoder d{BitmapData(b),
+              BitmapRowBytes(b),
+              BitmapStoredRows(b),
+              lineBytes,
+              static_cast<u8>(invert ? 0xFF : 0x00),
+              std::vector<u8>(lineBytes)};
+    u8 buffer[16384];
     std::size_t have = 0, at = 0;
     bool countPending = false;
     u16 count = 0;
@@ -79,20 +106,21 @@ void Decode(std::FILE* file, Bitmap* b, u16 lineBytes, bool invert, u16* error) 
             at = 0;
             if (have == 0) {
                 if (std::ferror(file)) *error = ReadError();
-                return;
+                break;
             }
         }
         const u8 byte = buffer[at++];
         if (countPending) {
-            d.Store(byte ^ flip, count);
+            d.Run(byte, count);
             countPending = false;
         } else if (byte >= 0xC0) {
             count = byte & 0x3F;
             countPending = true;
         } else {
-            d.Store(byte ^ flip, 1);
+            d.Literal(byte);
         }
     }
+    d.Finish();
 }
 
 }  // namespace

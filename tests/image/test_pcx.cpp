@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <random>
 
 #include "host/dos/errors.h"
 #include "host/dos/short_name.h"
@@ -163,6 +165,73 @@ TEST_F(PcxTest, LinesStartRowsWhateverTheirLength) {
         const std::string got = FileOrder(b);
         EXPECT_EQ(got.substr(0, c.rows.size()), c.rows) << c.what;
         EXPECT_EQ(got.substr(c.rows.size()), std::string(got.size() - c.rows.size(), '\0')) << c.what;
+    }
+}
+
+// What reading means, one decoded byte at a time: each file byte k of a line goes
+// to byte k XOR 1 of its row while k < R, inverted for a black palette entry 0;
+// rows past the height and bits past the width end up white.
+std::string ReferenceRows(const test::PcxHeader& h, const std::string& encoded) {
+    const int rowBytes = (h.width + 15) / 16 * 2, rows = (h.height + 7) / 8 * 8;
+    std::string data(static_cast<std::size_t>(rowBytes) * rows, '\0');
+    const u8 flip = h.paletteRed == 0 ? 0xFF : 0;
+    std::size_t line = 0, col = 0;
+    const auto store = [&](u8 value) {
+        if (line >= static_cast<std::size_t>(rows)) return;
+        if (col < static_cast<std::size_t>(rowBytes))
+            data[line * rowBytes + (col ^ 1)] = static_cast<char>(value ^ flip);
+        if (++col == static_cast<std::size_t>(h.bytesPerLine)) col = 0, ++line;
+    };
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        const u8 byte = static_cast<u8>(encoded[i]);
+        if (byte < 0xC0) {
+            store(byte);
+        } else if (i + 1 < encoded.size()) {
+            for (int n = byte & 0x3F; n > 0; --n) store(static_cast<u8>(encoded[i + 1]));
+            ++i;
+        }
+    }
+    for (int r = 0; r < rows; ++r)
+        for (int x = 0; x < 8 * rowBytes; ++x)
+            if (r >= h.height || x >= h.width)
+                data[r * rowBytes + ((x / 8) ^ 1)] &= static_cast<char>(~(0x80 >> (x % 8)));
+    return data;
+}
+
+// Random pictures and encodings: lines longer, shorter and as long as the rows,
+// runs across lines and past the end, counts of 0, literal bytes, files that end
+// early, both palettes.
+TEST_F(PcxTest, RandomFilesReadAsTheByteReferenceDecodes) {
+    std::mt19937 rng(25);
+    auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int n = 0; n < 400; ++n) {
+        test::PcxHeader h{.width = in(1, 200), .height = in(1, 40)};
+        const int rowBytes = (h.width + 15) / 16 * 2;
+        h.bytesPerLine = std::max(1, rowBytes + in(-rowBytes, 5));
+        h.paletteRed = in(0, 3) == 0 ? 0 : 255;
+        // Enough decoded bytes for every line, a few lines short, or a little more.
+        const int decoded = h.bytesPerLine * ((h.height + 7) / 8 * 8) + in(-h.bytesPerLine * 4, 8);
+        std::string encoded;
+        for (int have = 0; have < decoded;) {
+            if (in(0, 2) == 0) {
+                const int count = in(0, 63);
+                encoded += static_cast<char>(0xC0 | count);
+                encoded += static_cast<char>(in(0, 255));
+                have += count;
+            } else {
+                encoded += static_cast<char>(in(0, 0xBF));
+                ++have;
+            }
+        }
+        u16 error = 0;
+        Bitmap* b = Read(test::PcxFile(h, encoded), &error);
+        ASSERT_NE(b, nullptr) << n;
+        EXPECT_EQ(error, 0) << n;
+        const std::string expected = ReferenceRows(h, encoded);
+        ASSERT_EQ(BitmapDataSize(b), expected.size()) << n;
+        ASSERT_EQ(std::string(reinterpret_cast<const char*>(BitmapData(b)), expected.size()), expected)
+            << "case " << n << ": " << h.width << "x" << h.height << " B " << h.bytesPerLine;
+        BitmapFree(b, &error);
     }
 }
 
