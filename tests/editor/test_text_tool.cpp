@@ -194,6 +194,20 @@ TEST(TextTool, OnlyCharacterKeysReachTheTextAndOnlyWithTheTextTool) {
     }
 }
 
+// Keys with no glyph (Esc, Tab, other control characters) type nothing: the
+// picture is as if they had not been pressed.
+TEST(TextTool, KeysWithoutAGlyphTypeNothing) {
+    const std::string place = "tap 18 97\ntap 150 150\n";
+    const auto shots = test::RunTools(place + "type ab\nSHOT\n" + test::kUndo + place +
+                                      "type a\nkey Esc\nkey Tab\nkey Del\ntype b\nSHOT\n");
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_GT(shots[0].CountBlack(150, 150, 40, 20), 5);
+    EXPECT_EQ(test::DifferingOutsideView(shots[0], shots[1]), 0);
+    EXPECT_EQ(shots[0].CountBlack(150, 150, 100, 20), shots[1].CountBlack(150, 150, 100, 20));
+    for (int y = 150; y < 170; ++y)
+        for (int x = 150; x < 250; ++x) ASSERT_EQ(shots[0].Black(x, y), shots[1].Black(x, y)) << x << "," << y;
+}
+
 // A metric of `font`, which is made current only while it is measured.
 i16 Measured(void* font, i16 (*metric)()) {
     void* previous = SetFont(font);

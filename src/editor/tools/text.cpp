@@ -48,6 +48,14 @@ void Type(u8 key) {
     editor.pending = 1;
 }
 
+// Whether `key` is a character Windows-1252 can show. Control keys (Esc, Tab)
+// and the five codes the code page leaves empty have no glyph: the font would
+// draw its missing-glyph box into the picture.
+bool HasGlyph(u8 key) {
+    if (key < 0x20 || key == 0x7f) return false;
+    return key != 0x81 && key != 0x8d && key != 0x8f && key != 0x90 && key != 0x9d;
+}
+
 }  // namespace
 
 void TextTool(i16 x, i16 y) {
@@ -64,6 +72,7 @@ void TextTool(i16 x, i16 y) {
 }
 
 void TextKey(u8 character) {
+    if (character != kKeyBackspace && character != kKeyEnter && !HasGlyph(character)) return;
     ClearAnchor();
     const u16 previousPort = GetPort();
     SetPort(editor.window);
