@@ -31,7 +31,7 @@ void Post(Platform& p, std::uint16_t window, EventType type, std::uint16_t id, s
     QueuedEvent e{.window = window};
     SetEventType(e.record.data(), type);
     SetEventControl(e.record.data(), id);
-    dos::Poke16(e.record.data(), event_record::kValue, value);
+    event_record::kValue.Set(e.record.data(), value);
     p.events.queue.push_back(e);
 }
 

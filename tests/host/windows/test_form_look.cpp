@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "abi/bytes.h"
 #include "abi/record_fields.h"
 #include "host/dos/memory.h"
 #include "host/dos/vectors.h"
