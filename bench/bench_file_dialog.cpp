@@ -65,7 +65,7 @@ BENCHMARK(BM_OpenAndCancel)->Arg(20)->Arg(500)->Iterations(kMaxIterations)->Unit
 
 void BM_FindFloor(benchmark::State& state) {
     const Directory directory(static_cast<int>(state.range(0)));
-    std::array<std::uint8_t, dos::kTransferAreaBytes> area{};
+    std::array<std::uint8_t, transfer_area::kBytes> area{};
     dos::SetTransferArea(area.data());
     for (auto _ : state) {
         int found = 0;

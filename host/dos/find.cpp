@@ -22,17 +22,19 @@ std::uint16_t Report(FileSystem& fs, std::uint32_t id) {
     std::uint8_t* area = fs.transferArea;
     if (s.next >= s.matches.size()) {
         fs.searches.erase(id);
-        Poke32(area, 0, 0);
+        transfer_area::kSearch.Set(area, 0);
         return kErrNoMoreFiles;
     }
     const DirEntry& e = s.matches[s.next++];
-    Poke32(area, 0, id);
-    area[kFoundAttributes] = e.attributes;
-    Poke16(area, kFoundTime, e.time);
-    Poke16(area, kFoundDate, e.date);
-    Poke32(area, kFoundSize, e.size);
-    std::memset(area + kFoundName, 0, 13);
-    std::memcpy(area + kFoundName, e.dosName.data(), std::min<std::size_t>(e.dosName.size(), 12));
+    namespace ta = transfer_area;
+    ta::kSearch.Set(area, id);
+    ta::kAttributes.Set(area, e.attributes);
+    ta::kTime.Set(area, e.time);
+    ta::kDate.Set(area, e.date);
+    ta::kSize.Set(area, e.size);
+    // The name keeps its terminator even where a longer one would not fit.
+    std::memset(ta::kName.At(area), 0, ta::kName.kWidth);
+    std::memcpy(ta::kName.At(area), e.dosName.data(), std::min(e.dosName.size(), ta::kName.kWidth - 1));
     return 0;
 }
 

@@ -1,22 +1,15 @@
 // Find first and find next (int 21h 4Eh, 4Fh) over the caller's disk transfer
-// area. The area is the DOS one: 21 bytes of the search's own (here the id of the
-// search under way), then what was found.
+// area (abi/transfer_area.h lays it out).
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+
+#include "abi/transfer_area.h"
 
 namespace dos {
 
-inline constexpr std::size_t kTransferAreaBytes = 43;
-inline constexpr std::size_t kFoundAttributes = 21;  // u8
-inline constexpr std::size_t kFoundTime = 22;        // u16, DOS packed
-inline constexpr std::size_t kFoundDate = 24;        // u16
-inline constexpr std::size_t kFoundSize = 26;        // u32
-inline constexpr std::size_t kFoundName = 30;        // 13 bytes, NUL-terminated 8.3 name
-
 // Set and get the disk transfer area (1Ah, 2Fh). The caller owns it; it must hold
-// kTransferAreaBytes.
+// transfer_area::kBytes.
 void SetTransferArea(std::uint8_t* area);
 std::uint8_t* GetTransferArea();
 

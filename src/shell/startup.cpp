@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "abi/bytes.h"
+#include "abi/system_font.h"
 #include "host/dos/errors.h"
 #include "host/dos/process.h"
 #include "src/editor/create.h"
@@ -24,7 +25,6 @@ ShellState shell;
 
 namespace {
 
-constexpr u16 kSystemFont = 1001;
 constexpr u16 kMenuBar = 4000;
 constexpr u16 kCanvasWindowForm = 0x800e, kHelpWindowForm = 0x8032, kCanvasSizeForm = 0x8035;
 // Cut, Copy, Paste, Copy to File, Invert and Rotate wait for a selection.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "abi/system_font.h"
 #include "host/dos/memory.h"
 #include "host/dos/vectors.h"
 #include "host/stylink/event_record.h"
@@ -21,8 +22,6 @@ namespace cr = control_record;
 constexpr std::uint16_t kPlainStyle = 1;
 constexpr std::uint16_t kDefaultStyle = 2;
 constexpr std::uint16_t kWellStyle = 0;
-constexpr int kButtonCorner = 3;
-constexpr std::uint16_t kSystemFont = 1001;
 
 // The font a module draws its control's caption in: the control's caption font
 // when it names one (the tool buttons' pictures are glyphs of font 0x8000), else
@@ -76,7 +75,7 @@ void DrawButton(Platform& p, const gfx::Surface& s, const Control& c) {
         parts::Frame(p, s, c.style, r, dos::Peek16(record, cr::kCorner));
     } else {
         const int border = c.style == kDefaultStyle ? 2 : 1;
-        parts::Frame(p, s, static_cast<std::uint16_t>(border), parts::Inset(r, border), kButtonCorner);
+        parts::Frame(p, s, static_cast<std::uint16_t>(border), parts::Inset(r, border), gfx::kButtonCorner);
     }
     const auto* caption = static_cast<const char*>(dos::PeekFar(record, cr::kCaption));
     if (caption != nullptr) {

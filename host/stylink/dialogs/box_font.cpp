@@ -1,5 +1,6 @@
 #include "host/stylink/dialogs/box_font.h"
 
+#include "abi/system_font.h"
 #include "host/stylink/graphics/builtin_font.h"
 #include "host/stylink/platform.h"
 #include "host/stylink/resources/resource_file.h"
@@ -8,8 +9,6 @@
 namespace stylink {
 
 namespace {
-
-constexpr std::uint16_t kSystemFont = 1001;
 
 std::span<const std::uint8_t> Bytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};

@@ -18,7 +18,6 @@ namespace {
 constexpr int kMargin = 16;
 constexpr int kButtonHeight = 20;
 constexpr int kButtonGap = 16;
-constexpr int kIdleWaitMs = 50;  // nothing but input changes a box
 
 int ButtonWidth(const BoxFont& font, std::string_view caption) { return std::max<int>(64, font.Width(caption) + 16); }
 

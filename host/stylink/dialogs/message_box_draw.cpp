@@ -16,22 +16,21 @@ namespace stylink {
 namespace {
 
 constexpr int kShadow = 2;
-constexpr int kButtonCorner = 3;
 
 void DrawButton(Platform& p, const gfx::Surface& s, const BoxFont& font, gfx::Box b, std::string_view caption,
                 bool isDefault, bool pressed) {
     constexpr gfx::Source kSolid{};
-    gfx::FillRounded(p, s, b, kButtonCorner, kSolid, gfx::Combine::Clear);
+    gfx::FillRounded(p, s, b, gfx::kButtonCorner, kSolid, gfx::Combine::Clear);
     const gfx::Box inner{b.x + 1, b.y + 1, b.width - 2, b.height - 2};
-    gfx::DrawRing(p, s, 1, inner, kButtonCorner, kSolid, gfx::Combine::Or);
+    gfx::DrawRing(p, s, 1, inner, gfx::kButtonCorner, kSolid, gfx::Combine::Or);
     if (isDefault) {
         const gfx::Box second{b.x + 2, b.y + 2, b.width - 4, b.height - 4};
-        gfx::DrawRing(p, s, 1, second, std::max(kButtonCorner - 1, 0), kSolid, gfx::Combine::Or);
+        gfx::DrawRing(p, s, 1, second, std::max(gfx::kButtonCorner - 1, 0), kSolid, gfx::Combine::Or);
     }
     const std::string_view shown = font.Fit(caption, b.width - 8);
     const gfx::Point at{b.x + (b.width - font.Width(shown)) / 2, b.y + (b.height - font.Height()) / 2};
     font.Draw(p, s, at, shown, b.width - 8);
-    if (pressed) gfx::FillRounded(p, s, inner, kButtonCorner - 1, kSolid, gfx::Combine::Xor);
+    if (pressed) gfx::FillRounded(p, s, inner, gfx::kButtonCorner - 1, kSolid, gfx::Combine::Xor);
 }
 
 }  // namespace

@@ -17,9 +17,6 @@ namespace {
 // After this many null events in a row with nothing else going on, the backend may
 // wait for input, so a program at rest costs almost no CPU.
 constexpr int kIdleAfterNullEvents = 2;
-// Long enough that a resting program wakes only 20 times a second, short enough
-// for what runs on the clock between events (the marquee steps every 150 ms).
-constexpr int kIdleWaitMs = 50;
 
 // The program is at rest: the event it fetched last was a null event and it has
 // called no device since. A program that polls events between printer bytes is

@@ -7,6 +7,12 @@ namespace stylink {
 
 struct Platform;
 
+// How long the platform lets the backend wait for input when nothing is going on
+// (a program at rest, a message box, which nothing but input changes). Long
+// enough that a resting program wakes only 20 times a second, short enough for
+// what runs on the clock between events (the marquee steps every 150 ms).
+inline constexpr int kIdleWaitMs = 50;
+
 // What the program is doing when the platform asks the backend for input.
 enum class Asking : std::uint8_t {
     waiting,   // it has nothing to do until input comes (the idle point, a box)

@@ -12,6 +12,9 @@ namespace stylink::gfx {
 // line from a to b (both ends included).
 void SweepLine(Platform& platform, const Surface& surface, Point a, Point b, int pen, const Source& source, Combine op);
 
+// The corners of the platform's push buttons (in forms and in message boxes).
+inline constexpr int kButtonCorner = 3;
+
 // The box with its corners rounded off by `corner` pixels (0: square corners).
 void FillRounded(Platform& platform, const Surface& surface, Box box, int corner, const Source& source, Combine op);
 

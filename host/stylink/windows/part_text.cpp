@@ -3,6 +3,7 @@
 // built-in 8 x 12 cells, so a part always shows its text.
 #include <span>
 
+#include "abi/system_font.h"
 #include "host/stylink/graphics/builtin_font.h"
 #include "host/stylink/platform.h"
 #include "host/stylink/resources/resource_file.h"
@@ -13,7 +14,6 @@ namespace stylink::parts {
 
 namespace {
 
-constexpr std::uint16_t kSystemFont = 1001;
 constexpr char kFirstCode = 32;
 constexpr char kLastCode = 126;
 

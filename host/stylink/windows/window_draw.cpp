@@ -1,5 +1,6 @@
 #include "host/stylink/windows/window_draw.h"
 
+#include "abi/system_font.h"
 #include "host/dos/memory.h"
 #include "host/dos/vectors.h"
 #include "host/stylink/controls/control_draw.h"
@@ -15,7 +16,6 @@ namespace stylink {
 
 namespace {
 
-constexpr std::uint16_t kSystemFont = 1001;
 constexpr int kTitleTextHeight = 16;
 
 // The frame, the title strip and the white background of a framed window, drawn

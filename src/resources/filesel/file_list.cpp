@@ -29,8 +29,8 @@ void ForEachListed(int slot, Take take) {
     u16 found = dos::FindFirst(filesel.filters[slot], directories ? dos::kAttrDirectory : 0);
     for (; found == 0; found = dos::FindNext()) {
         const u8* area = filesel.transferArea;
-        const char* name = reinterpret_cast<const char*>(area + dos::kFoundName);
-        const bool isDirectory = (area[dos::kFoundAttributes] & dos::kAttrDirectory) != 0;
+        const char* name = reinterpret_cast<const char*>(transfer_area::kName.At(area));
+        const bool isDirectory = (transfer_area::kAttributes.Get(area) & dos::kAttrDirectory) != 0;
         if (isDirectory == directories && std::strcmp(name, ".") != 0) take(name, isDirectory);
     }
 }

@@ -3,6 +3,7 @@
 // call: the module is loaded, called once and released for every dialog.
 #pragma once
 
+#include "abi/transfer_area.h"
 #include "src/platform/types.h"
 
 inline constexpr u16 kSelectFileForm = 0x0bbe;
@@ -13,7 +14,6 @@ inline constexpr u16 kFileList = 0x0bbd, kDriveList = 0x0bba;
 inline constexpr int kMaxFilters = 4;
 inline constexpr int kShortNameBuffer = 14;  // 13 characters and the NUL
 inline constexpr int kPathBuffer = 80;
-inline constexpr int kTransferAreaBytes = 43;
 
 struct FileSelState {
     u16 window = 0;  // the form's window
@@ -27,7 +27,7 @@ struct FileSelState {
     // listing's and not guessed from its text.
     u8* listing = nullptr;
     u16 listed = 0;
-    u8 transferArea[kTransferAreaBytes] = {};
+    u8 transferArea[transfer_area::kBytes] = {};
     // The file chosen, with its drive and directory.
     char chosenPath[kPathBuffer] = "";
 };

@@ -51,7 +51,7 @@ TEST(CriticalError, AGoneDriveFailsThroughTheHandlerOfVector24h) {
     dos::Machine machine;
     test::TestDrives drives;
     std::filesystem::remove_all(drives.d());
-    std::array<std::uint8_t, dos::kTransferAreaBytes> area{};
+    std::array<std::uint8_t, transfer_area::kBytes> area{};
 
     for (const Service& s : ServicesOnD(area.data())) EXPECT_EQ(s.call(), dos::kErrDriveNotReady) << s.what;
 

@@ -25,14 +25,14 @@ struct Found {
 };
 
 std::vector<Found> FindAll(const char* pattern, std::uint16_t attributes, std::uint16_t* first = nullptr) {
-    std::array<std::uint8_t, dos::kTransferAreaBytes> area{};
+    std::array<std::uint8_t, transfer_area::kBytes> area{};
     dos::SetTransferArea(area.data());
     std::vector<Found> found;
     std::uint16_t e = dos::FindFirst(pattern, attributes);
     if (first != nullptr) *first = e;
     for (; e == 0; e = dos::FindNext())
-        found.push_back({reinterpret_cast<const char*>(area.data() + dos::kFoundName), area[dos::kFoundAttributes],
-                         dos::Peek32(area.data(), dos::kFoundSize)});
+        found.push_back({reinterpret_cast<const char*>(transfer_area::kName.At(area.data())),
+                         transfer_area::kAttributes.Get(area.data()), transfer_area::kSize.Get(area.data())});
     if (!found.empty()) {
         EXPECT_EQ(e, dos::kErrNoMoreFiles);
     }
@@ -81,9 +81,9 @@ TEST(DosFind, TheRootListsItsMountsAndNoDots) {
 TEST(DosFind, SearchesInterleave) {
     test::TestDrives drives;
     for (const char* n : {"a1", "a2", "b1", "b2"}) test::WriteFile(drives.c() / n, "");
-    std::array<std::uint8_t, dos::kTransferAreaBytes> a{}, b{};
+    std::array<std::uint8_t, transfer_area::kBytes> a{}, b{};
     const auto name = [](const auto& area) {
-        return std::string(reinterpret_cast<const char*>(area.data() + dos::kFoundName));
+        return std::string(reinterpret_cast<const char*>(transfer_area::kName.At(area.data())));
     };
     dos::SetTransferArea(a.data());
     ASSERT_EQ(dos::FindFirst("A*", 0), 0);
