@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/support/box_buttons.h"
+#include "tests/support/forms.h"
 #include "tests/support/run.h"
 
 namespace {
@@ -42,6 +43,33 @@ TEST(Startup, ExitInTheStartupReportEndsWithTheCodesLowByte) {
     const auto code = BoxCode(r.err, "Opening Resources", "2");
     ASSERT_TRUE(code) << r.err;
     EXPECT_EQ(r.status, *code & 0xFF);
+}
+
+// A system font that does not read stops start-up with a report, as any other
+// damaged resource does, instead of a menu bar drawn with no font.
+TEST(Startup, ADamagedSystemFontIsReported) {
+    const struct {
+        const char* what;
+        void (*damage)(test::Bytes&);
+    } cases[] = {
+        {"empty", [](test::Bytes& b) { b.clear(); }},
+        {"flipped bytes",
+         [](test::Bytes& b) {
+             for (std::size_t i = 0; i < b.size() && i < 118; ++i) b[i] = static_cast<std::uint8_t>(~b[i]);
+         }},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        auto resources = test::ShippedResources();
+        for (auto& r : resources)
+            if (r.id == 1001) c.damage(r.data);
+        const auto program = test::WriteProgramFile(dir.path(), resources);
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        std::string script;
+        for (int i = 0; i < 6; ++i) script += "key Enter\n";
+        const auto r = test::RunVelumark({.script = script, .binary = program});
+        EXPECT_EQ(BoxCode(r.err, "Initializing menu", "1"), 9103) << c.what << "\n" << r.err;
+    }
 }
 
 // CONTINUE keeps the code: the stages that test it are skipped, until the canvas

@@ -45,7 +45,15 @@ void* LoadResource(Platform& p, std::uint16_t id, std::uint16_t* type, std::uint
         *error = copy.error().code;
         return nullptr;
     }
-    if (type != nullptr) *type = resfile::FindEntry(p.resources.directory, id)->type;
+    const resfile::Entry* entry = resfile::FindEntry(p.resources.directory, id);
+    // A font that does not read would measure and draw nothing, silently: it is
+    // as damaged as any other resource that does not parse.
+    if (entry->type == static_cast<std::uint16_t>(resfile::ResourceType::Font) &&
+        p.text.fonts.Find({*copy, entry->size}) == nullptr) {
+        *error = kErrBadFont;
+        return nullptr;
+    }
+    if (type != nullptr) *type = entry->type;
     *error = kOk;
     return *copy;
 }
