@@ -34,7 +34,7 @@ Bytes Compile(const std::filesystem::path& path) {
 }  // namespace
 
 Bytes CompileForm(std::string_view file) {
-    const auto root = std::filesystem::path(VELUMARK_TEST_DATA).parent_path().parent_path();
+    const auto root = std::filesystem::path(VELUMARK_SOURCE_DIR);
     return Compile(root / "src/resources/forms" / file);
 }
 

@@ -8,7 +8,7 @@
 namespace test {
 
 std::set<std::string> ReadmeVariables() {
-    const auto readme = std::filesystem::path(VELUMARK_TEST_DATA).parent_path().parent_path() / "README.md";
+    const auto readme = std::filesystem::path(VELUMARK_SOURCE_DIR) / "README.md";
     const std::string text = ReadFile(readme);
     std::set<std::string> names;
     const std::regex name("STYLINK_[A-Z0-9_]*[A-Z0-9]");

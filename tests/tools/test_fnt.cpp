@@ -12,8 +12,7 @@
 
 namespace {
 
-const std::filesystem::path kFonts =
-    std::filesystem::path(VELUMARK_TEST_DATA).parent_path().parent_path() / "src/resources/fonts";
+const std::filesystem::path kFonts = std::filesystem::path(VELUMARK_SOURCE_DIR) / "src/resources/fonts";
 
 fnt::Face Source(const std::filesystem::path& file) {
     auto face = fnt::ParseGlyphText(test::ReadFile(file), file);

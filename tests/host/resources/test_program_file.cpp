@@ -58,7 +58,7 @@ TEST(ProgramFile, TheContainerStartsAtTheImageEndAndItsDataRunsToTheFileEnd) {
 
 TEST(ProgramFile, EveryManifestEntryResolvesToWhatItsCompilerBuilds) {
     const fs::path built = fs::path(VELUMARK_BINARY).parent_path() / "resources" / "manifest.txt";
-    const fs::path inputs = fs::path(VELUMARK_TEST_DATA).parent_path().parent_path() / "src" / "resources";
+    const fs::path inputs = fs::path(VELUMARK_SOURCE_DIR) / "src" / "resources";
     auto manifest = resbuild::ReadManifest(built, inputs);
     ASSERT_TRUE(manifest.ok()) << manifest.error().message;
     auto resources = resbuild::BuildResources(*manifest);
