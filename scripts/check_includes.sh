@@ -7,6 +7,8 @@
 #   binding (src/platform): nothing in src/ includes host/stylink or host/display.
 # - the host (host/) includes nothing of the program but its entry point, which
 #   host/main.cpp calls.
+# - the selection is built over the editor: src/editor includes nothing of
+#   src/selection and reaches it through src/editor/selection_hooks.h.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,7 +31,10 @@ fi
 if found=$(grep -rnE "${include}([^\">]*/)?src/" host | grep -vE "^${entry_point}"); then
   fail "$found" "host/ includes the program above; share it through abi/ (only host/main.cpp may include src/shell/shell.h)"
 fi
+if found=$(grep -rnE "${include}([^\">]*/)?src/selection/" src/editor); then
+  fail "$found" "src/editor reaches into src/selection above; declare what it needs in src/editor/selection_hooks.h"
+fi
 if [ "$failed" -ne 0 ]; then
   exit 1
 fi
-echo "includes: abi/ stands alone, src/ goes through src/platform, host/ reaches src/ only at its entry point"
+echo "includes: abi/ stands alone, src/ goes through src/platform, host/ reaches src/ only at its entry point, src/editor nothing of src/selection"

@@ -2,9 +2,9 @@
 
 #include "src/editor/editor.h"
 #include "src/editor/fat_bits.h"
+#include "src/editor/selection_hooks.h"
 #include "src/image/bitmap.h"
 #include "src/platform/memory.h"
-#include "src/selection/selection.h"
 
 namespace {
 

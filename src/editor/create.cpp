@@ -1,7 +1,12 @@
 // Opening the canvas window and setting the editor up.
+#include <iterator>
+
 #include "src/editor/commit.h"
 #include "src/editor/controls.h"
 #include "src/editor/editor.h"
+#include "src/editor/events.h"
+#include "src/editor/selection_hooks.h"
+#include "src/editor/tools/tool_table.h"
 #include "src/editor/view.h"
 #include "src/platform/controls.h"
 #include "src/platform/drawing.h"
@@ -13,18 +18,14 @@
 #include "src/platform/start.h"
 #include "src/platform/text.h"
 #include "src/platform/windows.h"
-#include "src/selection/selection.h"
+#include "src/resources/resource_ids.h"
 
 namespace {
 
-constexpr u16 kCanvasForm = 0x800e;
-constexpr u16 kFirstWell = 0x8020;
-constexpr u16 kBrushButton = 0x8015;
-constexpr u16 kSizeThreeButton = 0x802a;
-constexpr u16 kPatterns = 0x8004;
-constexpr u16 kReadoutFont = 0x800a;
-// Pointer shapes 1..5, in the order of their indexes.
-constexpr u16 kPointerResources[] = {0x8005, 0x8006, 0x8008, 0x8007, 0x800c};
+constexpr i16 kStartPenSize = 3;
+// The cursors of pointer shapes 1 to 5, in the order of their indexes.
+constexpr u16 kPointerResources[] = {kPencilCursor, kEraserCursor, kCrossCursor, kIBeamCursor, kArrowCursor};
+static_assert(std::size(kPointerResources) == kPointerShapeCount - 1);
 
 const u8 grayPattern[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
 
@@ -53,7 +54,7 @@ void PaintPatternWells() {
 void EditorCreate(u8* canvas, u16* error) {
     // The selection starts with the editor: nothing marked, nothing on the
     // clipboard.
-    selection = SelectionState{};
+    ResetSelection();
     editor.window = OpenForm(kCanvasForm, error);
     i16 width = 0, height = 0;
     if (*error == 0) {
@@ -77,7 +78,7 @@ void EditorCreate(u8* canvas, u16* error) {
     u16 unused;
     if (*error == 0) editor.patternTable = static_cast<u8*>(LoadResource(kPatterns, &unused, error));
     if (*error == 0) {
-        for (int i = 0; i < 5 && *error == 0; ++i)
+        for (std::size_t i = 0; i < std::size(kPointerResources) && *error == 0; ++i)
             editor.pointerShapes[i + 1] = LoadResource(kPointerResources[i], &unused, error);
         if (*error == 0) editor.readoutFont = LoadResource(kReadoutFont, &unused, error);
     }
@@ -88,12 +89,9 @@ void EditorCreate(u8* canvas, u16* error) {
         SetPattern(editor.patternTable);
         TogglePatternMark(editor.window, kFirstWell);
         SetPatternMode(editor.patternMode);
-        editor.tool = 8;
-        editor.toolButton = kBrushButton;
-        SetButtonState(editor.window, kBrushButton, 1);
-        editor.toolPointer = 3;
-        SetPenSize(3);
-        SetButtonState(editor.window, kSizeThreeButton, 1);
+        ChooseTool(*ToolNumbered(kStartTool));
+        SetPenSize(kStartPenSize);
+        SetButtonState(editor.window, static_cast<u16>(kFirstSizeButton + kStartPenSize - 1), 1);
         editor.lastPen = {editor.viewRect.x, editor.viewRect.y};
         InstallCanvas(canvas, 0, 0, error);
     }

@@ -2,12 +2,10 @@
 // of the editor uses.
 #pragma once
 
+#include "src/editor/tools/tool_table.h"
 #include "src/platform/types.h"
 
-inline constexpr int kPointerShapeCount = 6;
 inline constexpr int kTextBufferSize = 80;
-inline constexpr u16 kSelectionTool = 2;         // editor.tool of the selection
-inline constexpr u16 kSelectionButton = 0x8012;  // its tool button
 
 struct Point16 {
     i16 x;
@@ -15,16 +13,18 @@ struct Point16 {
 };
 
 struct EditorState {
-    u16 window = 0;        // the canvas window (form 0x800e)
+    u16 window = 0;        // the canvas window (kCanvasForm)
     u16 scratchPort = 0;   // off-screen port of the window's size
     u8* canvas = nullptr;  // the canvas `Bitmap`
     Rect areaRect{};       // the part of the window that can show the canvas
     Rect viewRect{};       // where the canvas is shown, window coordinates
     Rect canvasRect{};     // the canvas region shown: x, y is the scroll origin
     Rect penArea{};        // a pen-down inside it starts the current tool
-    u16 tool = 8;
-    u16 toolButton = 0x8015;
-    u16 toolPointer = 3;
+    // The current tool, its button and its pointer shape, from the tool table;
+    // EditorCreate chooses kStartTool.
+    u16 tool = 0;
+    u16 toolButton = 0;
+    u16 toolPointer = 0;
     u16 shownPointer = 0;
     void* pointerShapes[kPointerShapeCount] = {};
     void* readoutFont = nullptr;

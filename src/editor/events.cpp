@@ -5,7 +5,9 @@
 #include "src/editor/dispatch.h"
 #include "src/editor/editor.h"
 #include "src/editor/fat_bits.h"
+#include "src/editor/selection_hooks.h"
 #include "src/editor/tools/text.h"
+#include "src/editor/tools/tool_table.h"
 #include "src/editor/view.h"
 #include "src/platform/drawing.h"
 #include "src/platform/events.h"
@@ -13,33 +15,12 @@
 #include "src/platform/ports.h"
 #include "src/platform/rects.h"
 #include "src/platform/text.h"
-#include "src/selection/selection.h"
+#include "src/resources/resource_ids.h"
 
 namespace {
 
-constexpr u16 kTextTool = 11;
-constexpr u16 kBorderPointer = 5;
-constexpr u16 kEraserButton = 0x8010, kUndoButton = 0x801d, kPatternModeButton = 0x801f, kFirstWell = 0x8020,
-              kLastWell = 0x8027, kFirstSize = 0x8028, kLastSize = 0x802d;
-
-struct ToolChoice {
-    u16 control;
-    u16 tool;
-    u16 pointer;
-};
-constexpr ToolChoice kTools[] = {
-    {0x800f, 0, 1},  {0x8010, 1, 2}, {0x8011, 3, 3}, {0x8012, 2, 3}, {0x8013, 11, 4}, {0x8014, 9, 3},  {0x8015, 8, 3},
-    {0x8016, 10, 3}, {0x8017, 4, 3}, {0x8018, 6, 3}, {0x8019, 5, 3}, {0x801a, 7, 3},  {0x801c, 12, 3},
-};
-
-const ToolChoice* FindTool(u16 control) {
-    for (const ToolChoice& t : kTools)
-        if (t.control == control) return &t;
-    return nullptr;
-}
-
 u8 ControlActivated(u16 id) {
-    if (FindTool(id) != nullptr) {
+    if (ToolOfButton(id) != nullptr) {
         SelectTool(id);
         return 1;
     }
@@ -64,8 +45,8 @@ u8 ControlActivated(u16 id) {
         TogglePatternMark(editor.window, id);
         return 1;
     }
-    if (id >= kFirstSize && id <= kLastSize) {
-        const i16 size = static_cast<i16>(id - (kFirstSize - 1));
+    if (id >= kFirstSizeButton && id <= kLastSizeButton) {
+        const i16 size = static_cast<i16>(id - (kFirstSizeButton - 1));
         if (GetPenSize() == size) return 1;
         // The platform's default handling then shows the new choice.
         SetPenSize(size);
@@ -129,27 +110,30 @@ void ScrollBarChanged(const u8* event) {
 }  // namespace
 
 void SelectTool(u16 controlId) {
+    const Tool* tool = ToolOfButton(controlId);
+    if (tool == nullptr) return;
     SetButtonState(editor.window, editor.toolButton, 0);
-    editor.toolButton = controlId;
-    SetButtonState(editor.window, controlId, 1);
-    editor.toolPointer = 3;
-    if (const ToolChoice* t = FindTool(controlId)) {
-        editor.tool = t->tool;
-        editor.toolPointer = t->pointer;
-    }
+    ChooseTool(*tool);
     if (editor.tool != kSelectionTool) Deselect();
+}
+
+void ChooseTool(const Tool& tool) {
+    editor.tool = tool.number;
+    editor.toolButton = tool.button;
+    editor.toolPointer = tool.pointer;
+    SetButtonState(editor.window, tool.button, 1);
 }
 
 void UpdatePointerShape(const u8* event) {
     i16 x = EventX(event), y = EventY(event);
     if (editor.fatBits) DisplayToWork(&x, &y);
-    u16 index = 0;
+    u16 index = kPlatformPointer;
     if (PointInRect(x, y, &editor.viewRect)) {
-        const bool overSelection = SelectionActive() && PointInRect(x, y, &selection.rect);
-        if (!overSelection)
-            index = editor.toolPointer;
-        else if (OnSelectionBorder(x, y))
-            index = kBorderPointer;
+        switch (SelectionPlaceAt(x, y)) {
+            case kOffSelection: index = editor.toolPointer; break;
+            case kInsideSelection: break;
+            case kOnSelectionBorder: index = kBorderPointer; break;
+        }
     }
     if (index == editor.shownPointer) return;
     editor.shownPointer = index;

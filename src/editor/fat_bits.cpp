@@ -5,6 +5,7 @@
 #include "src/editor/commit.h"
 #include "src/editor/controls.h"
 #include "src/editor/editor.h"
+#include "src/editor/selection_hooks.h"
 #include "src/editor/tools/text.h"
 #include "src/editor/view.h"
 #include "src/image/bitmap.h"
@@ -14,7 +15,7 @@
 #include "src/platform/rects.h"
 #include "src/platform/start.h"
 #include "src/platform/text.h"
-#include "src/selection/selection.h"
+#include "src/resources/resource_ids.h"
 #include "src/shell/shell.h"
 
 namespace {

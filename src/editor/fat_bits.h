@@ -8,7 +8,6 @@
 
 #include "src/platform/types.h"
 
-inline constexpr u16 kMagnifierButton = 0x801e;
 inline constexpr i16 kFatScale = 8;
 
 // Switches the mode on (non-zero) or off. On: the region around `lastPen`, kept

@@ -6,6 +6,7 @@
 #include "src/editor/controls.h"
 #include "src/editor/editor.h"
 #include "src/editor/fat_bits.h"
+#include "src/editor/selection_hooks.h"
 #include "src/image/bitmap.h"
 #include "src/platform/controls.h"
 #include "src/platform/drawing.h"
@@ -15,7 +16,7 @@
 #include "src/platform/records.h"
 #include "src/platform/rects.h"
 #include "src/platform/windows.h"
-#include "src/selection/selection.h"
+#include "src/resources/resource_ids.h"
 
 namespace {
 

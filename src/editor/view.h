@@ -4,10 +4,6 @@
 
 #include "src/platform/types.h"
 
-// Scroll-bar control ids.
-inline constexpr u16 kVerticalBar = 0x802e;
-inline constexpr u16 kHorizontalBar = 0x802f;
-
 // Makes bitmap the edited canvas, shown with canvas point (originX, originY) at the
 // view's top-left, moved inside the canvas if needed. A different bitmap releases
 // the previous one and clears `modified` and `pending`.

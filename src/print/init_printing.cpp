@@ -4,12 +4,12 @@
 #include "src/platform/start.h"
 #include "src/platform/windows.h"
 #include "src/print/print.h"
+#include "src/resources/resource_ids.h"
 
 PrinterState printer;
 
 namespace {
 
-constexpr u16 kPrinterMessages = 0xE88E, kProgressForm = 0xE890;
 constexpr u16 kPrinterOnSerialPort = 0x18;
 constexpr u8 kSerialParams = 0xE3;  // 9600 baud, no parity, 1 stop bit, 8 data bits
 
@@ -21,7 +21,7 @@ u16 InitPrinting() {
     u16 error = 0;
     u16 unused;
     printer.messages = LoadResource(kPrinterMessages, &unused, &error);
-    if (error == 0) printer.progressForm = OpenForm(kProgressForm, &error);
+    if (error == 0) printer.progressForm = OpenForm(kPrintingForm, &error);
     const u8 kind = GetDeviceType() == kPrinterOnSerialPort ? kSerialPort : kParallelPort;
     ConfigurePort(kind, 0, kSerialParams);
     return error;

@@ -3,6 +3,7 @@
 #include "src/editor/editor.h"
 #include "src/editor/events.h"
 #include "src/platform/ports.h"
+#include "src/resources/resource_ids.h"
 #include "src/selection/selection.h"
 #include "src/selection/view_drawing.h"
 

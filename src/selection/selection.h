@@ -7,9 +7,11 @@
 // beneath it, and a put-down selection reaches the canvas at the next commit like
 // any stroke. Every operation here draws into the canvas window clipped to the
 // view and leaves the current port, clip, pattern and pattern mode as they were.
+// What the editor calls of it is declared in src/editor/selection_hooks.h.
 #pragma once
 
 #include "src/editor/editor.h"
+#include "src/editor/selection_hooks.h"
 #include "src/image/bitmap.h"
 #include "src/platform/types.h"
 
@@ -44,9 +46,6 @@ const u8* MarqueePattern(i16 phase);
 // Invert, Rotate) when the state crosses between none/dropped and marked/floating,
 // then stores it. Paste is never touched here.
 void SetSelectionState(u16 state);
-// Ends a marked selection (marquee removed) or puts a floating one down (pending:
-// it reaches the canvas at the next commit). Nothing in the other states.
-void Deselect();
 // The selection bitmap while a selection is marked or floating, else null: what
 // Copy to File writes.
 Bitmap* SelectionBitmap();
@@ -59,16 +58,8 @@ u8 OnSelectionBorder(i16 x, i16 y);
 
 // The marquee over the outermost ring of `rect`.
 void DrawMarquee();
-// Moves the marquee one step when more than 150 ticks went by since the last;
-// returns 1 when it drew. The editor calls it for every canvas-window event.
-u8 AnimateMarquee();
 // The bitmap at `rect`; with inset 1 its outermost ring stays under the marquee.
 void DrawSelectionBitmap(u8 inset);
-// Removes the marquee: a floating bitmap is drawn whole over it, a marked one gets
-// the canvas pixels back.
-void HideMarquee();
-// Shows a marked or floating selection: its bitmap at `rect` and the marquee.
-void ShowSelection();
 
 // Copies the view into the scratch port; with clear, `rect` turns white there.
 void SnapshotView(u8 clear);
@@ -89,10 +80,3 @@ u16 RectDifference(const Point16* p1, const Point16* p2, const Point16* p3, Rect
 void TrackMarquee(i16 x, i16 y, u16* error);
 void MoveSelectionBy(i16 deltaX, i16 deltaY);
 void DragSelection(i16 x, i16 y, u16* error);
-// The selection tool's pen-down at (x, y), window coordinates; follows the pen
-// until it lifts and returns the new state.
-u16 SelectionTool(i16 x, i16 y);
-
-// The editor's Undo takes back the action in progress: a floating selection goes
-// without being put down, since the view is repainted from the canvas.
-void ForgetFloatingSelection();

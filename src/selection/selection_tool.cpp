@@ -25,7 +25,12 @@ u8 OnSelectionBorder(i16 x, i16 y) {
     return PointInRect(x, y, &inner) ? 0 : 1;
 }
 
-u16 SelectionTool(i16 x, i16 y) {
+SelectionPlace SelectionPlaceAt(i16 x, i16 y) {
+    if (!SelectionActive() || !PointInRect(x, y, &selection.rect)) return kOffSelection;
+    return OnSelectionBorder(x, y) ? kOnSelectionBorder : kInsideSelection;
+}
+
+void SelectionTool(i16 x, i16 y) {
     u16 error = 0;
     const bool shift = (bios::KeyboardService(bios::kShiftFlags) & kEitherShift) != 0;
     SetAnchor(x, y);
@@ -50,5 +55,4 @@ u16 SelectionTool(i16 x, i16 y) {
         CaptureSelection(&error);
         ShowSelection();
     }
-    return selection.state;
 }

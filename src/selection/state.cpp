@@ -33,6 +33,10 @@ void Deselect() {
     RefreshMagnified();
 }
 
+void ResetSelection() { selection = SelectionState{}; }
+
+bool SelectionFloating() { return selection.state == kSelectionFloating; }
+
 Bitmap* SelectionBitmap() { return SelectionActive() ? selection.bitmap : nullptr; }
 
 void ForgetFloatingSelection() {

@@ -6,11 +6,10 @@
 #include "src/platform/events.h"
 #include "src/platform/fields.h"
 #include "src/platform/windows.h"
+#include "src/resources/resource_ids.h"
 #include "src/shell/dialogs.h"
 
 namespace {
-
-constexpr u16 kWidthField = 0x8036, kHeightField = 0x8037, kOkButton = 0x8033, kCancelButton = 0x8038;
 
 u8* FindField(u16 window, u16 id) { return GetFieldRecord(window, GetFieldHandle(window, id)); }
 
@@ -46,7 +45,7 @@ void Resize(u16 window, u16* error) {
 u16 PressedButton(const u8* event) {
     if (EventTypeOf(event) == kControlActivated) return EventControl(event);
     const u16 key = CharacterKeyOf(event);
-    return key == kKeyEnter ? kOkButton : key == kKeyEsc ? kCancelButton : 0;
+    return key == kKeyEnter ? kOkButton : key == kKeyEsc ? kSizeCancelButton : 0;
 }
 
 }  // namespace
@@ -70,7 +69,7 @@ u8 CanvasSizeEvent(const u8* event, u16* error) {
     }
     switch (PressedButton(event)) {
         case kOkButton: Resize(window, error); return 1;
-        case kCancelButton: CloseDialog(error); return 1;
+        case kSizeCancelButton: CloseDialog(error); return 1;
         default: return 0;
     }
 }

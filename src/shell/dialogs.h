@@ -1,5 +1,5 @@
-// The program's two modeless dialogs, Help (form 0x8032) and Canvas Size (form
-// 0x8035): the dialog stack that puts them on the screen and takes them off
+// The program's two modeless dialogs, Help (kHelpForm) and Canvas Size
+// (kCanvasSizeForm): the dialog stack that puts them on the screen and takes them off
 // again, and their event handlers.
 #pragma once
 

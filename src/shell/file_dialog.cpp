@@ -2,12 +2,7 @@
 #include "src/shell/file_dialog.h"
 #include "src/platform/memory.h"
 #include "src/platform/modules.h"
-
-namespace {
-
-constexpr u16 kFileSelectionModule = 1008;
-
-}  // namespace
+#include "src/resources/resource_ids.h"
 
 u8 RunFileDialog(const char* title, char* name, const char* pattern, u16* error) {
     u16 unused;

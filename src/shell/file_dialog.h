@@ -1,4 +1,4 @@
-// The file-selection dialog, module 1008 of the resource file, and the commands
+// The file-selection dialog, module kFileSelectionModule of the resource file, and the commands
 // built on it.
 #pragma once
 

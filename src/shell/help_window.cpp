@@ -1,11 +1,6 @@
 #include "abi/event_record.h"
+#include "src/resources/resource_ids.h"
 #include "src/shell/dialogs.h"
-
-namespace {
-
-constexpr u16 kOkButton = 0x8033;
-
-}  // namespace
 
 u8 HelpWindowEvent(const u8* event, u16* error) {
     const u16 key = CharacterKeyOf(event);

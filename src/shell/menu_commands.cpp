@@ -6,6 +6,7 @@
 #include "src/platform/memory.h"
 #include "src/platform/ports.h"
 #include "src/print/print.h"
+#include "src/resources/resource_ids.h"
 #include "src/selection/clipboard.h"
 #include "src/selection/transform.h"
 #include "src/shell/dialogs.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr u16 kOpen = 5, kSave = 6, kSaveAs = 7, kResize = 8, kPrint = 9, kExit = 10, kUndo = 12, kCut = 15, kCopy = 16,
               kPaste = 17, kCopyToFile = 18, kInvert = 20, kRotate = 21, kSetFont = 22, kHelp = 30;
-constexpr u16 kHelpWindowForm = 0x8032, kCanvasSizeForm = 0x8035;
 
 void PrintCanvas(Bitmap* bitmap, u16* error) {
     const u16 port = BitmapPort(bitmap, error);
@@ -57,7 +57,7 @@ u8 DispatchMenuCommand(const u8* event) {
         case kPaste: PasteClipboard(&error); break;
         case kInvert: InvertSelection(); break;
         case kRotate: RotateSelection(); break;
-        case kHelp: OpenDialog(kHelpWindowForm, &error); break;
+        case kHelp: OpenDialog(kHelpForm, &error); break;
         default: break;
     }
     ReportError(static_cast<i16>(error), "Handling menu events");

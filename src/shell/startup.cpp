@@ -18,6 +18,7 @@
 #include "src/platform/text.h"
 #include "src/platform/windows.h"
 #include "src/print/print.h"
+#include "src/resources/resource_ids.h"
 #include "src/shell/dialogs.h"
 #include "src/shell/shell.h"
 
@@ -25,8 +26,6 @@ ShellState shell;
 
 namespace {
 
-constexpr u16 kMenuBar = 4000;
-constexpr u16 kCanvasWindowForm = 0x800e, kHelpWindowForm = 0x8032, kCanvasSizeForm = 0x8035;
 // Cut, Copy, Paste, Copy to File, Invert and Rotate wait for a selection.
 constexpr u16 kFirstSelectionCommand = 15, kLastSelectionCommand = 21;
 
@@ -38,8 +37,8 @@ u8 RouteEvent(u8* event, u16* error) {
     u8 handled = MenuPreFilter(event);
     if (!handled) {
         switch (GetFormId(GetEventWindow())) {
-            case kCanvasWindowForm: handled = EditorHandleEvent(event, &quit, error); break;
-            case kHelpWindowForm: handled = HelpWindowEvent(event, error); break;
+            case kCanvasForm: handled = EditorHandleEvent(event, &quit, error); break;
+            case kHelpForm: handled = HelpWindowEvent(event, error); break;
             case kCanvasSizeForm: handled = CanvasSizeEvent(event, error); break;
             default: break;
         }

@@ -7,6 +7,7 @@
 #include "src/platform/patterns.h"
 #include "src/platform/ports.h"
 #include "src/platform/records.h"
+#include "src/resources/resource_ids.h"
 #include "tests/support/editor.h"
 
 namespace {

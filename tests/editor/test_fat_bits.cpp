@@ -17,6 +17,7 @@
 #include "src/platform/ports.h"
 #include "src/platform/records.h"
 #include "src/platform/rects.h"
+#include "src/resources/resource_ids.h"
 #include "tests/editor/window_input.h"
 #include "tests/support/bitmaps.h"
 #include "tests/support/editor.h"

@@ -11,6 +11,7 @@
 #include "src/platform/drawing.h"
 #include "src/platform/ports.h"
 #include "src/platform/records.h"
+#include "src/resources/resource_ids.h"
 #include "tests/support/editor.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "src/platform/records.h"
 #include "src/platform/resources.h"
 #include "src/platform/text.h"
+#include "src/resources/resource_ids.h"
 #include "tests/support/editor.h"
 
 namespace {

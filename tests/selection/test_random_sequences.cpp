@@ -17,6 +17,7 @@
 #include "src/editor/commit.h"
 #include "src/editor/events.h"
 #include "src/editor/view.h"
+#include "src/resources/resource_ids.h"
 #include "src/selection/clipboard.h"
 #include "src/selection/selection.h"
 #include "src/selection/transform.h"

@@ -5,11 +5,7 @@
 
 #include "abi/transfer_area.h"
 #include "src/platform/types.h"
-
-inline constexpr u16 kSelectFileForm = 0x0bbe;
-inline constexpr u16 kDirectoryLine = 0x0bbb, kNameField = 0x0bbc, kFilterField = 0x0bbf;
-inline constexpr u16 kOkButton = 0x0bc0, kCancelButton = 0x0bb9, kApplyButton = 0x0bb8;
-inline constexpr u16 kFileList = 0x0bbd, kDriveList = 0x0bba;
+#include "src/resources/resource_ids.h"
 
 inline constexpr int kMaxFilters = 4;
 inline constexpr int kShortNameBuffer = 14;  // 13 characters and the NUL

@@ -34,8 +34,8 @@ u8 RunSelectLoop() {
                 break;
             case kControlActivated:
                 switch (EventControl(event)) {
-                    case kOkButton: ok = TakeTypedName(); break;
-                    case kCancelButton: cancel = 1; break;
+                    case kSelectOkButton: ok = TakeTypedName(); break;
+                    case kSelectCancelButton: cancel = 1; break;
                     case kApplyButton: ApplyFilter(); break;
                     default: break;
                 }
