@@ -28,7 +28,9 @@ std::unique_ptr<Display> OpenWindow(std::string& why) {
     // What the dynamic loader and SDL keep for the life of the process is not ours.
     StopCountingLeaks();
     const auto path = ModulePath();
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Bound lazily, as the dynamic loader binds a program's own libraries: binding
+    // all of SDL's at once would cost the first frame a few milliseconds.
+    void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (module == nullptr) {
         why = "cannot open a window: its module cannot be loaded (" + std::string(dlerror()) + ")" + kHowToRunHeadless;
         return nullptr;

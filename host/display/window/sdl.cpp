@@ -44,6 +44,9 @@ public:
     explicit SdlDisplay(std::shared_ptr<SdlSession> session)
         : session_(std::move(session)), shown_(kScreenBytes), frame_(std::size_t{kScreenWidth} * kScreenHeight) {
         SDL_SetSurfaceBlendMode(session_->picture, SDL_BLENDMODE_NONE);
+        // The first screen is shown at the first look, not a display frame after
+        // the window opened.
+        lookedMs_ = SDL_GetTicks() - kFrameMs;
     }
 
     void Attach(std::span<const std::uint8_t> screen) override {

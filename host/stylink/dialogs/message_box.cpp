@@ -111,7 +111,7 @@ int RunMessageBox(Platform& p, std::string_view message, std::string_view first,
         while (answer == 0) {
             const auto in = p.display.Poll();
             if (!in) {
-                p.display.Idle(kIdleWaitMs);
+                p.display.Idle(kRestingWaitMs);  // nothing but input changes a box
                 continue;
             }
             switch (in->kind) {

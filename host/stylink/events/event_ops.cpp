@@ -42,7 +42,7 @@ std::uint16_t GetEvent(Platform& p, std::uint8_t* record, std::uint16_t* error) 
         if (++p.events.nullStreak >= kIdleAfterNullEvents) {
             bios::PausePorts();
             bios::EndPortJobs();
-            p.display.Idle(kIdleWaitMs);
+            p.display.Idle(RestingWait(p));
         }
         e.window = p.windows.active;
         SetEventType(e.record.data(), kNullEvent);

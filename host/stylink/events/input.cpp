@@ -87,6 +87,12 @@ bool PumpInput(Platform& p, Asking asking) {
     return true;
 }
 
+int RestingWait(Platform& p) {
+    const bool clockRead = p.events.clockRead;
+    p.events.clockRead = false;
+    return clockRead ? kClockWaitMs : kRestingWaitMs;
+}
+
 void FollowPen(Platform& p) {
     if (PumpInput(p, Asking::tracking)) {
         p.events.emptyLooks = 0;

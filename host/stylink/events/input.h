@@ -7,11 +7,16 @@ namespace stylink {
 
 struct Platform;
 
-// How long the platform lets the backend wait for input when nothing is going on
-// (a program at rest, a message box, which nothing but input changes). Long
-// enough that a resting program wakes only 20 times a second, short enough for
-// what runs on the clock between events (the marquee steps every 150 ms).
-inline constexpr int kIdleWaitMs = 50;
+// How long a program at rest waits for input. One that reads the clock between
+// null events runs something on it (the marquee steps every 150 ms), so it looks
+// again soon; one that does not has nothing to show until input comes, and looks
+// only twice a second, so that an idle window costs next to nothing.
+inline constexpr int kClockWaitMs = 50;
+inline constexpr int kRestingWaitMs = 500;
+
+// The wait for the program at rest now, which starts the next stretch of
+// watching whether it reads the clock.
+int RestingWait(Platform& platform);
 
 // What the program is doing when the platform asks the backend for input.
 enum class Asking : std::uint8_t {

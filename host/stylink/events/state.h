@@ -30,6 +30,9 @@ struct EventState {
     int nullStreak = 0;  // null events returned in a row, for idle waiting
     int emptyLooks = 0;  // looks at the pen in a row that found no input
     std::uint64_t deviceCallsSeen = 0;
+    // The program read the clock since it last waited for input: something it
+    // shows moves on the clock (the marquee), so its wait stays short.
+    bool clockRead = false;
 };
 
 }  // namespace stylink

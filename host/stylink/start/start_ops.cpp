@@ -36,7 +36,10 @@ void GetDisplaySize(Platform&, std::int16_t* width, std::int16_t* height) {
     *height = display::kScreenHeight;
 }
 
-std::uint32_t GetTickCount(Platform& p) { return p.display.NowMs(); }
+std::uint32_t GetTickCount(Platform& p) {
+    p.events.clockRead = true;
+    return p.display.NowMs();
+}
 
 }  // namespace
 
