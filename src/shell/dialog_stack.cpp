@@ -67,7 +67,10 @@ void OpenDialog(u16 formId, u16* error) {
         if (at + 1 < dialogs.dialogDepth) BringToFront(at);
         return;
     }
-    const u16 window = OpenForm(formId, error);
+    // A dialog closed before is only hidden: its window is shown again, so that
+    // opening a dialog a thousand times costs what the first opening did.
+    u16 window = FindFormWindow(formId);
+    if (window == 0) window = OpenForm(formId, error);
     if (*error != 0) return;
     SelectWindow(window);
     dialogs.pendingDialog = window;

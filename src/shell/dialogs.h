@@ -24,9 +24,9 @@ struct DialogStack {
 };
 extern DialogStack dialogs;
 
-// Opens form `formId` and selects it; the dialog is drawn when the platform
-// reports it active (DialogEvent). A form that cannot be opened leaves the
-// platform's error.
+// Opens form `formId` (or shows again the window a closed dialog of that form
+// left hidden) and selects it; the dialog is drawn when the platform reports it
+// active (DialogEvent). A form that cannot be opened leaves the platform's error.
 void OpenDialog(u16 formId, u16* error);
 // Takes the dialog of the current event's window off the screen, restoring what
 // lay beneath, and makes the window active before it active again. Dialogs in

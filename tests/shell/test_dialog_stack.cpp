@@ -50,6 +50,19 @@ TEST(DialogStack, ClosingPutsBackTheScreenWhateverTheOrder) {
     }
 }
 
+// Opening a dialog again takes nothing more than its first opening did: more
+// Helps, Resizes and Set Fonts than far memory would hold windows or fonts for,
+// and the program goes on.
+TEST(DialogStack, OpeningDialogsAgainTakesNoMoreMemory) {
+    std::string script;
+    for (int i = 0; i < 3500; ++i) script += "key F1\nkey Enter\n";
+    for (int i = 0; i < 1600; ++i) script += Choose(kFileX, 3) + "key Esc\n";
+    for (int i = 0; i < 200; ++i) script += Choose(kFileX, kSetFontItem) + "type ROMAN14.FNT\nkey Enter\n";
+    const auto r = test::RunVelumark({.script = script + "key Alt-X\n"});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
 // A dialog already up is not opened again: the screen stays as it is, and its
 // one OK takes it away.
 TEST(DialogStack, AnOpenDialogIsNotOpenedAgain) {
