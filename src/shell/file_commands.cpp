@@ -8,7 +8,7 @@
 #include "src/editor/commit.h"
 #include "src/editor/tools/text.h"
 #include "src/editor/view.h"
-#include "src/image/pcx.h"
+#include "src/image/picture_file.h"
 #include "src/platform/ports.h"
 #include "src/platform/start.h"
 #include "src/platform/text.h"
@@ -29,7 +29,7 @@ bool Occupied(const char* path) {
 }
 
 void WriteCanvas(u16* error) {
-    WritePcx(shell.fileName, CommitAndGetCanvas(), error);
+    WritePicture(shell.fileName, CommitAndGetCanvas(), error);
     // A picture that did not reach the file is still unsaved: Exit must ask.
     if (*error != 0) return;
     ClearModified();
@@ -78,11 +78,15 @@ void OpenPicture(u16* error) {
     std::strcpy(chosen, shell.fileName);
     if (!RunFileDialog("Open File", chosen, "*.pcx", error) || *error != 0) return;
     // Half a picture is no picture: the one on the screen stays.
-    Bitmap* picture = ReadPicture(chosen, error);
+    u8 converted = 0;
+    Bitmap* picture = ReadPicture(chosen, &converted, error);
     if (*error != 0) return;
     InstallCanvas(picture, 0, 0, error);
     std::strcpy(shell.fileName, chosen);
     shell.fileNameKnown = 1;
+    // A 1-bit copy keeps the file's name, shown in the title, but never replaces
+    // the file unasked.
+    shell.askForName = converted;
     if (*error == 0) DrawTitleBar("Velumark", shell.fileName, error);
 }
 
@@ -122,5 +126,5 @@ void ChooseTextFont(u16* error) {
 void CopySelectionToFile(u16* error) {
     if (SelectionBitmap() == nullptr) return;
     if (!ChooseFileToWrite("Save Selection As", shell.selectionFileName, "*.*", error)) return;
-    WriteSelectionPcx(shell.selectionFileName, error);
+    WriteSelectionFile(shell.selectionFileName, error);
 }

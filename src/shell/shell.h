@@ -16,8 +16,9 @@ struct ShellState {
     // The picture was read from `fileName` or written to it in this run, or the
     // user confirmed the name in Save As: Save may write there without asking.
     u8 fileNameKnown = 0;
-    // Save goes through Save As: the picture on the screen is not the file's
-    // (a save to another name failed), so `fileName` is not written unasked.
+    // Save goes through Save As: the picture on the screen is not the file's (a
+    // save to another name failed, or the picture is a 1-bit copy of one with
+    // shades, scaled or transparent), so `fileName` is not written unasked.
     u8 askForName = 0;
     char selectionFileName[kNameBufferSize] = "TEMP.PCX";   // Copy to File
     char fontPath[kNameBufferSize] = "\\Stylink\\Fonts\\";  // Set Font
@@ -42,9 +43,11 @@ u16 ConfirmDiscard();
 // for "(no file)". Fails only when its off-screen port cannot be made.
 void DrawTitleBar(const char* name, const char* file, u16* error);
 
-// The picture in the PCX file `name`, stored for the screen's orientation, or null
-// with the error: a picture read only in part is freed, never shown.
-Bitmap* ReadPicture(const char* name, u16* error);
+// The picture in the file `name` (PCX, PNG or netpbm), stored for the screen's
+// orientation, or null with the error: a picture read only in part is freed,
+// never shown. *converted is 1 for a 1-bit copy of a picture the file holds in
+// shades, larger or with transparency (picture_file.h).
+Bitmap* ReadPicture(const char* name, u8* converted, u16* error);
 
 // Carries out the menu command of a type-7 event; returns 1 for Exit.
 u8 DispatchMenuCommand(const u8* event);

@@ -98,10 +98,12 @@ int VelumarkMain(int argc, char** argv) {
         } else {
             std::strcpy(shell.fileName, argv[1]);
             const bool reads = error == 0;
-            canvas = ReadPicture(shell.fileName, &error);
+            u8 converted = 0;
+            canvas = ReadPicture(shell.fileName, &converted, &error);
             if (reads && canvas == nullptr && error != dos::kErrFileNotFound && error != dos::kErrPathNotFound)
                 loadError = error;
             shell.fileNameKnown = canvas != nullptr;
+            shell.askForName = converted;
         }
     }
     if (canvas == nullptr) {

@@ -95,7 +95,7 @@ TEST(SavedPictures, CopyToFileOfATurnedSelectionWritesThePictureAsItIsShown) {
     RotateSelection();
     ASSERT_EQ(BitmapOrientation(selection.bitmap), 1);
     u16 error = 0;
-    WriteSelectionPcx("C:\\TURNED.PCX", &error);
+    WriteSelectionFile("C:\\TURNED.PCX", &error);
     ASSERT_EQ(error, 0);
     EXPECT_EQ(BitmapOrientation(selection.bitmap), 1) << "the selection itself stays as it is";
     const auto ppm = drives.c() / "turned.ppm";

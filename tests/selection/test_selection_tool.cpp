@@ -50,7 +50,7 @@ TEST(SelectionTool, ATapMarksAZeroSizeSelectionThatHasNoBitmapToWrite) {
     EXPECT_EQ(selection.bitmap, nullptr) << "its capture fails";
     EXPECT_EQ(SelectionBitmap(), nullptr);
     u16 error = 1;
-    WriteSelectionPcx("C:\\SEL.PCX", &error);
+    WriteSelectionFile("C:\\SEL.PCX", &error);
     EXPECT_EQ(error, 0);
     EXPECT_FALSE(std::filesystem::exists(drives.c() / "sel.pcx")) << "Copy to File does nothing";
     EXPECT_TRUE(ViewShows(s, [](int x, int y) { return Noise(x, y); }));
