@@ -1,4 +1,5 @@
 // The selection's state and the transitions that the menus follow.
+#include "abi/commands.h"
 #include "src/editor/editor.h"
 #include "src/menu/menu.h"
 #include "src/selection/selection.h"
@@ -6,17 +7,11 @@
 
 SelectionState selection;
 
-namespace {
-
-constexpr u16 kCut = 15, kCopy = 16, kCopyToFile = 18, kRotate = 21;
-
-}  // namespace
-
 void SetSelectionState(u16 state) {
     if (SelectionActive() != SelectionActive(state)) {
         const u8 enabled = SelectionActive(state) ? 1 : 0;
-        EnableCommandRange(kCut, kCopy, enabled);
-        EnableCommandRange(kCopyToFile, kRotate, enabled);
+        EnableCommandRange(kCutCommand, kCopyCommand, enabled);
+        EnableCommandRange(kCopyToFileCommand, kRotateCommand, enabled);
     }
     selection.state = state;
 }

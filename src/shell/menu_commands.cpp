@@ -1,4 +1,5 @@
 // The commands of the File, Edit and Help menus.
+#include "abi/commands.h"
 #include "abi/event_record.h"
 #include "src/editor/commit.h"
 #include "src/image/bitmap.h"
@@ -14,9 +15,6 @@
 #include "src/shell/shell.h"
 
 namespace {
-
-constexpr u16 kOpen = 5, kSave = 6, kSaveAs = 7, kResize = 8, kPrint = 9, kExit = 10, kUndo = 12, kCut = 15, kCopy = 16,
-              kPaste = 17, kCopyToFile = 18, kInvert = 20, kRotate = 21, kSetFont = 22, kHelp = 30;
 
 void PrintCanvas(Bitmap* bitmap, u16* error) {
     const u16 port = BitmapPort(bitmap, error);
@@ -34,30 +32,30 @@ void PrintCanvas(Bitmap* bitmap, u16* error) {
 u8 DispatchMenuCommand(const u8* event) {
     u16 error = 0;
     switch (MenuCommandOf(event)) {
-        case kOpen: OpenPicture(&error); break;
-        case kSave: SavePicture(&error); break;
-        case kSaveAs: SavePictureAs(&error); break;
-        case kResize:
+        case kOpenCommand: OpenPicture(&error); break;
+        case kSaveCommand: SavePicture(&error); break;
+        case kSaveAsCommand: SavePictureAs(&error); break;
+        case kResizeCommand:
             if (ConfirmDiscard()) OpenDialog(kCanvasSizeForm, &error);
             break;
-        case kPrint: PrintCanvas(CommitAndGetCanvas(), &error); break;
-        case kExit: return 1;
-        case kUndo: Undo(); break;
-        case kCopyToFile: CopySelectionToFile(&error); break;
-        case kSetFont: ChooseTextFont(&error); break;
+        case kPrintCommand: PrintCanvas(CommitAndGetCanvas(), &error); break;
+        case kExitCommand: return 1;
+        case kUndoCommand: Undo(); break;
+        case kCopyToFileCommand: CopySelectionToFile(&error); break;
+        case kSetFontCommand: ChooseTextFont(&error); break;
         // Paste, once a Cut or Copy enabled it, stays enabled.
-        case kCut:
+        case kCutCommand:
             CutSelection(&error);
-            EnableCommand(kPaste, 1);
+            EnableCommand(kPasteCommand, 1);
             break;
-        case kCopy:
-            EnableCommand(kPaste, 1);
+        case kCopyCommand:
+            EnableCommand(kPasteCommand, 1);
             CopySelection(&error);
             break;
-        case kPaste: PasteClipboard(&error); break;
-        case kInvert: InvertSelection(); break;
-        case kRotate: RotateSelection(); break;
-        case kHelp: OpenDialog(kHelpForm, &error); break;
+        case kPasteCommand: PasteClipboard(&error); break;
+        case kInvertCommand: InvertSelection(); break;
+        case kRotateCommand: RotateSelection(); break;
+        case kHelpCommand: OpenDialog(kHelpForm, &error); break;
         default: break;
     }
     ReportError(static_cast<i16>(error), "Handling menu events");

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "abi/bytes.h"
+#include "abi/commands.h"
 #include "abi/system_font.h"
 #include "host/dos/errors.h"
 #include "host/dos/process.h"
@@ -25,9 +26,6 @@
 ShellState shell;
 
 namespace {
-
-// Cut, Copy, Paste, Copy to File, Invert and Rotate wait for a selection.
-constexpr u16 kFirstSelectionCommand = 15, kLastSelectionCommand = 21;
 
 // One pass of the loop: the event goes to the first taker: the menus, then the
 // window it belongs to by its form, then the command dispatcher, the dialog stack
@@ -75,7 +73,8 @@ int VelumarkMain(int argc, char** argv) {
     if (error == 0) {
         error = BuildMenuBar(kMenuBar);
         if (error == 0) {
-            EnableCommandRange(kFirstSelectionCommand, kLastSelectionCommand, 0);
+            // Cut, Copy, Paste, Copy to File, Invert and Rotate wait for a selection.
+            EnableCommandRange(kCutCommand, kRotateCommand, 0);
             DrawMenuBar();
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "abi/bytes.h"
+#include "abi/commands.h"
 #include "host/dos/machine.h"
 #include "host/stylink/platform.h"
 #include "host/stylink/windows/stack.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kTrackingTickMs = 8;
 
 // Exit's command code: closing the backend's window asks the question Exit asks.
-constexpr std::uint16_t kExitCommand = 10;
 
 void QueuePen(Platform& p, EventType type, const display::Input& in) {
     PenState& pen = p.events.pen;
