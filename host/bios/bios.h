@@ -7,6 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+
+#include "host/bios/sink.h"
 
 namespace bios {
 
@@ -28,8 +31,22 @@ std::uint16_t SerialService(std::uint8_t function, std::uint16_t port, std::uint
 void PausePorts();
 
 // The program rests in its event loop, not in the middle of device work (a print
-// job's fault box also pauses, but its job goes on): what each port has received
-// is a whole job.
-void EndPortJobs();
+// job's fault box also pauses, but its job goes on): a job it did not end was cut
+// off (the user cancelled it), and a printer that takes jobs whole drops it.
+void CutOffPortJobs();
+
+// Not services of the PC BIOS but this machine's own, for printers that take a
+// job whole (a command the bytes are piped to) and for the reasons of a fault.
+// Both ports, by the kind the program calls them by (0 parallel, 1 serial).
+enum class PortKind : std::uint8_t { parallel = 0, serial = 1 };
+// The program has sent its job's last byte to the port: how the job stands. Each
+// call waits a few milliseconds at most while the printer is still at it, so the
+// program can look at its input in between; a printer still at it after
+// kStuckAfterMs (from the job's end, or from the last answer of stuck) is stuck.
+inline constexpr int kJobWaitMs = 10, kStuckAfterMs = 10'000;
+JobEnd EndPrinterJob(PortKind kind, std::uint16_t port);
+// The printer's own words for its current fault (at most kFaultWordsMax bytes),
+// "" when the port's own fault texts say it all.
+std::string_view PrinterFaultWords(PortKind kind, std::uint16_t port);
 
 }  // namespace bios

@@ -3,7 +3,9 @@
 // made once from STYLINK_LPT1 and STYLINK_COM1. Tests install their own.
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "host/bios/sink.h"
@@ -17,11 +19,18 @@ public:
     Devices(const Devices&) = delete;
     Devices& operator=(const Devices&) = delete;
 
-    Sink& Lpt1() { return *lpt1_; }
-    Sink& Com1() { return *com1_; }
+    Sink& Lpt1() { return *lpt1_.sink; }
+    Sink& Com1() { return *com1_.sink; }
+    // The end of the job on LPT1 (serial false) or COM1, with the clock that
+    // finds a printer stuck.
+    JobEnd EndJob(bool serial);
 
 private:
-    std::unique_ptr<Sink> lpt1_, com1_;
+    struct Port {
+        std::unique_ptr<Sink> sink;
+        std::optional<std::chrono::steady_clock::time_point> endingSince;
+    };
+    Port lpt1_, com1_;
     Devices* previous_;
 };
 

@@ -22,13 +22,13 @@ void HeldOutput::Flush() {
         const ssize_t n = ::write(fd_, held_.data() + done, held_.size() - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
-            failed_ = false;
+            failure_ = 0;
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else {
             // EAGAIN: the descriptor is full for now. Anything else is a printer
             // fault; the bytes stay held for the next try.
-            if (n < 0 && errno != EAGAIN) failed_ = true;
+            if (n < 0 && errno != EAGAIN) failure_ = errno;
             break;
         }
     }
@@ -36,8 +36,8 @@ void HeldOutput::Flush() {
 }
 
 Condition HeldOutput::Check() {
-    if (failed_ || held_.size() >= kCapacity) Flush();
-    if (failed_) return Condition::failed;
+    if (failure_ != 0 || held_.size() >= kCapacity) Flush();
+    if (failure_ != 0) return Condition::failed;
     return held_.size() >= kCapacity ? Condition::timeOut : Condition::ready;
 }
 
@@ -49,18 +49,29 @@ Condition HeldOutput::Put(std::uint8_t byte) {
     return Condition::ready;
 }
 
+JobEnd HeldOutput::Finish(int waitMs) {
+    Flush();
+    if (failure_ == 0 && !held_.empty()) {
+        pollfd out{fd_, POLLOUT, 0};
+        ::poll(&out, 1, waitMs);
+        Flush();
+    }
+    if (failure_ != 0) return JobEnd::lost;
+    return held_.empty() ? JobEnd::printed : JobEnd::printing;
+}
+
 bool HeldOutput::Close(int patienceMs) {
     if (fd_ < 0) return held_.empty();
     for (;;) {
         const std::size_t before = held_.size();
         Flush();
-        if (held_.empty() || failed_) break;
+        if (held_.empty() || failure_ != 0) break;
         pollfd out{fd_, POLLOUT, 0};
         if (held_.size() == before && ::poll(&out, 1, patienceMs) <= 0) break;
     }
     ::close(fd_);
     fd_ = -1;
-    const bool delivered = held_.empty() && !failed_;
+    const bool delivered = held_.empty() && failure_ == 0;
     held_.clear();
     return delivered;
 }

@@ -26,10 +26,16 @@ public:
     // ready; timeOut while the buffer is full and the descriptor takes nothing;
     // failed once a write has failed, until one succeeds again.
     Condition Check();
+    // The error number of the write that failed last, 0 while none has.
+    int failure() const { return failure_; }
     // Holds the byte unless Check finds the printer not ready.
     Condition Put(std::uint8_t byte);
     // Writes what the descriptor takes now.
     void Flush();
+    // Writes what it holds at the end of a job: printed once all of it is out,
+    // lost while writes fail, printing while the descriptor takes its time
+    // (after waiting up to `waitMs` for it).
+    JobEnd Finish(int waitMs);
     // Writes the rest, waiting while the descriptor keeps taking bytes (giving up
     // after `patienceMs` without progress), and closes it. True when every byte
     // went out.
@@ -39,7 +45,7 @@ public:
 
 private:
     int fd_;
-    bool failed_ = false;
+    int failure_ = 0;
     std::vector<std::uint8_t> held_;
 };
 

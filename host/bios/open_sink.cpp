@@ -26,7 +26,7 @@ std::unique_ptr<Sink> OpenSink(std::string_view setting) {
                      setting.data());
         return std::make_unique<NoSink>();
     }
-    if (setting.starts_with("|")) return std::make_unique<PipeSink>(std::string(setting.substr(1)));
+    if (setting.starts_with("|")) return std::make_unique<PipeSink>(setting.substr(1));
     return std::make_unique<FileSink>(std::string(setting));
 }
 

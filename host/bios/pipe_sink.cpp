@@ -1,110 +1,137 @@
 #include "host/bios/pipe_sink.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <cerrno>
-#include <csignal>
-#include <ctime>
-#include <sstream>
-#include <vector>
-
-extern char** environ;
+#include <wordexp.h>
+#include <cstdio>
 
 namespace bios {
 namespace {
 
-// How long a command that has all its input may take to finish (a spooler taking
-// the job), and how long one asked to end may take.
-constexpr int kFinishMs = 5000, kEndMs = 500;
+// How long a status read waits for a command that has the port full before the
+// printer is reported busy: a BIOS call may wait a moment for its printer.
+constexpr int kBusyPatienceMs = 100;
 
-// True when the child ended within `ms`; it is reaped either way only if it ended.
-bool Reaped(pid_t child, int ms) {
-    const timespec tick{0, 10'000'000};
-    for (int waited = 0;; waited += 10) {
-        const pid_t done = ::waitpid(child, nullptr, WNOHANG);
-        if (done == child || (done < 0 && errno != EINTR)) return true;
-        if (waited >= ms) return false;
-        ::nanosleep(&tick, nullptr);
+const char* WhyNotUnderstood(int result) {
+    switch (result) {
+        case WRDE_BADCHAR: return "an unquoted |, &, ;, <, >, (, ), {, } or new line (no shell runs it)";
+        case WRDE_CMDSUB: return "command substitution is not done";
+        case WRDE_SYNTAX: return "a quote or bracket is not closed";
+        case WRDE_NOSPACE: return "out of memory";
+        default: return "no command";
     }
-}
-
-// A command that stopped reading is ended at once: it has not got the job.
-void Finish(pid_t child, bool delivered) {
-    if (child <= 0 || (delivered && Reaped(child, kFinishMs))) return;
-    ::kill(child, SIGTERM);
-    if (Reaped(child, kEndMs)) return;
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
 }
 
 }  // namespace
 
-PipeSink::~PipeSink() {
-    const bool delivered = !out_ || out_->Close(HeldOutput::kClosePatienceMs);
-    Finish(child_, delivered);
-    for (pid_t child : finishing_) Finish(child, true);
+PipeSink::PipeSink(std::string_view command) {
+    const std::string text(command);
+    wordexp_t parsed{};
+    const int result = ::wordexp(text.c_str(), &parsed, WRDE_NOCMD);
+    if (result == 0) {
+        for (std::size_t i = 0; i < parsed.we_wordc; ++i) argv_.emplace_back(parsed.we_wordv[i]);
+    }
+    if (result == 0 || result == WRDE_NOSPACE) ::wordfree(&parsed);
+    if (argv_.empty()) {
+        refusal_ = "Printer command not understood";
+        std::fprintf(stderr, "stylink: printer command \"%s\" not understood: %s\n", text.c_str(),
+                     WhyNotUnderstood(result));
+    }
 }
 
-void PipeSink::EndJob() {
-    ReapFinished();
-    if (!out_ || !put_) return;
-    const bool delivered = out_->Close(HeldOutput::kClosePatienceMs);
-    out_.reset();
-    put_ = false;
-    if (delivered)
-        finishing_.push_back(child_);
-    else
-        Finish(child_, false);
-    child_ = -1;
-}
-
-void PipeSink::ReapFinished() {
-    std::erase_if(finishing_, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
-}
-
-bool PipeSink::Start() {
-    if (out_) return true;
-    if (failed_) return false;
-    failed_ = true;
-    std::vector<std::string> words;
-    std::istringstream in(command_);
-    for (std::string w; in >> w;) words.push_back(w);
-    if (words.empty()) return false;
-    std::vector<char*> argv;
-    for (auto& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[0], 0);
-    const int spawned = ::posix_spawnp(&child_, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(ends[0]);
-    if (spawned != 0) {
-        child_ = -1;
-        ::close(ends[1]);
+bool PipeSink::Running() {
+    switch (state_) {
+        case State::running: return true;
+        case State::lost: return false;
+        case State::idle:
+        case State::told: break;
+    }
+    run_.reset();
+    sent_ = 0;
+    words_.clear();
+    if (!refusal_.empty()) {
+        Lose(refusal_);
         return false;
     }
-    out_.emplace(ends[1]);
-    failed_ = false;
+    auto started = CommandRun::Start(argv_);
+    if (!started) {
+        Lose(started.error().message);
+        return false;
+    }
+    run_ = std::move(started.value());
+    state_ = State::running;
     return true;
 }
 
-Condition PipeSink::Check() { return Start() ? out_->Check() : Condition::failed; }
+void PipeSink::Lose(std::string words) {
+    std::fprintf(stderr, "stylink: printer: %s\n", words.c_str());
+    words_ = std::move(words);
+    run_.reset();
+    state_ = State::lost;
+}
+
+void PipeSink::Push() {
+    if (state_ != State::running) return;
+    sent_ += run_->Write(std::span(job_).subspan(sent_));
+    if (sent_ < job_.size() && !run_->Running()) Lose(run_->Failure(sent_, true));
+}
+
+Condition PipeSink::Check() {
+    if (!Running()) return Condition::failed;
+    if (job_.size() - sent_ < kCapacity) return Condition::ready;
+    Push();
+    if (state_ == State::running && job_.size() - sent_ >= kCapacity) {
+        run_->Wait(kBusyPatienceMs, true);
+        Push();
+    }
+    if (state_ != State::running) return Condition::failed;
+    return job_.size() - sent_ < kCapacity ? Condition::ready : Condition::timeOut;
+}
 
 Condition PipeSink::Put(std::uint8_t byte) {
-    if (!Start()) return Condition::failed;
-    const Condition c = out_->Put(byte);
-    if (c == Condition::ready) put_ = true;
-    return c;
+    const Condition condition = Check();
+    if (condition != Condition::ready) return condition;
+    job_.push_back(byte);
+    if (job_.size() - sent_ >= kCapacity) Push();
+    return Condition::ready;
 }
 
 void PipeSink::Pause() {
-    if (out_) out_->Flush();
+    // A loss found before is in the fault box now up: the program has told the
+    // user, and a Continue starts the job again. One found now waits for its box.
+    if (state_ == State::lost)
+        state_ = State::told;
+    else
+        Push();
+}
+
+JobEnd PipeSink::Finish(int waitMs) {
+    if (state_ == State::idle) return JobEnd::printed;
+    if (!Running()) return JobEnd::lost;
+    Push();
+    if (state_ != State::running) return JobEnd::lost;
+    if (sent_ < job_.size()) {
+        run_->Wait(waitMs, true);
+        Push();
+        return state_ == State::running ? JobEnd::printing : JobEnd::lost;
+    }
+    run_->CloseInput();
+    if (run_->Running()) {
+        run_->Wait(waitMs, false);
+        if (run_->Running()) return JobEnd::printing;
+    }
+    if (std::string failure = run_->Failure(sent_, false); !failure.empty()) {
+        Lose(std::move(failure));
+        return JobEnd::lost;
+    }
+    CutOff();
+    return JobEnd::printed;
+}
+
+void PipeSink::CutOff() {
+    run_.reset();
+    job_.clear();
+    sent_ = 0;
+    words_.clear();
+    state_ = State::idle;
 }
 
 }  // namespace bios

@@ -32,6 +32,7 @@ public:
     Condition Check() override;
     Condition Put(std::uint8_t byte) override;
     void Pause() override { record_.Pause(); }
+    JobEnd Finish(int waitMs) override { return record_.Finish(waitMs); }
 
 private:
     SimPrinter(std::string file, std::vector<SimFault> faults);

@@ -8,6 +8,10 @@
 // or "Cancel" in a fault box.
 inline constexpr u16 kErrPrintCancelled = 8000;
 inline constexpr u8 kParallelPort = 0, kSerialPort = 1;
+// The texts of the printer's string set, by index: the faults, then the buttons
+// of a fault box.
+inline constexpr u16 kOutOfPaper = 1, kNotSelected = 2, kTimeout = 3, kNotConnected = 4, kNotReady = 5;
+inline constexpr u16 kContinueText = 6, kCancelText = 7;
 
 // Takes the raster (rows of bytesPerRow bytes, leftmost pixel in bit 7, 1 = a
 // dot) to the printer; returns the first error code of the stream.
@@ -41,8 +45,20 @@ u16 ConfigurePort(u8 kind, u8 number, u8 params);
 // went out, 8000 when the user cancelled, or a platform error. A byte that meets a
 // printer fault is sent again until it goes out or the user cancels.
 u16 SendBytes(const u8* bytes, u16 count);
-// The fault box for text `index`: 0 for "Continue", 8000 for "Cancel".
+// The fault box for text `index` (or for the words the port has for its fault):
+// 0 for "Continue", 8000 for "Cancel".
 u16 AskPrinterFault(u16 index);
+// One look at the user's input between two steps of the job: 8000 for Esc or
+// the CANCEL button of the "Printing..." box, a platform error, or 0 once any
+// other event has had its default handling.
+u16 LookForCancel();
+// Ends the job once its last byte is sent: a printer that takes a job whole (a
+// command the port pipes it to) has it only when it has read all of it and
+// ended well. Waits for that, looking at the input as SendBytes does; a lost
+// job is a printer fault (Continue sends the whole job again) and a printer
+// still at it after 10 s is one not ready (Continue waits on). 0, 8000, or a
+// platform error.
+u16 FinishJob();
 
 // Chooses printer `index` of the table (0 Epson, 1 LaserJet); always 0.
 u16 SelectPrinter(u16 index);

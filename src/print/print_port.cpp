@@ -43,7 +43,10 @@ void PrintPort(u16 port, u16* error) {
     }
 
     OpenProgressForm();
-    if (printer.driver != nullptr) *error = printer.driver(raster, bytesPerRow, rows);
+    if (printer.driver != nullptr) {
+        *error = printer.driver(raster, bytesPerRow, rows);
+        if (*error == 0) *error = FinishJob();
+    }
     CloseProgressForm();
     u16 disposed = 0;
     DisposePort(offscreen, 0, &disposed);

@@ -11,8 +11,6 @@ namespace {
 
 constexpr u8 kStatusMask = 0x39, kStatusReady = 0x10;
 constexpr u16 kSerialTimeOut = 0x8000, kSerialPresent = 0x30;
-constexpr u16 kOutOfPaper = 1, kNotSelected = 2, kTimeout = 3, kNotConnected = 4, kNotReady = 5;
-constexpr u16 kContinueText = 6, kCancelText = 7;
 
 u16 ParallelFaultText(u8 status) {
     if (!(status & 0x08)) return kNotConnected;
@@ -43,18 +41,21 @@ u16 SendOne(u8 byte, bool* sent) {
 
 }  // namespace
 
+u16 LookForCancel() {
+    u16 error = 0;
+    u8 event[kEventRecordSize];
+    GetEvent(event, &error);
+    if (error != 0) return error;
+    const u16 type = EventTypeOf(event);
+    if ((type == kKeyEvent && EventKey(event) == kKeyEsc) || type == kControlActivated) return kErrPrintCancelled;
+    DefaultEvent(event, &error);
+    return error;
+}
+
 u16 SendBytes(const u8* bytes, u16 count) {
     u16 error = 0;
     while (count != 0 && error == 0) {
-        u8 event[kEventRecordSize];
-        GetEvent(event, &error);
-        if (error != 0) break;
-        const u16 type = EventTypeOf(event);
-        if ((type == kKeyEvent && EventKey(event) == kKeyEsc) || type == kControlActivated) {
-            error = kErrPrintCancelled;
-            break;
-        }
-        DefaultEvent(event, &error);
+        error = LookForCancel();
         if (error != 0) break;
         bool sent = false;
         const u16 fault = SendOne(*bytes, &sent);
@@ -86,6 +87,14 @@ u16 AskPrinterFault(u16 index) {
         textLength = 13;
         continueLength = 8;
         cancelLength = 6;
+    }
+    // A port that knows more of its fault than a status byte tells (a command that
+    // failed, a device the user may not write to) says it in its own words.
+    const std::string_view words =
+        bios::PrinterFaultWords(static_cast<bios::PortKind>(printer.portKind), printer.portNumber);
+    if (!words.empty()) {
+        text = words.data();
+        textLength = static_cast<u16>(words.size());
     }
     const u16 button =
         MessageBox(nullptr, text, static_cast<i16>(textLength), continueText, static_cast<i16>(continueLength),

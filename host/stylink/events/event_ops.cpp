@@ -41,7 +41,7 @@ std::uint16_t GetEvent(Platform& p, std::uint8_t* record, std::uint16_t* error) 
     if (p.events.queue.empty()) {
         if (++p.events.nullStreak >= kIdleAfterNullEvents) {
             bios::PausePorts();
-            bios::EndPortJobs();
+            bios::CutOffPortJobs();
             p.display.Idle(RestingWait(p));
         }
         e.window = p.windows.active;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "host/bios/bios.h"
 #include "host/bios/devices.h"
 #include "host/dos/machine.h"
+#include "tests/support/files.h"
 #include "tests/support/run.h"
 
 namespace {
@@ -101,9 +103,14 @@ TEST(PrinterPorts, FilesAndPipesReceiveTheBytesAppended) {
             EXPECT_EQ(bios::PrinterService(bios::kPrintByte, 0, static_cast<std::uint8_t>(c)), 0x90);
             EXPECT_EQ(bios::SerialService(bios::kSendSerial, 0, static_cast<std::uint8_t>(c)) & 0x8000, 0);
         }
+        for (const auto kind : {bios::PortKind::parallel, bios::PortKind::serial}) {
+            bios::JobEnd end;
+            while ((end = bios::EndPrinterJob(kind, 0)) == bios::JobEnd::printing) continue;
+            EXPECT_EQ(end, bios::JobEnd::printed);
+        }
+        EXPECT_EQ(ReadAll(piped), std::string("new\x1b\x00", 5)) << "the command has ended once the job has";
     }
     EXPECT_EQ(ReadAll(file), std::string("oldnew\x1b\x00", 8));
-    EXPECT_EQ(ReadAll(piped), std::string("new\x1b\x00", 5)) << "the command has finished when the port goes";
 }
 
 TEST(PrinterPorts, SerialPortTimesOutWithoutCarrierWhileTheSimulatedPrinterIsFaulty) {
@@ -163,3 +170,112 @@ TEST(PrinterPorts, AFifoIsBusyUntilItsReaderTakesTheBytes) {
 }
 
 }  // namespace
+
+// A command that stops reading part-way through a job loses it: the port fails
+// (its words say how) until the program has shown its fault box, and the next
+// byte offered then starts a new run that gets the whole job before it.
+TEST(PrinterPorts, ACommandThatLosesTheJobGetsAllOfItAgainAfterTheFaultBox) {
+    dos::Machine machine;
+    test::TempDir dir;
+    const auto received = dir.path() / "received.prn", tried = dir.path() / "tried", flaky = dir.path() / "flaky.sh";
+    test::WriteFile(flaky, "if [ -e " + tried.string() + " ]; then exec cat > " + received.string() + "; fi\ntouch " +
+                               tried.string() + "\nexec head -c 10 > /dev/null\n");
+    std::vector<std::uint8_t> job(100'000);
+    for (std::size_t i = 0; i < job.size(); ++i) job[i] = static_cast<std::uint8_t>(i * 7);
+    bios::Devices devices("|sh " + flaky.string(), "");
+    int faults = 0;
+    for (const std::uint8_t byte : job) {
+        for (std::uint8_t status; (status = bios::PrinterService(bios::kPrintByte, 0, byte)) != 0x90;) {
+            ASSERT_TRUE(status == 0x18 || status == 0x19) << int{status};
+            if (status == 0x19) continue;  // busy: the byte is offered again
+            ++faults;
+            EXPECT_EQ(bios::PrinterFaultWords(bios::PortKind::parallel, 0), "sh stopped reading after 10 bytes");
+            bios::PausePorts();  // the fault box, answered with Continue
+        }
+    }
+    bios::JobEnd end;
+    while ((end = bios::EndPrinterJob(bios::PortKind::parallel, 0)) == bios::JobEnd::printing) continue;
+    EXPECT_EQ(end, bios::JobEnd::printed);
+    EXPECT_EQ(faults, 1);
+    EXPECT_EQ(test::ReadBytes(received), job) << "the whole job, once";
+    EXPECT_EQ(bios::PrinterFaultWords(bios::PortKind::parallel, 0), "");
+}
+
+// The words of a printer command are taken as the shell would take them, and
+// nothing that only a shell could run is run.
+TEST(PrinterPorts, CommandWordsFollowTheShellsQuoting) {
+    dos::Machine machine;
+    test::TempDir dir;
+    const std::string spaced = (dir.path() / "a b.prn").string();
+    struct Case {
+        std::string command;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"dd status=none of=\"" + spaced + "\"", true},
+        {"dd status=none 'of=" + spaced + "'", true},
+        {"dd status=none of=" + dir.path().string() + "/a\\ b.prn", true},
+        {"dd status=none of=\"$(echo " + spaced + ")\"", false},
+        {"dd status=none of=`echo x`", false},
+        {"dd status=none of=x; touch " + spaced, false},
+        {"dd status=none of=\"" + spaced, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        std::filesystem::remove(spaced);
+        bios::Devices devices("|" + c.command, "");
+        EXPECT_EQ(bios::PrinterService(bios::kPrintByte, 0, 'x'), c.runs ? 0x90 : 0x18);
+        if (!c.runs) {
+            EXPECT_EQ(bios::PrinterFaultWords(bios::PortKind::parallel, 0), "Printer command not understood");
+            continue;
+        }
+        bios::JobEnd end;
+        while ((end = bios::EndPrinterJob(bios::PortKind::parallel, 0)) == bios::JobEnd::printing) continue;
+        EXPECT_EQ(end, bios::JobEnd::printed);
+        EXPECT_EQ(ReadAll(spaced), "x");
+    }
+}
+
+// A printer device the user may not write to is not connected, and the box and
+// standard error say why, with the group that may write to it.
+TEST(PrinterPorts, APrinterTheUserMayNotWriteToSaysSo) {
+    dos::Machine machine;
+    test::TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all & ~std::filesystem::perms::others_write);
+    const auto device = dir.path() / "lp0";
+    test::WriteFile(device, "");
+    ASSERT_EQ(::chmod(device.c_str(), 0020), 0);  // only its group may write
+    struct stat file;
+    ASSERT_EQ(::stat(device.c_str(), &file), 0);
+    const std::string group = ::getgrgid(file.st_gid)->gr_name;
+    // Root may write anywhere: the test runs the port as another user, in
+    // another group, then.
+    const bool root = ::geteuid() == 0;
+    std::vector<gid_t> groups(64);
+    if (root) {
+        const int count = ::getgroups(static_cast<int>(groups.size()), groups.data());
+        ASSERT_GE(count, 0);
+        groups.resize(static_cast<std::size_t>(count));
+        ASSERT_EQ(::setgroups(0, nullptr), 0);
+        ASSERT_EQ(::setegid(65534), 0);
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    testing::internal::CaptureStderr();
+    std::string words;
+    {
+        bios::Devices devices(device.string(), "");
+        EXPECT_EQ(bios::PrinterService(bios::kPrintByte, 0, 'x'), 0x18);
+        EXPECT_EQ(bios::PrinterService(bios::kPrintByte, 0, 'x'), 0x18);
+        words = bios::PrinterFaultWords(bios::PortKind::parallel, 0);
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (root) {
+        ASSERT_EQ(::seteuid(0), 0);
+        ASSERT_EQ(::setegid(0), 0);
+        ASSERT_EQ(::setgroups(groups.size(), groups.data()), 0);
+    }
+    EXPECT_EQ(words, device.string() + ": Permission denied");
+    EXPECT_EQ(err, "stylink: printer " + device.string() + ": Permission denied (members of group " + group +
+                       " may write to it)\n")
+        << "told once";
+}
