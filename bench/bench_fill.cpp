@@ -15,15 +15,12 @@
 #include <utility>
 #include <vector>
 
-#include "src/editor/create.h"
 #include "src/editor/editor.h"
 #include "src/editor/tools/flood_fill.h"
 #include "src/image/bitmap.h"
 #include "src/platform/drawing.h"
 #include "src/platform/ports.h"
-#include "src/platform/resources.h"
-#include "src/platform/text.h"
-#include "src/shell/shell.h"
+#include "tests/support/editor.h"
 #include "tests/support/machine.h"
 
 namespace {
@@ -109,13 +106,8 @@ void WritePbm(const Picture& p, const std::filesystem::path& path) {
 class Editor {
 public:
     explicit Editor(const Picture* picture) {
-        editor = EditorState{};
-        u16 error = 0, type = 0;
-        OpenResourceFile(VELUMARK_BINARY, &error);
-        shell.systemFont = LoadResource(1001, &type, &error);
-        SetFont(shell.systemFont);
-        EditorCreate(BitmapCreate(640, 400, 0, &error), &error);
-        if (error != 0) std::fprintf(stderr, "bench_fill: the editor did not come up (%u)\n", error);
+        if (const u16 error = test::StartEditor())
+            std::fprintf(stderr, "bench_fill: the editor did not come up (%u)\n", error);
         SetPort(editor.window);
         const Rect& v = editor.viewRect;
         if (picture != nullptr)
@@ -124,6 +116,7 @@ public:
                     if (const_cast<Picture*>(picture)->at(x, y) == 1)
                         SetPixel(static_cast<i16>(v.x + x), static_cast<i16>(v.y + y));
         Rect window;
+        u16 error = 0;
         GetPortRect(editor.window, &window);
         saved_ = NewPort(window.width, window.height, 0, &error);
         all_ = {0, 0, window.width, window.height};

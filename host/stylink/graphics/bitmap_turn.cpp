@@ -27,11 +27,10 @@ std::optional<gfx::TurnedLayout> BitmapLayout(const std::uint8_t* bitmap) {
     return gfx::BitmapHeaderLayout(bitmap, arena.BlockBytes(segment));
 }
 
-// Replaces *bitmap by a new block holding `to`'s layout, its picture pixel (x, y)
-// taken from the old picture's pixel `from(x, y)`. The old block is freed; on
-// failure nothing changes.
-template <typename Source>
-void Relayout(std::uint8_t** bitmap, const gfx::TurnedLayout& old, const gfx::TurnedLayout& to, Source from,
+// Replaces *bitmap by a new block holding `to`'s layout, its stored rows the old
+// stored rows turned `quarterTurns` quarter turns counter-clockwise. The old block
+// is freed; on failure nothing changes.
+void Relayout(std::uint8_t** bitmap, const gfx::TurnedLayout& old, const gfx::TurnedLayout& to, int quarterTurns,
               std::uint16_t* error) {
     const std::uint32_t data = to.DataBytes();
     if (data > kMaxBitmapData) {
@@ -46,21 +45,17 @@ void Relayout(std::uint8_t** bitmap, const gfx::TurnedLayout& old, const gfx::Tu
     dos::Poke16(turned, bitmap_header::kHeight, static_cast<std::uint16_t>(to.height));
     dos::Poke16(turned, bitmap_header::kDataSize, static_cast<std::uint16_t>(data));
     turned[bitmap_header::kOrientation] = static_cast<std::uint8_t>(to.orientation);
-    std::memset(turned + kBitmapHeaderSize, 0, data);
-    const std::uint8_t* oldData = *bitmap + kBitmapHeaderSize;
-    for (int y = 0; y < to.height; ++y)
-        for (int x = 0; x < to.width; ++x) {
-            const gfx::Point p = from(x, y);
-            if (gfx::StoredBlack(oldData, old, p.x, p.y))
-                gfx::SetStoredBlack(turned + kBitmapHeaderSize, to, x, y, true);
-        }
+    std::memset(turned + kBitmapHeaderSize, 0, data + 1);
+    gfx::TurnBits(gfx::PortBitmap{*bitmap + kBitmapHeaderSize, old}.Stored(),
+                  gfx::PortBitmap{turned + kBitmapHeaderSize, to}.Stored(), quarterTurns);
     std::uint16_t freed = 0;
     dos::FreeMemory(dos::SegmentOf(*bitmap), &freed);
     *bitmap = turned;
     *error = kOk;
 }
 
-// The same picture, stored for another screen orientation.
+// The same picture, stored for another screen orientation: the stored rows turn
+// by the difference of the orientations.
 void OrientBitmap(Platform&, std::uint8_t** bitmap, std::uint8_t orientation, std::uint16_t* error) {
     const auto old = bitmap ? BitmapLayout(*bitmap) : std::nullopt;
     if (!old || orientation > 3) {
@@ -71,31 +66,20 @@ void OrientBitmap(Platform&, std::uint8_t** bitmap, std::uint8_t orientation, st
         *error = kOk;
         return;
     }
-    Relayout(
-        bitmap, *old, {old->width, old->height, orientation},
-        [](int x, int y) {
-            return gfx::Point{x, y};
-        },
-        error);
+    Relayout(bitmap, *old, {old->width, old->height, orientation}, orientation - old->orientation, error);
 }
 
 // The picture turned a quarter turn clockwise, width and height exchanged, stored
-// for `orientation`. From the orientation one above the old one, the stored rows
-// stay as they were.
+// for `orientation`: the stored rows turn by one clockwise and then by the
+// difference of the orientations, so from the orientation one above the old one
+// they stay as they were.
 void RotateBitmap(Platform&, std::uint8_t** bitmap, std::uint8_t orientation, std::uint16_t* error) {
     const auto old = bitmap ? BitmapLayout(*bitmap) : std::nullopt;
     if (!old || orientation > 3) {
         *error = kErrInvalidHandle;
         return;
     }
-    const int oldHeight = old->height;
-    // Clockwise: the old picture's left column becomes the top row, read bottom up.
-    Relayout(
-        bitmap, *old, {old->height, old->width, orientation},
-        [oldHeight](int x, int y) {
-            return gfx::Point{y, oldHeight - 1 - x};
-        },
-        error);
+    Relayout(bitmap, *old, {old->height, old->width, orientation}, orientation - old->orientation - 1, error);
 }
 
 }  // namespace

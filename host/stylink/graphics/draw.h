@@ -106,7 +106,7 @@ enum class Paths : std::uint8_t { Fast, Narrow, GeneralOnly };
 // the source had been read whole before anything was written.
 void Blit(const BitmapView& target, Box box, Box clip, const Source& source, Combine op, Paths paths = Paths::Fast);
 
-class UprightCopy;
+class UprightDrawing;
 
 // The boxes a surface may draw in: nearly always one or a few (a port, less the
 // windows in front of it), so the first few live in place and resolving a port
@@ -144,15 +144,16 @@ private:
 // boxes of memory that drawing may change: the port's clip and bounds and, for a
 // window, its rect less the shown windows in front of it. Coordinates handed to
 // the functions below are the port's own (local); patterns align to them. A port
-// over a turned Bitmap draws into an upright copy of its picture, which goes back
-// into the Bitmap when the last copy of the surface is gone.
+// over a turned Bitmap draws into an upright copy of its picture (kept from call to
+// call while the Bitmap's bytes stay as they were), which goes back into the
+// Bitmap when the last copy of the surface is gone.
 struct Surface {
     BitmapView memory;
     Point origin;
     Box bounds;  // local: 0, 0, width, height
     Boxes visible;
     bool onScreen = false;
-    std::shared_ptr<UprightCopy> upright;
+    std::shared_ptr<UprightDrawing> upright;
 };
 
 enum class Clipping : std::uint8_t {

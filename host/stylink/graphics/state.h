@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "host/stylink/graphics/draw.h"
+#include "host/stylink/graphics/turned_bitmap.h"
 
 namespace stylink {
 
@@ -15,6 +16,7 @@ struct GraphicsState {
     gfx::Pattern pattern = gfx::kBlack;
     std::uint16_t patternMode = 0;  // 0 replace, 1 black clears, 2 black inverts, 3 black only
     std::int16_t penSize = 1;       // an n x n square whose top-left follows the line
+    gfx::UprightCopies uprightCopies;
 };
 
 }  // namespace stylink

@@ -75,7 +75,7 @@ std::optional<Surface> OpenSurface(Platform& p, std::uint16_t handle, Clipping c
             const auto bitmap =
                 BitmapBehindPort(dos::Peek16(record, port_record::kPixels), memory->width, memory->height);
             if (bitmap && bitmap->layout.orientation != 0) {
-                s.upright = std::make_shared<UprightCopy>(*bitmap);
+                s.upright = std::make_shared<UprightDrawing>(p.graphics.uprightCopies.For(*bitmap));
                 s.memory = s.upright->View();
             }
         }
