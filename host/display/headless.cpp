@@ -1,5 +1,6 @@
 #include "host/display/headless.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -21,7 +22,24 @@ bool HeadlessDisplay::AtLine() {
     return line_ < script_.size();
 }
 
+// A program that polls without ever waiting would never see the wait pass:
+// after a few such polls it passes at once.
+constexpr int kPollsBeforeWaitPasses = 4;
+
+void HeadlessDisplay::Idle(int maxMs) {
+    if (waitLeftMs_ == 0) return;
+    const std::uint32_t passed = std::min<std::uint32_t>(waitLeftMs_, static_cast<std::uint32_t>(std::max(maxMs, 1)));
+    clockMs_ += passed;
+    waitLeftMs_ -= passed;
+    pollsWaiting_ = 0;
+}
+
 std::optional<Input> HeadlessDisplay::Poll() {
+    if (waitLeftMs_ > 0) {
+        if (++pollsWaiting_ < kPollsBeforeWaitPasses) return std::nullopt;
+        clockMs_ += waitLeftMs_;
+        waitLeftMs_ = 0;
+    }
     if (!AtLine()) {
         std::fputs("stylink: input script ended\n", stderr);
         dos::Exit(124);
@@ -44,6 +62,8 @@ std::optional<Input> HeadlessDisplay::TakeStep() {
     switch (step.kind) {
         case ScriptStep::Kind::Input: {
             Input input = step.input;
+            if (input.kind == InputKind::PenDown) tipDown_ = true;
+            if (input.kind == InputKind::PenUp) tipDown_ = false;
             if (input.kind == InputKind::PenUp) {
                 input.x = penX_;
                 input.y = penY_;
@@ -53,7 +73,14 @@ std::optional<Input> HeadlessDisplay::TakeStep() {
             }
             return input;
         }
-        case ScriptStep::Kind::Wait: clockMs_ += step.waitMs; break;
+        case ScriptStep::Kind::Wait:
+            if (tipDown_) {
+                waitLeftMs_ = step.waitMs;
+                pollsWaiting_ = 0;
+            } else {
+                clockMs_ += step.waitMs;
+            }
+            break;
         case ScriptStep::Kind::Shot: WriteShot(step.shotPath, lineNumber); break;
         case ScriptStep::Kind::Shift: shift_ = step.shiftDown; break;
     }

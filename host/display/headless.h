@@ -24,14 +24,17 @@ public:
     void ScreenChanged() override {}
     // Takes the script one step per call: a pen or key step is returned as input;
     // wait, shot and shift take effect and return nothing, so the program runs
-    // once before the next step. When the script is used up the process ends with
-    // status 124.
+    // once before the next step (a wait while the pen is held, once it has passed:
+    // see Idle). When the script is used up the process ends with status 124.
     std::optional<Input> Poll() override;
     // Between device calls the script stands still, but for an `after N` line
     // once N bytes have gone out since the first such call that found it (and for
     // the rest of a line already begun that way).
     std::optional<Input> PollBetweenDeviceCalls(std::uint64_t bytesSent) override;
-    void Idle(int) override {}
+    // While the pen is held, a wait passes as the program waits: the clock moves
+    // by what the program asks to wait at most, until the wait is used up, so a
+    // held scroll arrow repeats as it does in a window.
+    void Idle(int maxMs) override;
     std::uint32_t NowMs() override { return clockMs_; }
     std::uint8_t ShiftFlags() override { return shift_ ? 0x02 : 0x00; }
     void SetPointer(const Pointer& pointer) override { pointer_ = pointer; }
@@ -55,6 +58,9 @@ private:
     std::optional<std::uint64_t> afterFrom_;  // bytes sent when the `after` line was first seen busy
     std::span<const std::uint8_t> screen_;
     std::uint32_t clockMs_ = 0;
+    std::uint32_t waitLeftMs_ = 0;  // of a wait begun while the pen was held
+    int pollsWaiting_ = 0;          // polls since the last Idle while a wait is left
+    bool tipDown_ = false;
     bool shift_ = false;
     std::int16_t penX_ = 0;
     std::int16_t penY_ = 0;

@@ -12,7 +12,9 @@
 #include "src/platform/ports.h"
 #include "src/platform/records.h"
 #include "src/resources/resource_ids.h"
+#include "tests/editor/tool_session.h"
 #include "tests/support/editor.h"
+#include "tests/support/picture.h"
 
 namespace {
 
@@ -127,6 +129,30 @@ TEST(View, ANewCanvasShowsItsBarsAtItsOwnOrigin) {
         EXPECT_EQ(ControlValue(GetControl(editor.window, kHorizontalBar)), editor.canvasRect.x);
         EXPECT_EQ(ControlValue(GetControl(editor.window, kVerticalBar)), editor.canvasRect.y);
         EXPECT_EQ(BarPixels(), fresh) << c.width << " x " << c.height << " from " << c.originX << "," << c.originY;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Holding the pen on a scroll arrow steps at once and then every 150 ms of the
+// clock, headless as in a window: the script's wait passes while the pen is held.
+// A click of no length steps once.
+TEST(View, AHeldScrollArrowRepeatsAsTheClockPasses) {
+    const struct {
+        const char* hold;
+        int steps;
+    } cases[] = {{"", 1},           {"wait 0\n", 1},   {"wait 100\n", 1}, {"wait 157\n", 2},
+                 {"wait 310\n", 3}, {"wait 460\n", 4}, {"wait 1000\n", 7}};
+    for (const auto& c : cases) {
+        // The horizontal bar's right arrow, on a picture of noise wider than the view.
+        const auto shots = test::RunTools(std::string("down 606 376\n") + c.hold + "up\nSHOT\n", true);
+        ASSERT_EQ(shots.size(), 1u);
+        int origin = -1;
+        for (int x = 0; x <= 20 && origin < 0; ++x)
+            if (test::DiffersFromNoise(shots[0], test::kViewX, test::kViewY, x, 0, 200, 100) == 0) origin = x;
+        EXPECT_EQ(origin, c.steps) << c.hold;
     }
 }
 

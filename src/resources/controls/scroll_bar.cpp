@@ -210,6 +210,12 @@ u8 PenDown(u8* record, const u8* event) {
     return 0;
 }
 
+// A click so short that the pen is already up at the first look, where it went
+// down: the part was pressed, and steps once, as a held press does at once.
+bool ClickedAtOnce(bool first, u8 down, i16 x, i16 y, const Rect& capture) {
+    return first && !down && PointInRect(x, y, &capture);
+}
+
 u8 TrackingPass(u8* record, const u8* event, u16* error) {
     const bool first = EventTypeOf(event) == kControlEvent;
     if (first) SetControlState(record, kIdle);
@@ -242,7 +248,8 @@ u8 TrackingPass(u8* record, const u8* event, u16* error) {
                                            static_cast<i32>(drag.q) *
                                                (ControlMaximum(record) - ControlMinimum(record) + 1) / g.L)
                         : ControlValue(record);
-        } else if (ControlState(record) == part && (first ? kRepeatTicks : GetTickCount() - start) >= kRepeatTicks) {
+        } else if ((ControlState(record) == part || ClickedAtOnce(first, down, x, y, capture)) &&
+                   (first ? kRepeatTicks : GetTickCount() - start) >= kRepeatTicks) {
             const i16 step = part == kFirstArrow || part == kSecondArrow ? 1 : ControlPageStep(record);
             v = static_cast<i16>(part == kFirstArrow || part == kTrackBefore ? v - step : v + step);
         }
