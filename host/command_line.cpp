@@ -1,28 +1,33 @@
 #include "host/command_line.h"
 
+#include "host/options.h"
+
 namespace host {
 
-Result<CommandLine> ParseCommandLine(std::span<const char* const> arguments) {
+namespace {
+
+// The options. A new one is a line here and a case below, and a line in the help.
+constexpr option kOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
+};
+
+}  // namespace
+
+Result<CommandLine> ParseCommandLine(int argc, char** argv) {
     CommandLine line;
-    bool options = true;
-    for (const char* argument : arguments) {
-        const std::string_view a = argument;
-        // A lone "-" names a file, as it does for most Linux programs.
-        if (options && a.size() > 1 && a[0] == '-') {
-            if (a == "--") {
-                options = false;
-            } else if (a == "-h" || a == "--help") {
-                if (line.action == CommandLine::Action::Run) line.action = CommandLine::Action::Help;
-            } else if (a == "-V" || a == "--version") {
-                if (line.action == CommandLine::Action::Run) line.action = CommandLine::Action::Version;
-            } else {
-                return Error{0, "unknown option " + std::string(a) + " (velumark --help lists the options)"};
-            }
-            continue;
-        }
-        if (line.picture) return Error{0, "one picture at a time: " + *line.picture + " and " + std::string(a)};
-        line.picture = std::string(a);
-    }
+    auto operands = ParseOptions(argc, argv, kOptions, "hV", [&line](int option, const char*) -> Status {
+        const auto action = option == 'h' ? CommandLine::Action::Help : CommandLine::Action::Version;
+        if (line.action == CommandLine::Action::Run) line.action = action;
+        return Success();
+    });
+    if (!operands) return Error{0, operands.error().message + " (velumark --help lists the options)"};
+    if (line.action != CommandLine::Action::Run) return line;
+    if (operands->size() > 1) return Error{0, "one picture at a time: " + (*operands)[0] + " and " + (*operands)[1]};
+    if (operands->empty()) return line;
+    if (operands->front().empty()) return Error{0, "the picture's name is empty"};
+    line.picture = std::move(operands->front());
     return line;
 }
 
@@ -30,7 +35,8 @@ std::string_view HelpText() {
     return R"(Usage: velumark [OPTION]... [PICTURE.PCX]
 A black-and-white paint program drawn with a pen. Opens PICTURE.PCX, or a new
 640 x 400 picture when none is given (a file that is not there yet is created by
-the first Save).
+the first Save). A PICTURE.PCX of - is read from standard input and has no name:
+Save asks for one.
 
   -h, --help      show this help and exit
   -V, --version   show the version and exit
@@ -48,18 +54,27 @@ Environment:
   STYLINK_DEVICE_TYPE  the device type the platform reports (0x18: printer on COM1)
   STYLINK_DRIVES       DOS drives to host directories, e.g. C=/,D=/home/ann
   STYLINK_DATA         the platform's data directory, seen as C:\STYLINK
+A bad value in the environment is refused at start (status 2).
+
 Each may also be set in ~/.config/velumark/velumark.conf ($XDG_CONFIG_HOME/velumark/
 when set), one NAME=value a line without the STYLINK_ prefix (LPT1=|lp -o raw): how
-a program started from the desktop menu gets its printer. The environment wins.
+a program started from the desktop menu gets its printer. The environment wins; a
+line the program cannot use is reported with its number and skipped.
 
 Exit status:
   0    the program ended normally
-  1    the program ended after an error
-  2    a bad command line, or the display or input script could not be used
+  1    the program ended after an error; the pen platform did not start ("Error N
+       Initializing Stylink" on standard output); standard input (for -) could not
+       be read, or what --help or --version prints could not be written
+  2    a bad command line or STYLINK_ value, or the display or the input script
+       could not be used
   3    STYLINK_STRICT=1 and a call reached no operation
   124  the headless input script was used up
-  255  the pen platform was not found
-  N    EXIT in an error box ends with the error code's low byte (9001 gives 41)
+  255  a code module found no pen platform
+  N    EXIT in an error box, or an error that ends the program without one (9000,
+       9001, 8): the error code's low byte (9001 gives 41). N may be any of the
+       above: EXIT after "Error 2" ends with 2, as a bad command line does, which
+       says why on standard error before anything is shown.
 )";
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,13 +14,19 @@ namespace host {
 struct CommandLine {
     enum class Action { Run, Help, Version };
     Action action = Action::Run;
-    std::optional<std::string> picture;  // as given, a host path or a DOS path
+    // As given, a host path or a DOS path; kStandardInput for the picture on
+    // standard input.
+    std::optional<std::string> picture;
 };
 
-// The arguments after the program's name. Options may come before or after the
-// picture; "--" ends them, so that a picture whose name starts with "-" can still
-// be opened. An unknown option, or a second picture, fails with a one-line message.
-Result<CommandLine> ParseCommandLine(std::span<const char* const> arguments);
+inline constexpr std::string_view kStandardInput = "-";
+
+// The whole command line, argv[0] first; getopt_long may reorder argv. Options
+// may come before or after the picture, long ones abbreviated, short ones
+// bundled; "--" ends them, so that a picture whose name starts with "-" can
+// still be opened. The first of --help and --version wins. An unknown option, a
+// second picture or an empty name fails with a one-line message.
+Result<CommandLine> ParseCommandLine(int argc, char** argv);
 
 // What --help prints: usage, the options, every STYLINK_ variable in one line and
 // the exit statuses.

@@ -1,14 +1,18 @@
-// Reads the command line, then boots the machine the program runs on: far memory
-// and the vector table, the display, the pen platform made resident; then runs the
-// program.
+// Reads the command line and the settings, then boots the machine the program
+// runs on: far memory and the vector table, the file system, the display, the pen
+// platform made resident; then runs the program.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <span>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "host/command_line.h"
 #include "host/display/display.h"
+#include "host/dos/file_stream.h"
 #include "host/dos/machine.h"
 #include "host/dos/paths.h"
 #include "host/dos/process.h"
@@ -21,37 +25,61 @@ namespace {
 
 bool SettingIs(std::string_view name, std::string_view value) { return host::settings::Get(name) == value; }
 
+int Refuse(const std::string& why) {
+    std::fprintf(stderr, "velumark: %s\n", why.c_str());
+    return host::kUsageStatus;
+}
+
+// What --help and --version print; output that did not arrive, on a full disk or
+// a closed pipe, is a failure, as for any GNU program.
+int Print(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "velumark: write error: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return 0;
+}
+
+// Standard input in whole: the picture of "velumark -".
+bool ReadStandardInput(std::string& bytes) {
+    char buffer[65536];
+    for (ssize_t n; (n = read(STDIN_FILENO, buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto line = host::ParseCommandLine(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
-    if (!line) {
-        std::fprintf(stderr, "velumark: %s\n", line.error().message.c_str());
-        return host::kUsageStatus;
-    }
-    if (line->action == host::CommandLine::Action::Help) {
-        std::fwrite(host::HelpText().data(), 1, host::HelpText().size(), stdout);
-        return 0;
-    }
+    auto line = host::ParseCommandLine(argc, argv);
+    if (!line) return Refuse(line.error().message);
+    if (line->action == host::CommandLine::Action::Help) return Print(host::HelpText());
     if (line->action == host::CommandLine::Action::Version) {
-        if (*kVelumarkCommit != '\0')
-            std::printf("velumark %s (commit %s)\n", kVelumarkVersion, kVelumarkCommit);
-        else
-            std::printf("velumark %s\n", kVelumarkVersion);
-        return 0;
+        return Print(std::string("velumark ") + kVelumarkVersion +
+                     (*kVelumarkCommit != '\0' ? std::string(" (commit ") + kVelumarkCommit + ")" : "") + "\n");
     }
+    if (auto checked = host::settings::CheckEnvironment(); !checked) return Refuse(checked.error().message);
 
     dos::Machine machine;
     char program[] = "/proc/self/exe";
     // The picture reaches the program as a DOS path on the drives the host's
-    // directories are mapped to.
+    // directories are mapped to, or as the console device when it is piped in.
     std::string picture;
-    if (line->picture) {
-        auto dosPath = dos::DosPathOfArgument(*line->picture);
-        if (!dosPath) {
-            std::fprintf(stderr, "velumark: %s: %s\n", line->picture->c_str(), dosPath.error().message.c_str());
-            return host::kUsageStatus;
+    if (line->picture == host::kStandardInput) {
+        std::string bytes;
+        if (!ReadStandardInput(bytes)) {
+            std::fprintf(stderr, "velumark: standard input: %s\n", std::strerror(errno));
+            return 1;
         }
+        dos::SetConsoleInput(std::move(bytes));
+        picture = dos::kConsole;
+    } else if (line->picture) {
+        auto dosPath = dos::DosPathOfArgument(*line->picture);
+        if (!dosPath) return Refuse(*line->picture + ": " + dosPath.error().message);
         picture = std::move(dosPath.value());
     }
     char* args[] = {program, line->picture ? picture.data() : nullptr, nullptr};
@@ -61,13 +89,10 @@ int main(int argc, char** argv) {
 
     std::string why;
     auto display = display::OpenDisplay(why);
-    if (!display) {
-        std::fprintf(stderr, "velumark: %s\n", why.c_str());
-        return 2;
-    }
+    if (!display) return Refuse(why);
     stylink::Platform platform(*display);
     platform.strict = SettingIs("STYLINK_STRICT", "1");
-    if (const auto type = host::settings::Get("STYLINK_DEVICE_TYPE"))
+    if (const auto type = host::settings::Get("STYLINK_DEVICE_TYPE"); type && !type->empty())
         platform.deviceType = static_cast<std::uint16_t>(std::strtoul(type->c_str(), nullptr, 0));
     if (!stylink::MakeResident(platform)) {
         std::fputs("velumark: no free vector for the pen platform\n", stderr);

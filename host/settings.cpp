@@ -1,38 +1,98 @@
 #include "host/settings.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
+
+#include "host/display/display.h"
+#include "host/dos/file_system.h"
 
 namespace host::settings {
 namespace {
 
 constexpr std::string_view kPrefix = "STYLINK_";
 
-// Every setting the program reads, as the file names it (without the prefix). A
-// module that reads a new STYLINK_ variable adds its name here, so that the file
-// may hold it.
-constexpr std::string_view kNames[] = {
-    "COM1",              // the printer on COM1
-    "DATA",              // the platform's data directory
-    "DEVICE_TYPE",       // the device type the platform reports
-    "DISPLAY",           // sdl or headless
-    "DITHER",            // how a picture with shades is turned into black and white
-    "DRIVES",            // DOS drives to host directories
-    "INPUT",             // the headless input script
-    "LPT1",              // the printer on LPT1
-    "PLATFORM",          // off: start without the pen platform
-    "PRINTER",           // the kind of printer the print driver speaks to
-    "RECORD",            // a file to record the session into
-    "RECOVERY_SECONDS",  // how often the picture's recovery copy is written
-    "SCALE",             // the window's scale
-    "STRICT",            // 1: a call of a missing operation ends the process
+// A setting's value that the setting cannot take: what is wrong, to follow its
+// name ("must be on or off, not \"x\""); nothing when the value will do. The
+// empty value, which leaves the default, is checked by no one.
+using Check = std::optional<std::string> (*)(std::string_view value);
+
+std::string Quoted(std::string_view value) { return "\"" + std::string(value) + "\""; }
+
+std::optional<std::string> Anything(std::string_view) { return std::nullopt; }
+
+// A whole number from low to high, decimal or 0x hexadecimal, as strtoul reads it.
+std::optional<std::string> Whole(std::string_view value, unsigned long low, unsigned long high,
+                                 std::string_view range) {
+    const std::string text(value);
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long number = std::strtoul(text.c_str(), &end, 0);
+    if (errno == 0 && *end == '\0' && text[0] != '-' && text[0] != '+' && number >= low && number <= high)
+        return std::nullopt;
+    return "must be a whole number from " + std::string(range) + ", not " + Quoted(value);
+}
+
+std::optional<std::string> OneOf(std::string_view value, std::initializer_list<std::string_view> choices,
+                                 const char* said) {
+    for (const auto choice : choices)
+        if (value == choice) return std::nullopt;
+    return "must be " + std::string(said) + ", not " + Quoted(value);
+}
+
+// Every setting the program reads, as the file names it (without the prefix),
+// with the forms its value may take. A module that reads a new STYLINK_ variable
+// adds it here, so that the file may hold it and a bad value is refused at start.
+struct Known {
+    std::string_view name;
+    Check check;
 };
+constexpr Known kKnown[] = {
+    {"COM1", Anything},  // the printer on COM1
+    {"DATA", Anything},  // the platform's data directory
+    {"DEVICE_TYPE",      // the device type the platform reports
+     [](std::string_view v) { return Whole(v, 0, 0xffff, "0 to 0xffff"); }},
+    {"DISPLAY",
+     [](std::string_view v) {
+         return OneOf(v, {"sdl", "headless"}, "sdl or headless");
+     }},
+    {"DITHER", Anything},  // how a picture with shades is turned into black and white
+    {"DRIVES",             // DOS drives to host directories
+     [](std::string_view v) -> std::optional<std::string> {
+         if (auto drives = dos::ParseDrives(v); !drives) return "is not a list of drives: " + drives.error().message;
+         return std::nullopt;
+     }},
+    {"INPUT", Anything},  // the headless input script
+    {"LPT1", Anything},   // the printer on LPT1
+    {"PLATFORM",          // off: start without the pen platform
+     [](std::string_view v) {
+         return OneOf(v, {"on", "off"}, "on or off");
+     }},
+    {"PRINTER",  // the kind of printer the print driver speaks to
+     [](std::string_view v) {
+         return OneOf(v, {"laserjet", "epson"}, "laserjet or epson");
+     }},
+    {"RECORD", Anything},            // a file to record the session into
+    {"RECOVERY_SECONDS", Anything},  // how often the picture's recovery copy is written
+    {"SCALE",                        // the window's scale
+     [](std::string_view v) { return Whole(v, 1, display::kMaxScale, "1 to " + std::to_string(display::kMaxScale)); }},
+    {"STRICT",  // 1: a call of a missing operation ends the process
+     [](std::string_view v) {
+         return OneOf(v, {"0", "1"}, "0 or 1");
+     }},
+};
+
+const Known* Find(std::string_view name) {
+    for (const Known& known : kKnown)
+        if (known.name == name) return &known;
+    return nullptr;
+}
 
 using Values = std::map<std::string, std::string, std::less<>>;
 
@@ -72,11 +132,17 @@ void ReadLine(const std::filesystem::path& path, int number, std::string_view te
     }
     std::string_view name = Trim(text.substr(0, equals));
     if (name.starts_with(kPrefix)) name.remove_prefix(kPrefix.size());
-    if (std::find(std::begin(kNames), std::end(kNames), name) == std::end(kNames)) {
-        Report(path, number, "no setting is called \"" + std::string(name) + "\"");
+    const Known* known = Find(name);
+    if (known == nullptr) {
+        Report(path, number, "no setting is called " + Quoted(name));
         return;
     }
-    values.insert_or_assign(std::string(name), std::string(Trim(text.substr(equals + 1))));
+    const std::string_view value = Trim(text.substr(equals + 1));
+    if (auto wrong = value.empty() ? std::nullopt : known->check(value)) {
+        Report(path, number, std::string(name) + " " + *wrong);
+        return;
+    }
+    values.insert_or_assign(std::string(name), std::string(value));
 }
 
 Values ReadFile() {
@@ -108,6 +174,16 @@ std::optional<std::string> Get(std::string_view name) {
     const auto found = file.find(name.substr(kPrefix.size()));
     if (found == file.end()) return std::nullopt;
     return found->second;
+}
+
+Status CheckEnvironment() {
+    for (const Known& known : kKnown) {
+        const std::string name = std::string(kPrefix) + std::string(known.name);
+        const char* value = std::getenv(name.c_str());
+        if (value == nullptr || *value == '\0') continue;
+        if (auto wrong = known.check(value)) return Error{0, name + " " + *wrong};
+    }
+    return Success();
 }
 
 }  // namespace host::settings

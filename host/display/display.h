@@ -17,6 +17,8 @@ namespace display {
 inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 400;
 inline constexpr int kScreenBytesPerRow = kScreenWidth / 8;
+// The largest whole-number scale STYLINK_SCALE may give the window.
+inline constexpr int kMaxScale = 8;
 
 enum class InputKind : std::uint8_t { PenDown, PenMove, PenUp, Key, Quit };
 

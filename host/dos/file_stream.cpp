@@ -1,12 +1,14 @@
 #include "host/dos/file_stream.h"
 
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,9 +23,22 @@ namespace {
 
 bool Writes(std::string_view mode) { return mode.find_first_of("wa+") != std::string_view::npos; }
 
+std::optional<std::string>& ConsoleInput() {
+    static std::optional<std::string> bytes;
+    return bytes;
+}
+
 }  // namespace
 
+void SetConsoleInput(std::string bytes) { ConsoleInput() = std::move(bytes); }
+
 std::FILE* OpenStream(const char* dosPath, const char* mode, std::uint16_t* error) {
+    if (strcasecmp(dosPath, kConsole) == 0) {
+        auto& input = ConsoleInput();
+        std::FILE* f = input && !Writes(mode) ? fmemopen(input->data(), input->size(), "rb") : nullptr;
+        *error = f != nullptr ? 0 : kErrAccessDenied;
+        return f;
+    }
     auto r = ResolvePath(dosPath);
     if (!r) {
         *error = r.error().code;

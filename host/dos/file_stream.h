@@ -4,10 +4,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace dos {
 
-// fopen on the host file a DOS path names. Modes are fopen's; opening a missing
+// The console device. Opened for reading, "CON" gives the bytes handed to
+// SetConsoleInput (standard input, read in whole at start when the picture comes
+// from there), from the first byte at each open; with nothing handed over, or
+// opened for writing, it is access denied: a save never goes to the terminal.
+inline constexpr char kConsole[] = "CON";
+void SetConsoleInput(std::string bytes);
+
+// fopen on the host file a DOS path names, or on the console device. Modes are fopen's; opening a missing
 // file for writing creates it under the name the path gives (in lower case, or as
 // the host name it was handed to the program with). Null with *error = 2 (no such
 // file), 3 (path not found, or no DOS name), 4 (too many open files) or 5

@@ -12,7 +12,9 @@ inline constexpr u16 kErrNameTooLong = 9024;
 inline constexpr char kNewPictureName[] = "NONAME.PCX";
 
 struct ShellState {
-    char fileName[kNameBufferSize] = "NONAME.PCX";  // the current picture's file name
+    // The current picture's file name; empty for a picture read from the console
+    // device (standard input), which has no file to be saved back to: Save asks.
+    char fileName[kNameBufferSize] = "NONAME.PCX";
     // The picture was read from `fileName` or written to it in this run, or the
     // user confirmed the name in Save As: Save may write there without asking.
     u8 fileNameKnown = 0;
@@ -39,8 +41,8 @@ void ReportError(i16 code, const char* label);
 // only the question's OK goes ahead.
 u16 ConfirmDiscard();
 
-// Draws the title strip "name: file" at the top of the screen; a null file stands
-// for "(no file)". Fails only when its off-screen port cannot be made.
+// Draws the title strip "name: file" at the top of the screen; a null or empty
+// file stands for "(no file)". Fails only when its off-screen port cannot be made.
 void DrawTitleBar(const char* name, const char* file, u16* error);
 
 // The picture in the file `name` (PCX, PNG or netpbm), stored for the screen's

@@ -6,6 +6,7 @@
 #include "abi/commands.h"
 #include "abi/system_font.h"
 #include "host/dos/errors.h"
+#include "host/dos/file_stream.h"
 #include "host/dos/process.h"
 #include "src/editor/create.h"
 #include "src/editor/events.h"
@@ -110,6 +111,11 @@ int VelumarkMain(int argc, char** argv) {
         if (error == 0) error = loadError;
     }
     if (loadError != 0) std::strcpy(shell.fileName, kNewPictureName);
+    // A picture piped in has no name: Save asks for one, and the title says so.
+    if (std::strcmp(shell.fileName, dos::kConsole) == 0) {
+        shell.fileName[0] = '\0';
+        shell.askForName = 1;
+    }
     ReportError(static_cast<i16>(error), "Loading Canvas");
 
     DrawTitleBar("Velumark", shell.fileName, &error);

@@ -61,7 +61,7 @@ void DrawTitleBar(const char* name, const char* file, u16* error) {
 
     const i16 s = static_cast<i16>(height / 4);
     char text[kNameBufferSize];
-    BuildTitle(text, name, file ? file : "(no file)", static_cast<i16>(width - 2 * s));
+    BuildTitle(text, name, file != nullptr && *file != '\0' ? file : "(no file)", static_cast<i16>(width - 2 * s));
     const i16 length = static_cast<i16>(std::strlen(text));
     const i16 textWidth = TextWidth(text, length);
     DrawTitleText(text, length, static_cast<i16>((width - textWidth) / 2), 2);

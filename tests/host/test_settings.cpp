@@ -67,10 +67,11 @@ TEST(Settings, BadLinesAreReportedWithTheirNumbersAndTheRestIsUsed) {
     const auto printed = dir.path() / "printed.prn";
     const auto file = (dir.path() / "config" / "velumark" / "velumark.conf").string();
     const auto r = PrintFromD(dir, "DRIVES=D=" + (dir.path() / "d").string() + "\nprinter on the desk\n" +
-                                       "COLOUR=red\n  # fine\nLPT1=" + printed.string() + "\n");
+                                       "COLOUR=red\n  # fine\nLPT1=" + printed.string() + "\nSCALE=99\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "velumark: " + file + ":2: a setting is NAME=value, not \"printer on the desk\"\n" +
-                         "velumark: " + file + ":3: no setting is called \"COLOUR\"\n");
+                         "velumark: " + file + ":3: no setting is called \"COLOUR\"\n" + "velumark: " + file +
+                         ":6: SCALE must be a whole number from 1 to 8, not \"99\"\n");
     ExpectOnePage(printed);
 }
 

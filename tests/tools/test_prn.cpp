@@ -200,6 +200,16 @@ TEST(PrintPreview, TheToolWritesEachPageAsAPbm) {
         for (int x = 0; x < 16; ++x) ASSERT_EQ(first->Black(x, y), x < 10 && canvas.Black(x, y)) << x << ", " << y;
     EXPECT_EQ(test::ReadFile(dir.path() / "job-2.pbm"), "P4\n8 1\n\xff"s);
 
+    // "-" is standard input for the stream and standard output for the pages,
+    // which then follow one another and are not listed.
+    const auto piped =
+        test::RunCommand({"sh", "-c", "exec \"$0\" --lase - - < job.prn", tool.string()}, {}, dir.path());
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, test::ReadFile(dir.path() / "job-1.pbm") + test::ReadFile(dir.path() / "job-2.pbm"));
+    const auto fromStdin = test::RunCommand({"sh", "-c", "exec \"$0\" - < job.prn", tool.string()}, {}, dir.path());
+    EXPECT_EQ(fromStdin.out, "page-1.pbm: 16 x 9\npage-2.pbm: 8 x 1\n");
+    EXPECT_EQ(test::ReadFile(dir.path() / "page-1.pbm"), test::ReadFile(dir.path() / "job-1.pbm"));
+
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -208,11 +218,22 @@ TEST(PrintPreview, TheToolWritesEachPageAsAPbm) {
     test::WriteFile(dir.path() / "empty.prn",
                     "\x1b"
                     "E");
+    std::filesystem::create_directory(dir.path() / "folder");
     const Case cases[] = {
         {{"empty.prn"}, 1, "velumark-prn: empty.prn: nothing was printed\n"},
-        {{"missing.prn"}, 1, "velumark-prn: cannot read missing.prn\n"},
+        {{"missing.prn"}, 1, "velumark-prn: missing.prn: No such file or directory\n"},
+        {{"folder"}, 1, "velumark-prn: folder: Is a directory\n"},
+        {{"/proc/self/mem"}, 1, "velumark-prn: /proc/self/mem: Input/output error\n"},
         {{"--pcl", "job.prn"}, 2, "velumark-prn: unknown option --pcl (velumark-prn --help shows the usage)\n"},
+        {{"-x", "job.prn"}, 2, "velumark-prn: unknown option -x (velumark-prn --help shows the usage)\n"},
+        {{"--epson=yes", "job.prn"},
+         2,
+         "velumark-prn: option --epson takes no argument (velumark-prn --help shows the usage)\n"},
         {{}, 2, "velumark-prn: no stream given (velumark-prn --help shows the usage)\n"},
+        {{"a", "b", "c"}, 2, "velumark-prn: one stream and one prefix at most (velumark-prn --help shows the usage)\n"},
+        {{""},
+         2,
+         "velumark-prn: a stream or prefix is named by the empty string (velumark-prn --help shows the usage)\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> argv{tool.string()};
@@ -220,6 +241,15 @@ TEST(PrintPreview, TheToolWritesEachPageAsAPbm) {
         const auto bad = test::RunCommand(argv, {}, dir.path());
         EXPECT_EQ(bad.status, c.status) << c.err;
         EXPECT_EQ(bad.err, c.err);
+    }
+
+    // Output that is lost fails: the help, the list of pages, the pages.
+    for (const char* args : {"--he", "-Vh", "job.prn", "job.prn -"}) {
+        const auto full = test::RunCommand(
+            {"sh", "-c", "exec \"$0\" " + std::string(args) + " > /dev/full", tool.string()}, {}, dir.path());
+        EXPECT_EQ(full.status, 1) << args;
+        EXPECT_NE(full.err.find("velumark-prn: "), std::string::npos) << args;
+        EXPECT_NE(full.err.find("No space left on device\n"), std::string::npos) << args << full.err;
     }
 }
 

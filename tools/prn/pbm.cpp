@@ -18,15 +18,30 @@ std::string PbmOf(const Page& page) {
     return out;
 }
 
+namespace {
+
+Status CheckSize(const Page& page) {
+    if (static_cast<long long>(page.width()) * page.height() <= kMaxPageDots) return Success();
+    return Error{0, "the page is " + std::to_string(page.width()) + " x " + std::to_string(page.height()) +
+                        " dots, more than a PBM of it should hold"};
+}
+
+}  // namespace
+
 Status WritePbm(const std::filesystem::path& path, const Page& page) {
-    if (static_cast<long long>(page.width()) * page.height() > kMaxPageDots)
-        return Error{0, "the page is " + std::to_string(page.width()) + " x " + std::to_string(page.height()) +
-                            " dots, more than a PBM of it should hold"};
+    if (auto size = CheckSize(page); !size) return size;
     const std::string pbm = PbmOf(page);
     std::ofstream out(path, std::ios::binary);
     out.write(pbm.data(), static_cast<std::streamsize>(pbm.size()));
     out.close();
     if (!out) return Error{0, "cannot write " + path.string()};
+    return Success();
+}
+
+Status WritePbm(std::FILE* out, const Page& page) {
+    if (auto size = CheckSize(page); !size) return size;
+    const std::string pbm = PbmOf(page);
+    if (std::fwrite(pbm.data(), 1, pbm.size(), out) != pbm.size()) return Error{0, "cannot write standard output"};
     return Success();
 }
 

@@ -18,8 +18,6 @@ namespace display {
 
 namespace {
 
-constexpr int kMaxScale = 8;
-
 bool Set(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
