@@ -49,8 +49,10 @@ Environment:
   STYLINK_SCALE        the window's whole-number scale (default: the largest that fits)
   STYLINK_PLATFORM     off: start without the pen platform
   STYLINK_STRICT       1: a call of an operation the platform lacks ends the process
-  STYLINK_LPT1         the printer on LPT1: a file or device, |command, or sim:FILE,...
+  STYLINK_LPT1         the printer on LPT1: a file or device, |command (shell quoting,
+                       no shell), or sim:FILE,...
   STYLINK_COM1         the printer on COM1, alike
+  STYLINK_PRINTER      what the printer speaks: laserjet (the default) or epson
   STYLINK_DEVICE_TYPE  the device type the platform reports (0x18: printer on COM1)
   STYLINK_DRIVES       DOS drives to host directories, e.g. C=/,D=/home/ann
   STYLINK_DATA         the platform's data directory, seen as C:\STYLINK

@@ -45,6 +45,11 @@ enum class PortKind : std::uint8_t { parallel = 0, serial = 1 };
 // kStuckAfterMs (from the job's end, or from the last answer of stuck) is stuck.
 inline constexpr int kJobWaitMs = 10, kStuckAfterMs = 10'000;
 JobEnd EndPrinterJob(PortKind kind, std::uint16_t port);
+// What the printer on a port speaks, as a printer's device ID tells its command
+// set: here what the machine's printer setting says (STYLINK_PRINTER, laserjet
+// or epson), the same for both ports.
+enum class CommandSet : std::uint8_t { pcl, escp };
+CommandSet PrinterCommandSet(PortKind kind, std::uint16_t port);
 // The printer's own words for its current fault (at most kFaultWordsMax bytes),
 // "" when the port's own fault texts say it all.
 std::string_view PrinterFaultWords(PortKind kind, std::uint16_t port);

@@ -13,8 +13,8 @@ std::string Setting(std::string_view name) { return host::settings::Get(name).va
 
 }  // namespace
 
-Devices::Devices(std::string_view lpt1, std::string_view com1)
-    : lpt1_{OpenSink(lpt1), {}}, com1_{OpenSink(com1), {}}, previous_(installed) {
+Devices::Devices(std::string_view lpt1, std::string_view com1, CommandSet printers)
+    : lpt1_{OpenSink(lpt1), {}}, com1_{OpenSink(com1), {}}, printers_(printers), previous_(installed) {
     installed = this;
 }
 
@@ -52,6 +52,8 @@ JobEnd EndPrinterJob(PortKind kind, std::uint16_t port) {
     return CurrentDevices().EndJob(kind == PortKind::serial);
 }
 
+CommandSet PrinterCommandSet(PortKind, std::uint16_t) { return CurrentDevices().Printers(); }
+
 std::string_view PrinterFaultWords(PortKind kind, std::uint16_t port) {
     if (port != 0) return {};
     Devices& devices = CurrentDevices();
@@ -61,7 +63,9 @@ std::string_view PrinterFaultWords(PortKind kind, std::uint16_t port) {
 Devices& CurrentDevices() {
     if (installed != nullptr) return *installed;
     // Made on first use; it installs itself, under any set a test makes later.
-    static Devices fromEnvironment(Setting("STYLINK_LPT1"), Setting("STYLINK_COM1"));
+    // A value other than these two is refused at start.
+    static Devices fromEnvironment(Setting("STYLINK_LPT1"), Setting("STYLINK_COM1"),
+                                   Setting("STYLINK_PRINTER") == "epson" ? CommandSet::escp : CommandSet::pcl);
     return fromEnvironment;
 }
 

@@ -36,6 +36,11 @@ u16 ConfigurePort(u8 kind, u8 number, u8 params) {
     return error;
 }
 
+u16 PrinterOnPort() {
+    const auto kind = static_cast<bios::PortKind>(printer.portKind);
+    return bios::PrinterCommandSet(kind, printer.portNumber) == bios::CommandSet::escp ? kEpsonPrinter : kLaserPrinter;
+}
+
 u16 SelectPrinter(u16 index) {
     if (index < printer.printerCount) {
         printer.current = static_cast<u8>(index);

@@ -61,7 +61,11 @@ u16 LookForCancel();
 u16 FinishJob();
 
 // Chooses printer `index` of the table (0 Epson, 1 LaserJet); always 0.
+inline constexpr u16 kEpsonPrinter = 0, kLaserPrinter = 1;
 u16 SelectPrinter(u16 index);
+// The table's entry for the printer on the chosen port: the LaserJet, unless the
+// port says its printer speaks Epson's commands. Call after InitPrinting.
+u16 PrinterOnPort();
 // Prints the picture of `port` (a bitmap port or a window) on the chosen printer.
 void PrintPort(u16 port, u16* error);
 u16 OpenProgressForm();

@@ -82,7 +82,7 @@ int VelumarkMain(int argc, char** argv) {
     ReportError(static_cast<i16>(error), "Initializing menu");
 
     if (error == 0) error = InitPrinting();
-    SelectPrinter(1);
+    SelectPrinter(PrinterOnPort());
     ReportError(static_cast<i16>(error), "Initializing printer");
 
     Bitmap* canvas = nullptr;

@@ -249,4 +249,43 @@ TEST(PrintCommand, APrinterThatTakesNoBytesTimesOutAndCancelEndsTheJob) {
     }
 }
 
+// The printer's kind is a setting, in the environment or the settings file (the
+// environment wins): the LaserJet unless it says epson.
+TEST(PrintCommand, ThePrinterSettingChoosesTheDriver) {
+    // 8-pin bands of the 10 x 9 picture: line spacing, then two bands of 16
+    // columns, each with its bit-image command and a line feed.
+    const std::string epsonStart =
+        "\x1b"
+        "A\x08\x1b*\x04\x10";
+    constexpr std::size_t kEpsonStream = 3 + 2 * (5 + 16 + 1);
+    struct Case {
+        const char* what;
+        const char* environment;  // nullptr: not set
+        const char* file;         // the settings file's line, or nullptr
+        bool epson;
+    };
+    const Case cases[] = {
+        {"nothing set", nullptr, nullptr, false},
+        {"the environment", "epson", nullptr, true},
+        {"the settings file", nullptr, "PRINTER=epson", true},
+        {"the environment over the file", "laserjet", "PRINTER=epson", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir config;
+        if (c.file != nullptr) test::WriteFile(config.path() / "velumark" / "velumark.conf", c.file + "\n"s);
+        std::map<std::string, std::string> env{{"XDG_CONFIG_HOME", config.path().string()}};
+        if (c.environment != nullptr) env["STYLINK_PRINTER"] = c.environment;
+        const Job job = PrintDiagonal("", "", env);
+        EXPECT_EQ(job.run.status, 0) << job.run.err;
+        EXPECT_EQ(Count(job.run.err, "stylink: box"), 0) << job.run.err;
+        if (c.epson) {
+            EXPECT_EQ(job.received.substr(0, epsonStart.size()), epsonStart);
+            EXPECT_EQ(job.received.size(), kEpsonStream);
+        } else {
+            EXPECT_EQ(job.received, DiagonalLaserStream());
+        }
+    }
+}
+
 }  // namespace

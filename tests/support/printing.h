@@ -6,10 +6,11 @@
 #include <string>
 
 #include "src/image/bitmap.h"
+#include "src/print/print.h"
 
 namespace test {
 
-inline constexpr u16 kEpson = 0, kLaser = 1;
+inline constexpr u16 kEpson = kEpsonPrinter, kLaser = kLaserPrinter;
 
 // Prints a w x h canvas, drawn by `paint`, on printer `index` of the table and
 // returns what the printer received.
