@@ -24,5 +24,7 @@ enum MenuCommand : std::uint16_t {
     kInvertCommand = 20,
     kRotateCommand = 21,
     kSetFontCommand = 22,
+    // Reads a picture file and floats it like a paste; always enabled.
+    kPasteFromCommand = 23,
     kHelpCommand = 30,
 };

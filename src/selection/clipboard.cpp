@@ -44,18 +44,21 @@ void CopySelection(u16* error) {
     RefreshMagnified();
 }
 
-void PasteClipboard(u16* error) {
-    *error = 0;
-    if (selection.state == kSelectionNone || selection.clipboard == nullptr) return;
-    // What the window shows, a selection floating until now included, becomes the
-    // picture beneath, and the canvas: Undo then takes back the paste alone.
+namespace {
+
+// Every paste: what the window shows, a selection floating until now included,
+// becomes the picture beneath, and the canvas, so that Undo takes back the paste
+// alone; then `fill` puts the pixels into the selection bitmap, which floats at
+// the view's top-left with the selection tool chosen.
+template <typename Fill>
+void FloatAtViewCorner(Fill fill, u16* error) {
     CommitBeforeEdit();
     SetSelectionState(kSelectionFloating);
     SelectTool(kSelectionButton);
     const ViewDrawing saved = BeginViewDrawing();
     SnapshotView(0);
     editor.pending = 1;
-    StoreCopy(selection.clipboard, &selection.bitmap, error);
+    fill();
     if (*error == 0 && selection.bitmap != nullptr) {
         selection.rect = {editor.viewRect.x, editor.viewRect.y, static_cast<i16>(BitmapWidth(selection.bitmap)),
                           static_cast<i16>(BitmapHeight(selection.bitmap))};
@@ -63,4 +66,23 @@ void PasteClipboard(u16* error) {
     }
     EndViewDrawing(saved);
     RefreshMagnified();
+}
+
+}  // namespace
+
+void PasteClipboard(u16* error) {
+    *error = 0;
+    if (selection.state == kSelectionNone || selection.clipboard == nullptr) return;
+    FloatAtViewCorner([error] { StoreCopy(selection.clipboard, &selection.bitmap, error); }, error);
+}
+
+void PasteBitmap(Bitmap* b, u16* error) {
+    *error = 0;
+    FloatAtViewCorner(
+        [b] {
+            u16 freed = 0;
+            if (selection.bitmap != nullptr) BitmapFree(selection.bitmap, &freed);
+            selection.bitmap = b;
+        },
+        error);
 }

@@ -17,3 +17,7 @@ void CopySelection(u16* error);
 // A duplicate of the clipboard floats at the view's top-left with the selection
 // tool chosen. Nothing without a selection (state none) or an empty clipboard.
 void PasteClipboard(u16* error);
+// The Bitmap, which the selection then owns, floats at the view's top-left as
+// Paste floats the clipboard, in any state: a marked selection ends and a
+// floating one is put down first.
+void PasteBitmap(Bitmap* b, u16* error);

@@ -1,4 +1,5 @@
-// Open, Save, Save As, Set Font and Copy to File: the commands that name a file.
+// Open, Save, Save As, Set Font, Copy to File and Paste From: the commands that
+// name a file.
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "src/platform/start.h"
 #include "src/platform/text.h"
 #include "src/platform/windows.h"
+#include "src/selection/clipboard.h"
 #include "src/selection/copy_to_file.h"
 #include "src/selection/selection.h"
 #include "src/shell/file_dialog.h"
@@ -127,4 +129,11 @@ void CopySelectionToFile(u16* error) {
     if (SelectionBitmap() == nullptr) return;
     if (!ChooseFileToWrite("Save Selection As", shell.selectionFileName, "*.*", error)) return;
     WriteSelectionFile(shell.selectionFileName, error);
+}
+
+void PasteFromFile(u16* error) {
+    if (!RunFileDialog("Paste From", shell.selectionFileName, "*.*", error) || *error != 0) return;
+    u8 converted = 0;
+    Bitmap* picture = ReadPicture(shell.selectionFileName, &converted, error);
+    if (*error == 0) PasteBitmap(picture, error);
 }

@@ -27,3 +27,7 @@ void ChooseTextFont(u16* error);
 // Writes the selection's picture to a chosen file (asking before it replaces
 // one); nothing without a selection.
 void CopySelectionToFile(u16* error);
+// The picture of a chosen file (any kind ReadPicture reads) floats at the view's
+// top-left as a paste, whatever the selection was. The dialog starts from the
+// name Copy to File wrote last, and a file that cannot be read changes nothing.
+void PasteFromFile(u16* error);

@@ -53,6 +53,7 @@ u8 DispatchMenuCommand(const u8* event) {
             CopySelection(&error);
             break;
         case kPasteCommand: PasteClipboard(&error); break;
+        case kPasteFromCommand: PasteFromFile(&error); break;
         case kInvertCommand: InvertSelection(); break;
         case kRotateCommand: RotateSelection(); break;
         case kHelpCommand: OpenDialog(kHelpForm, &error); break;

@@ -39,11 +39,14 @@ std::map<std::string, std::uint16_t> ShippedItems() {
 
 TEST(CommandCodes, EveryMenuItemCarriesTheCodeOfItsCommand) {
     const std::map<std::string, std::uint16_t> expected = {
-        {"Open...", kOpenCommand},  {"Save", kSaveCommand},      {"Save As...", kSaveAsCommand},
-        {"Resize", kResizeCommand}, {"Print...", kPrintCommand}, {"Set Font...", kSetFontCommand},
-        {"Exit", kExitCommand},     {"Undo", kUndoCommand},      {"Cut", kCutCommand},
-        {"Copy", kCopyCommand},     {"Paste", kPasteCommand},    {"Copy to File...", kCopyToFileCommand},
-        {"Invert", kInvertCommand}, {"Rotate", kRotateCommand},  {"Help", kHelpCommand},
+        {"Open...", kOpenCommand},      {"Save", kSaveCommand},
+        {"Save As...", kSaveAsCommand}, {"Resize", kResizeCommand},
+        {"Print...", kPrintCommand},    {"Set Font...", kSetFontCommand},
+        {"Exit", kExitCommand},         {"Undo", kUndoCommand},
+        {"Cut", kCutCommand},           {"Copy", kCopyCommand},
+        {"Paste", kPasteCommand},       {"Copy to File...", kCopyToFileCommand},
+        {"Invert", kInvertCommand},     {"Rotate", kRotateCommand},
+        {"Help", kHelpCommand},         {"Paste From...", kPasteFromCommand},
     };
     EXPECT_EQ(ShippedItems(), expected);
 }

@@ -118,7 +118,8 @@ TEST(DropDown, TheKeyboardStartsFromTheRememberedOrTheFirstEnabledItem) {
     test::MenuMachine m;
     OpenDropDown(1);
     EXPECT_EQ(InitialItem(), 0);
-    EXPECT_EQ(StepEnabledItem(0, 1), 0) << "the only enabled item finds itself";
+    EXPECT_EQ(StepEnabledItem(0, 1), 7) << "down from Undo skips to Paste From, the other enabled item";
+    EXPECT_EQ(StepEnabledItem(7, 1), 0) << "and from there wraps to Undo";
     EXPECT_EQ(StepEnabledItem(-1, 1), -1);
     CloseDropDown();
 
@@ -133,7 +134,8 @@ TEST(DropDown, TheKeyboardStartsFromTheRememberedOrTheFirstEnabledItem) {
     EnableCommand(12, 0);
     OpenDropDown(1);
     EXPECT_EQ(InitialItem(), 1) << "Paste is disabled now: the first enabled item";
-    EXPECT_EQ(StepEnabledItem(1, -1), 6) << "up from Cut wraps to Rotate";
+    EXPECT_EQ(StepEnabledItem(1, -1), 7) << "up from Cut wraps to Paste From";
+    EXPECT_EQ(StepEnabledItem(7, -1), 6) << "and on up to Rotate";
     EXPECT_EQ(StepEnabledItem(2, 1), 4) << "down from Copy skips Paste";
     CloseDropDown();
 

@@ -41,7 +41,7 @@ TEST(MenuBar, TheShippedMenusGiveThreeTitlesLaidOutFromTheLeft) {
         u16 shortcut;
         std::size_t items;
     };
-    const Title titles[] = {{"File", 0x0121, 7}, {"Edit", 0x0112, 7}, {"Help", 0x0123, 1}};
+    const Title titles[] = {{"File", 0x0121, 7}, {"Edit", 0x0112, 8}, {"Help", 0x0123, 1}};
     ASSERT_EQ(bar.titles.size(), 3u);
     i16 x = 2;
     for (std::size_t i = 0; i < 3; ++i) {

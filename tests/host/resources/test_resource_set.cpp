@@ -64,14 +64,15 @@ TEST(ResourceSet, TheMenusHoldTheirTitlesItemsCommandsAndShortcuts) {
                                  {17, 0, "Paste"},
                                  {18, 0, "Copy to File..."},
                                  {20, 0, "Invert"},
-                                 {21, 0, "Rotate"}});
+                                 {21, 0, "Rotate"},
+                                 {23, 0, "Paste From..."}});
     const Bytes help = DropDown({{30, 0x013B, "Help\tF1"}});
 
     EXPECT_EQ(Resource(0x0FA0), bar);
     EXPECT_EQ(Resource(0x0FA1), file);
     EXPECT_EQ(Resource(0x0FA2), edit);
     EXPECT_EQ(Resource(0x0FA3), help);
-    EXPECT_EQ(bar.size() + file.size() + edit.size() + help.size(), 17u + 99 + 80 + 14);
+    EXPECT_EQ(bar.size() + file.size() + edit.size() + help.size(), 17u + 99 + 98 + 14);
 }
 
 TEST(ResourceSet, TheFillPatternsAreTheEightOfThePalette) {
