@@ -22,16 +22,15 @@ FarAddress FarAddressOf(const void* pointer) {
     return {segment, static_cast<std::uint16_t>(linear - std::size_t{segment} * kParagraph)};
 }
 
-void* PeekFar(const void* record, std::size_t offset) {
-    const FarAddress address{Peek16(record, offset + 2), Peek16(record, offset)};
-    if (address == FarAddress{}) return nullptr;
-    return Resolve(address);
+void* Resolve(layout::FarPointer stored) {
+    if (stored == layout::FarPointer{}) return nullptr;
+    return Resolve(FarAddress{stored.segment, stored.offset});
 }
 
-void PokeFar(void* record, std::size_t offset, const void* pointer) {
-    const FarAddress address = pointer ? FarAddressOf(pointer) : FarAddress{};
-    Poke16(record, offset, address.offset);
-    Poke16(record, offset + 2, address.segment);
+layout::FarPointer StoredPointer(const void* pointer) {
+    if (pointer == nullptr) return {};
+    const FarAddress address = FarAddressOf(pointer);
+    return {address.offset, address.segment};
 }
 
 std::uint64_t CallFar(const void* entry, std::span<const std::uint64_t> slots) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "abi/field.h"
 #include "host/dos/machine.h"
 
 namespace dos {
@@ -16,10 +17,19 @@ void SetVector(std::uint8_t number, FarAddress address);
 std::uint8_t* Resolve(FarAddress address);
 FarAddress FarAddressOf(const void* pointer);
 
-// Far pointers stored inside far-memory records are 4 bytes, offset then segment,
-// and can only name far memory. A stored 0:0 reads as nullptr.
-void* PeekFar(const void* record, std::size_t offset);
-void PokeFar(void* record, std::size_t offset, const void* pointer);
+// Far pointers stored inside far-memory records (layout::FarPointer fields) can
+// only name far memory. A stored 0:0 reads as nullptr, and nullptr is stored as 0:0.
+void* Resolve(layout::FarPointer stored);
+layout::FarPointer StoredPointer(const void* pointer);
+
+template <class FarPointerField>
+void* PeekFar(const void* record, FarPointerField field) {
+    return Resolve(field.Get(record));
+}
+template <class FarPointerField>
+void PokeFar(void* record, FarPointerField field, const void* pointer) {
+    field.Set(record, StoredPointer(pointer));
+}
 
 // Runs the host callback whose id is the 16-bit word at `entry`. An entry that names
 // no callback returns kNoCallback and runs nothing.

@@ -30,17 +30,17 @@ Bitmap* BitmapCreate(u16 width, u16 height, u8 orientation, u16* error) {
     if (*error != 0 || block == nullptr) return nullptr;
     auto* b = static_cast<Bitmap*>(block);
     using namespace bitmap_header;
-    dos::Poke16(b, kMagic, kBitmapMagic);
-    dos::Poke16(b, kHeaderSize, kBitmapHeaderSize);
-    dos::Poke16(b, kWidth, width);
-    dos::Poke16(b, kHeight, height);
-    dos::Poke16(b, kDataSize, static_cast<u16>(dataSize));
-    b[kOrientation] = orientation;
-    b[kCompression] = 0;
-    b[kOne] = 1;
+    kMagic.Set(b, kBitmapMagic);
+    kHeaderSize.Set(b, kBitmapHeaderSize);
+    kWidth.Set(b, width);
+    kHeight.Set(b, height);
+    kDataSize.Set(b, static_cast<u16>(dataSize));
+    kOrientation.Set(b, orientation);
+    kCompression.Set(b, 0);
+    kOne.Set(b, 1);
     // The rest of the header and the data are cleared; the spare byte after the
     // data is left as allocated.
-    std::memset(b + kOne + 1, 0, dataSize + 3);
+    std::memset(b + kOne.kEnd, 0, kBitmapHeaderSize - kOne.kEnd + dataSize);
     return b;
 }
 

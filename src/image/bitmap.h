@@ -13,7 +13,6 @@
 // released first.
 #pragma once
 
-#include "abi/bytes.h"
 #include "abi/record_fields.h"
 #include "src/platform/types.h"
 
@@ -21,10 +20,10 @@ using Bitmap = u8;
 
 inline constexpr u16 kErrBitmapSize = 9012;
 
-inline u16 BitmapWidth(const Bitmap* b) { return dos::Peek16(b, bitmap_header::kWidth); }
-inline u16 BitmapHeight(const Bitmap* b) { return dos::Peek16(b, bitmap_header::kHeight); }
-inline u16 BitmapDataSize(const Bitmap* b) { return dos::Peek16(b, bitmap_header::kDataSize); }
-inline u8 BitmapOrientation(const Bitmap* b) { return b[bitmap_header::kOrientation]; }
+inline u16 BitmapWidth(const Bitmap* b) { return bitmap_header::kWidth.Get(b); }
+inline u16 BitmapHeight(const Bitmap* b) { return bitmap_header::kHeight.Get(b); }
+inline u16 BitmapDataSize(const Bitmap* b) { return bitmap_header::kDataSize.Get(b); }
+inline u8 BitmapOrientation(const Bitmap* b) { return bitmap_header::kOrientation.Get(b); }
 inline u8* BitmapData(Bitmap* b) { return b + kBitmapHeaderSize; }
 inline const u8* BitmapData(const Bitmap* b) { return b + kBitmapHeaderSize; }
 

@@ -25,13 +25,13 @@ u16 BitmapPort(Bitmap* b, u16* error) {
     std::memset(record, 0, port_record::kBytes);
     const auto width = static_cast<i16>(BitmapWidth(b));
     const auto height = static_cast<i16>(BitmapHeight(b));
-    dos::Poke16(record, port_record::kWidth, BitmapWidth(b));
-    dos::Poke16(record, port_record::kHeight, BitmapHeight(b));
+    port_record::kWidth.Set(record, BitmapWidth(b));
+    port_record::kHeight.Set(record, BitmapHeight(b));
     // The pixel data starts one paragraph into the Bitmap's block.
-    dos::Poke16(record, port_record::kPixels, static_cast<u16>(dos::SegmentOf(b) + 1));
-    dos::Poke16(record, port_record::kFlags, kPortFlag | kPortOverBitmap);
-    SetRectAt(record, port_record::kRect, {0, 0, width, height});
-    SetRectAt(record, port_record::kBounds, {0, 0, static_cast<i16>(width - 1), static_cast<i16>(height - 1)});
+    port_record::kPixels.Set(record, static_cast<u16>(dos::SegmentOf(b) + 1));
+    port_record::kFlags.Set(record, kPortFlag | kPortOverBitmap);
+    port_record::kRect.Set(record, {0, 0, width, height});
+    port_record::kBounds.Set(record, {0, 0, static_cast<i16>(width - 1), static_cast<i16>(height - 1)});
     return dos::SegmentOf(record);
 }
 

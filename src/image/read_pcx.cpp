@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "abi/bytes.h"
 #include "host/dos/file_stream.h"
 #include "src/image/pcx.h"
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "abi/bytes.h"
 #include "host/dos/errors.h"
 #include "host/dos/file_stream.h"
 #include "src/image/pcx.h"

@@ -2,6 +2,7 @@
 // the last action, the window shows it after.
 #include <gtest/gtest.h>
 
+#include "abi/bytes.h"
 #include "src/editor/commit.h"
 #include "src/editor/editor.h"
 #include "src/editor/view.h"

@@ -264,7 +264,7 @@ TEST_F(PreFilter, EventsOfAWindowTheMenusIgnorePassUntouched) {
     const u16 window = OpenForm(0x8035, &error);
     ASSERT_EQ(error, 0);
     u8* record = GetWindowInfo(window);
-    dos::Poke16(record, port_record::kFlags, static_cast<u16>(PortFlags(record) | kIgnoredByMenus));
+    port_record::kFlags.Set(record, static_cast<u16>(PortFlags(record) | kIgnoredByMenus));
     m_.platform().events.eventWindow = window;
     EXPECT_EQ(Scan(kAltF), 0);
     EXPECT_EQ(Scan(kAltS), 0);

@@ -74,7 +74,7 @@ Outcome RunDialog(const std::string& script, const char* start, const char* filt
     o.drive = item;
     const u8* record = GetWindowInfo(window);
     o.title.assign(static_cast<const char*>(dos::PeekFar(record, port_record::kTitle)),
-                   dos::Peek16(record, port_record::kTitleLength));
+                   port_record::kTitleLength.Get(record));
     o.caretShown = IsCaretVisible() != 0;
     GetCaretPosition(&o.caretX, &o.caretY);
     CloseForm(window);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "abi/bytes.h"
 #include "host/dos/short_name.h"
 #include "src/image/bitmap.h"
 #include "src/image/pcx.h"

@@ -48,7 +48,7 @@ std::uint8_t CallModule(Platform& p, FormWindow& w, Control& c, std::uint16_t me
 }
 
 gfx::Box RecordRect(const Control& c) { return gfx::RectAt(dos::FarPointer(c.record), cr::kRect); }
-bool Highlighted(const Control& c) { return dos::Peek16(dos::FarPointer(c.record), cr::kValue) != 0; }
+bool Highlighted(const Control& c) { return cr::kValue.Get(dos::FarPointer(c.record)) != 0; }
 
 // What a push button shows inverted when highlighted or pressed: the inside of
 // its border, or for the tool look the button grown by one pixel, as the tool
@@ -72,14 +72,14 @@ void DrawButton(Platform& p, const gfx::Surface& s, const Control& c) {
     parts::Erase(p, s, r);
     if (c.style & gfx::kFrameShadow) {
         // The tool look: the frame of the record's own style outside the button.
-        parts::Frame(p, s, c.style, r, dos::Peek16(record, cr::kCorner));
+        parts::Frame(p, s, c.style, r, cr::kCorner.Get(record));
     } else {
         const int border = c.style == kDefaultStyle ? 2 : 1;
         parts::Frame(p, s, static_cast<std::uint16_t>(border), parts::Inset(r, border), gfx::kButtonCorner);
     }
     const auto* caption = static_cast<const char*>(dos::PeekFar(record, cr::kCaption));
     if (caption != nullptr) {
-        const std::string_view text(caption, dos::Peek16(record, cr::kCaptionLength));
+        const std::string_view text(caption, cr::kCaptionLength.Get(record));
         const std::uint16_t font = c.captionFont != 0 ? c.captionFont : kSystemFont;
         const int width = parts::TextWidth(p, font, text);
         const int height = parts::FontHeight(p, font);
@@ -114,7 +114,7 @@ void DrawControlPart(Platform& p, FormWindow& w, Control& c, std::uint16_t messa
         DrawButton(p, *s, c);
 }
 
-bool ControlHidden(const Control& c) { return dos::FarPointer(c.record)[cr::kState] == kControlHidden; }
+bool ControlHidden(const Control& c) { return cr::kState.Get(dos::FarPointer(c.record)) == kControlHidden; }
 
 bool ModuleEvent(Platform& p, FormWindow& w, Control& c, std::uint8_t* event, std::uint16_t* error) {
     return c.kind == ControlKind::Module && CallModule(p, w, c, kMessageEvent, event, error) != 0;

@@ -13,7 +13,7 @@ namespace {
 
 // Sets the value only; DrawControl shows it.
 void SetControlValue(Platform& p, std::uint8_t* record, std::int16_t value) {
-    if (ControlOfRecord(p, record)) dos::Poke16(record, control_record::kValue, static_cast<std::uint16_t>(value));
+    if (ControlOfRecord(p, record)) control_record::kValue.Set(record, value);
 }
 
 void DrawControl(Platform& p, std::uint8_t* record, std::uint16_t message) {

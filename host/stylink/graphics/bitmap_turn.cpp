@@ -41,10 +41,10 @@ void Relayout(std::uint8_t** bitmap, const gfx::TurnedLayout& old, const gfx::Tu
     if (block == 0) return;
     std::uint8_t* turned = dos::FarPointer(block);
     std::memcpy(turned, *bitmap, kBitmapHeaderSize);
-    dos::Poke16(turned, bitmap_header::kWidth, static_cast<std::uint16_t>(to.width));
-    dos::Poke16(turned, bitmap_header::kHeight, static_cast<std::uint16_t>(to.height));
-    dos::Poke16(turned, bitmap_header::kDataSize, static_cast<std::uint16_t>(data));
-    turned[bitmap_header::kOrientation] = static_cast<std::uint8_t>(to.orientation);
+    bitmap_header::kWidth.Set(turned, static_cast<std::uint16_t>(to.width));
+    bitmap_header::kHeight.Set(turned, static_cast<std::uint16_t>(to.height));
+    bitmap_header::kDataSize.Set(turned, static_cast<std::uint16_t>(data));
+    bitmap_header::kOrientation.Set(turned, static_cast<std::uint8_t>(to.orientation));
     std::memset(turned + kBitmapHeaderSize, 0, data + 1);
     gfx::TurnBits(gfx::PortBitmap{*bitmap + kBitmapHeaderSize, old}.Stored(),
                   gfx::PortBitmap{turned + kBitmapHeaderSize, to}.Stored(), quarterTurns);

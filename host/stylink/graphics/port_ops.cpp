@@ -33,7 +33,7 @@ std::uint16_t NewPort(Platform&, std::int16_t width, std::int16_t height, std::u
     std::memset(dos::FarPointer(pixels), 0, pixelBytes);
     std::uint8_t* record = dos::FarPointer(block);
     port::InitPortRecord(record, width, height, pixels, kPortFlag | port::kFlagOwnPixels);
-    record[port::kKind] = kind;
+    port::kKind.Set(record, kind);
     return block;
 }
 
@@ -83,7 +83,7 @@ void SetClipRect(Platform& p, const void* rect) {
         gfx::PutRect(record, port::kClip, *box);
         flags |= port::kFlagClip;
     }
-    dos::Poke16(record, port_record::kFlags, flags);
+    port_record::kFlags.Set(record, flags);
 }
 
 void GetClipRect(Platform& p, void* rect) {

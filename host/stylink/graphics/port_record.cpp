@@ -17,14 +17,14 @@ std::uint8_t* Record(std::uint16_t handle) {
     return (Flags(record) & (kPortFlag | kWindowFlag)) != 0 ? record : nullptr;
 }
 
-std::uint16_t Flags(const std::uint8_t* record) { return dos::Peek16(record, port_record::kFlags); }
+std::uint16_t Flags(const std::uint8_t* record) { return port_record::kFlags.Get(record); }
 
 void InitPortRecord(std::uint8_t* record, int width, int height, std::uint16_t pixels, std::uint16_t flags) {
     std::memset(record, 0, port_record::kBytes);
-    dos::Poke16(record, port_record::kWidth, static_cast<std::uint16_t>(width));
-    dos::Poke16(record, port_record::kHeight, static_cast<std::uint16_t>(height));
-    dos::Poke16(record, port_record::kPixels, pixels);
-    dos::Poke16(record, port_record::kFlags, flags);
+    port_record::kWidth.Set(record, static_cast<std::uint16_t>(width));
+    port_record::kHeight.Set(record, static_cast<std::uint16_t>(height));
+    port_record::kPixels.Set(record, pixels);
+    port_record::kFlags.Set(record, flags);
     gfx::PutRect(record, port_record::kRect, {0, 0, width, height});
     gfx::PutRect(record, port_record::kBounds, {0, 0, width - 1, height - 1});
 }

@@ -17,8 +17,8 @@ namespace stylink::port {
 
 // The port's clip rect in its own coordinates, meaningful only with kFlagClip:
 // a record the program builds (all zero from 24) is clipped to its bounds.
-inline constexpr std::size_t kClip = 24;
-inline constexpr std::size_t kKind = 40;  // NewPort's kind argument, kept for the record
+inline constexpr port_record::Field<Rect, 24> kClip{};
+inline constexpr port_record::Field<std::uint8_t, 40> kKind{};  // NewPort's kind argument, kept for the record
 
 // The platform's own flag bits, beside the shared ones (kPortFlag, kWindowFlag, ...).
 inline constexpr std::uint16_t kFlagClip = 0x0010;

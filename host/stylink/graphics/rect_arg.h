@@ -1,35 +1,48 @@
-// Rectangles as the program lays them out in memory: four little-endian i16, x,
-// y, width, height, in a record at an offset or behind a pointer the program
-// hands over (a null pointer is no rectangle).
+// Rectangles as the program lays them out in memory (abi/rect.h): in a record's
+// Rect field, or behind a pointer the program hands over (a null pointer is no
+// rectangle).
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
-#include "abi/bytes.h"
+#include "abi/field.h"
+#include "abi/rect.h"
 #include "host/stylink/graphics/draw.h"
 
 namespace stylink::gfx {
 
-inline Box RectAt(const void* bytes, std::size_t offset) {
-    return {dos::PeekI16(bytes, offset), dos::PeekI16(bytes, offset + 2), dos::PeekI16(bytes, offset + 4),
-            dos::PeekI16(bytes, offset + 6)};
+inline Box BoxOf(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+// A box stored as a Rect keeps the low 16 bits of each number, as the program's
+// own words would.
+inline Rect RectOf(Box b) {
+    return {static_cast<std::int16_t>(b.x), static_cast<std::int16_t>(b.y), static_cast<std::int16_t>(b.width),
+            static_cast<std::int16_t>(b.height)};
 }
 
-inline void PutRect(void* bytes, std::size_t offset, Box box) {
-    dos::Poke16(bytes, offset, static_cast<std::uint16_t>(box.x));
-    dos::Poke16(bytes, offset + 2, static_cast<std::uint16_t>(box.y));
-    dos::Poke16(bytes, offset + 4, static_cast<std::uint16_t>(box.width));
-    dos::Poke16(bytes, offset + 6, static_cast<std::uint16_t>(box.height));
+template <class RectField>
+Box RectAt(const void* record, RectField field) {
+    return BoxOf(field.Get(record));
+}
+
+template <class RectField>
+void PutRect(void* record, RectField field, Box box) {
+    field.Set(record, RectOf(box));
+}
+
+// At a bare offset: for the form layouts, until they are fields too.
+inline Box RectAt(const void* bytes, std::size_t offset) {
+    return BoxOf(layout::Codec<Rect>::Load(static_cast<const std::uint8_t*>(bytes) + offset));
 }
 
 inline std::optional<Box> ReadRect(const void* rect) {
     if (rect == nullptr) return std::nullopt;
-    return RectAt(rect, 0);
+    return BoxOf(layout::Codec<Rect>::Load(static_cast<const std::uint8_t*>(rect)));
 }
 
 inline void WriteRect(void* rect, Box box) {
-    if (rect != nullptr) PutRect(rect, 0, box);
+    if (rect != nullptr) layout::Codec<Rect>::Store(static_cast<std::uint8_t*>(rect), RectOf(box));
 }
 
 }  // namespace stylink::gfx

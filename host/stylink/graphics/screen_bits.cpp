@@ -1,11 +1,8 @@
 // Saved screen areas: a copy of screen pixels in a block of far memory, put back
 // once. The handle is the block's segment; RestoreScreenBits frees it, so a handle
-// restores exactly once and is then no longer valid.
-//
-// Block: 0 u16 magic "SB", 2..8 the saved part on the screen (x, y, width,
-// height), 10..12 where that part lay inside the Rect asked for (it is cut to the
-// screen), then the pixels one paragraph in.
-#include "abi/bytes.h"
+// restores exactly once and is then no longer valid. The block begins with the
+// header below; the pixels start one paragraph in.
+#include "abi/field.h"
 #include "host/dos/machine.h"
 #include "host/dos/memory.h"
 #include "host/stylink/errors.h"
@@ -19,6 +16,17 @@
 namespace stylink {
 
 namespace {
+
+namespace saved_header {
+struct Header {
+    static constexpr std::size_t kBytes = dos::kParagraph;
+};
+inline constexpr layout::Field<Header, std::uint16_t, 0> kMagic{};  // "SB" while the copy may be restored
+inline constexpr layout::Field<Header, Rect, 2> kPart{};            // the saved part on the screen
+// Where that part lay inside the Rect asked for (it is cut to the screen).
+inline constexpr layout::Field<Header, std::int16_t, 10> kOffsetX{};
+inline constexpr layout::Field<Header, std::int16_t, 12> kOffsetY{};
+}  // namespace saved_header
 
 constexpr std::uint16_t kMagic = 0x4253;
 
@@ -54,10 +62,10 @@ std::uint16_t SaveScreenBits(Platform& p, const void* rect, std::uint16_t* error
     const dos::Segment block = dos::AllocMemory(bytes, error);
     if (block == 0) return 0;
     std::uint8_t* header = dos::FarPointer(block);
-    dos::Poke16(header, 0, kMagic);
-    gfx::PutRect(header, 2, part);
-    dos::Poke16(header, 10, static_cast<std::uint16_t>(part.x - wanted.x));
-    dos::Poke16(header, 12, static_cast<std::uint16_t>(part.y - wanted.y));
+    saved_header::kMagic.Set(header, kMagic);
+    gfx::PutRect(header, saved_header::kPart, part);
+    saved_header::kOffsetX.Set(header, static_cast<std::int16_t>(part.x - wanted.x));
+    saved_header::kOffsetY.Set(header, static_cast<std::int16_t>(part.y - wanted.y));
     const gfx::BitmapView saved = SavedPixels(block, part);
     const gfx::BitmapView screen = Screen(p);
     gfx::Blit(saved, saved.Bounds(), saved.Bounds(), gfx::Source{&screen, {part.x, part.y}}, gfx::Combine::Copy);
@@ -69,12 +77,12 @@ std::uint16_t SaveScreenBits(Platform& p, const void* rect, std::uint16_t* error
 void RestoreScreenBits(Platform& p, std::uint16_t handle, std::int16_t x, std::int16_t y, std::uint16_t* error) {
     dos::Arena& arena = dos::Current().Memory();
     if (handle == 0 || !arena.IsBlock(handle) || arena.BlockBytes(handle) < dos::kParagraph ||
-        dos::Peek16(arena.At(handle), 0) != kMagic) {
+        saved_header::kMagic.Get(arena.At(handle)) != kMagic) {
         *error = kErrInvalidHandle;
         return;
     }
     const std::uint8_t* header = arena.At(handle);
-    const gfx::Box part = gfx::RectAt(header, 2);
+    const gfx::Box part = gfx::RectAt(header, saved_header::kPart);
     const std::uint32_t needed =
         dos::kParagraph + static_cast<std::uint32_t>(gfx::BitmapView::RowBytesFor(part.width)) * part.height;
     if (part.width < 0 || part.height < 0 || arena.BlockBytes(handle) < needed) {
@@ -84,11 +92,11 @@ void RestoreScreenBits(Platform& p, std::uint16_t handle, std::int16_t x, std::i
     const gfx::Point origin = ScreenOrigin(p);
     const gfx::BitmapView saved = SavedPixels(handle, part);
     const gfx::BitmapView screen = Screen(p);
-    const gfx::Box to{x + origin.x + dos::PeekI16(header, 10), y + origin.y + dos::PeekI16(header, 12), part.width,
-                      part.height};
+    const gfx::Box to{x + origin.x + saved_header::kOffsetX.Get(header),
+                      y + origin.y + saved_header::kOffsetY.Get(header), part.width, part.height};
     gfx::Blit(screen, to, screen.Bounds(), gfx::Source{&saved, {0, 0}}, gfx::Combine::Copy);
     if (!gfx::Intersect(to, screen.Bounds()).Empty()) p.display.ScreenChanged();
-    dos::Poke16(arena.At(handle), 0, 0);  // a stale copy of the handle no longer restores
+    saved_header::kMagic.Set(arena.At(handle), 0);  // a stale copy of the handle no longer restores
     dos::FreeMemory(handle, error);
 }
 

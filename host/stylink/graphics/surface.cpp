@@ -44,9 +44,9 @@ BitmapView ScreenMemory(const Platform& p) {
 
 // The pixel memory a port record names, when it lies inside far memory.
 std::optional<BitmapView> PortMemory(const std::uint8_t* record) {
-    const int width = dos::Peek16(record, port_record::kWidth);
-    const int height = dos::Peek16(record, port_record::kHeight);
-    const std::uint16_t segment = dos::Peek16(record, port_record::kPixels);
+    const int width = port_record::kWidth.Get(record);
+    const int height = port_record::kHeight.Get(record);
+    const std::uint16_t segment = port_record::kPixels.Get(record);
     const int rowBytes = BitmapView::RowBytesFor(width);
     const std::size_t start = std::size_t{segment} * dos::kParagraph;
     if (segment == 0 || start + static_cast<std::size_t>(rowBytes) * height > dos::kArenaBytes) return std::nullopt;
@@ -72,15 +72,14 @@ std::optional<Surface> OpenSurface(Platform& p, std::uint16_t handle, Clipping c
         if (!memory) return std::nullopt;
         s.memory = *memory;
         if (flags & kPortOverBitmap) {
-            const auto bitmap =
-                BitmapBehindPort(dos::Peek16(record, port_record::kPixels), memory->width, memory->height);
+            const auto bitmap = BitmapBehindPort(port_record::kPixels.Get(record), memory->width, memory->height);
             if (bitmap && bitmap->layout.orientation != 0) {
                 s.upright = std::make_shared<UprightDrawing>(p.graphics.uprightCopies.For(*bitmap));
                 s.memory = s.upright->View();
             }
         }
         s.bounds = memory->Bounds();
-        s.onScreen = dos::Peek16(record, port_record::kPixels) == p.graphics.screenPixels;
+        s.onScreen = port_record::kPixels.Get(record) == p.graphics.screenPixels;
     }
     Box local = s.bounds;
     if (clipping == Clipping::PortClip && (flags & port::kFlagClip))

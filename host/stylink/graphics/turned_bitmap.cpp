@@ -94,12 +94,12 @@ void TurnBits(const BitmapView& from, const BitmapView& to, int quarterTurns) {
 std::optional<TurnedLayout> BitmapHeaderLayout(const std::uint8_t* header, std::uint32_t blockBytes) {
     using namespace bitmap_header;
     if (blockBytes < kBitmapHeaderSize) return std::nullopt;
-    const TurnedLayout layout{dos::Peek16(header, kWidth), dos::Peek16(header, kHeight), header[kOrientation]};
-    if (dos::Peek16(header, kMagic) != kBitmapMagic || dos::Peek16(header, kHeaderSize) != kBitmapHeaderSize ||
-        header[kCompression] != 0 || layout.width == 0 || layout.height == 0 || layout.orientation > 3)
+    const TurnedLayout layout{kWidth.Get(header), kHeight.Get(header), kOrientation.Get(header)};
+    if (kMagic.Get(header) != kBitmapMagic || kHeaderSize.Get(header) != kBitmapHeaderSize ||
+        kCompression.Get(header) != 0 || layout.width == 0 || layout.height == 0 || layout.orientation > 3)
         return std::nullopt;
     const std::uint32_t data = layout.DataBytes();
-    if (dos::Peek16(header, kDataSize) < data || blockBytes < kBitmapHeaderSize + data) return std::nullopt;
+    if (kDataSize.Get(header) < data || blockBytes < kBitmapHeaderSize + data) return std::nullopt;
     return layout;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "abi/bytes.h"
+#include "abi/record_fields.h"
 #include "host/stylink/errors.h"
 
 namespace resfile {
@@ -63,34 +63,36 @@ Picture BlankPicture(std::uint16_t width, std::uint16_t height) {
 Result<std::vector<std::uint8_t>> EncodeBitmap(const Picture& picture) {
     const std::vector<std::uint8_t> packed = PackBits(picture.pixels);
     if (packed.size() > 0xFFFF) return Bad("compressed pixels larger than 64 KiB");
-    std::vector<std::uint8_t> out(kBitmapHeaderBytes, 0);
-    out[0] = 'B';
-    out[1] = 'I';
-    dos::Poke16(out.data(), 2, kBitmapHeaderBytes);
-    dos::Poke16(out.data(), 4, picture.width);
-    dos::Poke16(out.data(), 6, picture.height);
-    dos::Poke16(out.data(), 8, static_cast<std::uint16_t>(packed.size()));
-    out[10] = 0;  // orientation
-    out[11] = 1;  // compressed
-    out[12] = 1;
+    namespace bh = bitmap_header;
+    std::vector<std::uint8_t> out(bh::kBytes, 0);
+    bh::kMagic.Set(out.data(), kBitmapMagic);
+    bh::kHeaderSize.Set(out.data(), kBitmapHeaderSize);
+    bh::kWidth.Set(out.data(), picture.width);
+    bh::kHeight.Set(out.data(), picture.height);
+    bh::kDataSize.Set(out.data(), static_cast<std::uint16_t>(packed.size()));
+    bh::kOrientation.Set(out.data(), 0);
+    bh::kCompression.Set(out.data(), kPackedRows);
+    bh::kOne.Set(out.data(), 1);
     out.insert(out.end(), packed.begin(), packed.end());
     return out;
 }
 
 Result<Picture> DecodeBitmap(std::span<const std::uint8_t> resource) {
-    if (resource.size() < kBitmapHeaderBytes || resource[0] != 'B' || resource[1] != 'I' ||
-        dos::Peek16(resource.data(), 2) != kBitmapHeaderBytes)
+    namespace bh = bitmap_header;
+    const std::uint8_t* header = resource.data();
+    if (resource.size() < bh::kBytes || bh::kMagic.Get(header) != kBitmapMagic ||
+        bh::kHeaderSize.Get(header) != kBitmapHeaderSize)
         return Bad("no \"BI\" header");
-    if (resource[11] != 1) return Bad("not compressed as this platform compresses");
-    const std::size_t length = dos::Peek16(resource.data(), 8);
-    if (length != resource.size() - kBitmapHeaderBytes) return Bad("pixel length disagrees with the resource");
+    if (bh::kCompression.Get(header) != kPackedRows) return Bad("not compressed as this platform compresses");
+    const std::size_t length = bh::kDataSize.Get(header);
+    if (length != resource.size() - bh::kBytes) return Bad("pixel length disagrees with the resource");
 
-    const std::uint16_t width = dos::Peek16(resource.data(), 4), height = dos::Peek16(resource.data(), 6);
+    const std::uint16_t width = bh::kWidth.Get(header), height = bh::kHeight.Get(header);
     // A two-byte run is the most any pair of bytes can stand for, so a header that
     // promises more pixels than that is refused before its picture is allocated.
     if (Picture::RowBytes(width) * height > length / 2 * kMaxRun) return Bad("too few bytes for the picture");
     Picture picture = BlankPicture(width, height);
-    const auto in = resource.subspan(kBitmapHeaderBytes);
+    const auto in = resource.subspan(bh::kBytes);
     std::size_t i = 0;
     std::size_t o = 0;
     while (i < in.size()) {

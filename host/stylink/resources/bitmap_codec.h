@@ -1,6 +1,6 @@
-// "BI" bitmap resources: the 16-byte bitmap header ("BI", header size 16, width,
-// height, length of the pixel data, orientation 0, compression 1, 1, 3 zero bytes)
-// followed by the compressed pixels.
+// "BI" bitmap resources: the 16-byte bitmap header (abi/record_fields.h; header
+// size 16, width, height, length of the pixel data, orientation 0, compression 1,
+// 1, 3 zero bytes) followed by the compressed pixels.
 //
 // The pixels, once expanded, are laid out as in far memory: rows of 16-bit
 // little-endian words, leftmost pixel in bit 15, 1 = black, 2 * ceil(width / 16)
@@ -18,7 +18,8 @@
 
 namespace resfile {
 
-inline constexpr std::size_t kBitmapHeaderBytes = 16;
+// The compression byte of a resource's header: its rows are packed as below.
+inline constexpr std::uint8_t kPackedRows = 1;
 
 struct Picture {
     std::uint16_t width = 0;

@@ -172,9 +172,9 @@ void Choose(Platform& p, FormWindow& w, std::uint16_t id) {
     for (Control& c : w.controls) {
         if (c.kind != ControlKind::Choice) continue;
         std::uint8_t* r = dos::FarPointer(c.record);
-        const std::uint16_t value = &c == chosen ? 1 : 0;
-        if (dos::Peek16(r, control_record::kValue) == value) continue;
-        dos::Poke16(r, control_record::kValue, value);
+        const std::int16_t value = &c == chosen ? 1 : 0;
+        if (control_record::kValue.Get(r) == value) continue;
+        control_record::kValue.Set(r, value);
         DrawControlPart(p, w, c, kMessageUpdate);
     }
 }

@@ -69,13 +69,13 @@ bool BuildControls(Platform& p, FormWindow& w) {
         w.controls.push_back(c);
         std::uint8_t* r = dos::FarPointer(c.record);
         gfx::PutRect(r, cr::kRect, fc.rect);
-        dos::Poke16(r, cr::kId, fc.id);
-        dos::Poke16(r, cr::kFrameStyle, fc.style);
-        dos::Poke16(r, cr::kCorner, fc.corner);
-        r[cr::kEnabled] = 1;
+        cr::kId.Set(r, fc.id);
+        cr::kFrameStyle.Set(r, fc.style);
+        cr::kCorner.Set(r, fc.corner);
+        cr::kEnabled.Set(r, 1);
         if (fc.caption != 0) {
             dos::PokeFar(r, cr::kCaption, StringAddress(w, fc.caption));
-            dos::Poke16(r, cr::kCaptionLength, w.form.strings[fc.caption - 1].length);
+            cr::kCaptionLength.Set(r, w.form.strings[fc.caption - 1].length);
         }
         Control& added = w.controls.back();
         if (fc.module != 0) added.entry = ModuleFor(p, w, fc.module, loaded);
@@ -96,7 +96,7 @@ bool BuildFields(FormWindow& w) {
         f.editable = ff.editable;
         if (ff.maxLength != 0) f.maxLength = std::min<std::size_t>(ff.maxLength, kFieldCapacity);
         gfx::PutRect(dos::FarPointer(f.record), field_record::kRect, ff.rect);
-        dos::Poke16(dos::FarPointer(f.record), field_record::kId, ff.id);
+        field_record::kId.Set(dos::FarPointer(f.record), ff.id);
         w.fields.push_back(std::move(f));
     }
     return true;
@@ -107,7 +107,7 @@ bool BuildLists(FormWindow& w) {
         List l{.record = NewRecord(list_record::kBytes), .id = fl.id, .rect = fl.rect, .font = fl.font};
         if (l.record == 0) return false;
         gfx::PutRect(dos::FarPointer(l.record), list_record::kRect, fl.rect);
-        dos::Poke16(dos::FarPointer(l.record), list_record::kId, fl.id);
+        list_record::kId.Set(dos::FarPointer(l.record), fl.id);
         w.lists.push_back(std::move(l));
     }
     return true;
@@ -118,16 +118,16 @@ bool BuildWindowRecord(Platform& p, FormWindow& w) {
     if (w.handle == 0) return false;
     std::uint8_t* r = dos::FarPointer(w.handle);
     const gfx::Box rect = w.form.rect;
-    dos::Poke16(r, port_record::kWidth, static_cast<std::uint16_t>(rect.width));
-    dos::Poke16(r, port_record::kHeight, static_cast<std::uint16_t>(rect.height));
-    dos::Poke16(r, port_record::kPixels, p.graphics.screenPixels);
-    dos::Poke16(r, port_record::kFlags, kPortFlag | kWindowFlag);
+    port_record::kWidth.Set(r, static_cast<std::uint16_t>(rect.width));
+    port_record::kHeight.Set(r, static_cast<std::uint16_t>(rect.height));
+    port_record::kPixels.Set(r, p.graphics.screenPixels);
+    port_record::kFlags.Set(r, kPortFlag | kWindowFlag);
     gfx::PutRect(r, port_record::kRect, rect);
     gfx::PutRect(r, port_record::kBounds,
                  {0, 0, static_cast<std::int16_t>(rect.width - 1), static_cast<std::int16_t>(rect.height - 1)});
     if (w.form.hasTitle) {
         dos::PokeFar(r, port_record::kTitle, StringAddress(w, 1));
-        dos::Poke16(r, port_record::kTitleLength, w.form.strings[0].length);
+        port_record::kTitleLength.Set(r, w.form.strings[0].length);
     }
     return true;
 }

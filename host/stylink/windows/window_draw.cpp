@@ -33,7 +33,7 @@ void DrawFrame(Platform& p, const FormWindow& w) {
     const std::uint8_t* record = dos::FarPointer(w.handle);
     const auto* title = static_cast<const char*>(dos::PeekFar(record, port_record::kTitle));
     if (title == nullptr) return;
-    const std::string_view text(title, dos::Peek16(record, port_record::kTitleLength));
+    const std::string_view text(title, port_record::kTitleLength.Get(record));
     const std::uint16_t font = w.form.titleFont != 0 ? w.form.titleFont : kSystemFont;
     const int width = parts::TextWidth(p, font, text);
     const Point at{static_cast<std::int16_t>(strip.x + (strip.width - width) / 2),

@@ -98,7 +98,7 @@ std::uint16_t GetFormId(Platform& p, std::uint16_t window) {
 // for a handle that is no window.
 void GetWindowRect(Platform& p, std::uint16_t window, std::uint8_t* rect) {
     const FormWindow* w = FindWindow(p, window);
-    gfx::PutRect(rect, 0, w != nullptr ? OuterRect(p, *w) : gfx::Box{});
+    gfx::WriteRect(rect, w != nullptr ? OuterRect(p, *w) : gfx::Box{});
 }
 
 // The origin of the current port on the screen: a window's top-left corner; the

@@ -56,20 +56,20 @@ struct TitleSwap {
 void SwapTitle(TitleSwap& swap, const char* title) {
     u8* record = GetWindowInfo(filesel.window);
     swap.oldTitle = dos::PeekFar(record, port_record::kTitle);
-    swap.oldLength = dos::Peek16(record, port_record::kTitleLength);
+    swap.oldLength = port_record::kTitleLength.Get(record);
     const std::size_t length = std::strlen(title);
     u16 error = 0;
     AllocMemory(static_cast<u32>(length + 1), &swap.copy, &error);
     if (error != 0) return;  // the form's own title stays
     std::memcpy(swap.copy, title, length + 1);
     dos::PokeFar(record, port_record::kTitle, swap.copy);
-    dos::Poke16(record, port_record::kTitleLength, static_cast<u16>(length));
+    port_record::kTitleLength.Set(record, static_cast<u16>(length));
 }
 
 void RestoreTitle(TitleSwap& swap) {
     u8* record = GetWindowInfo(filesel.window);
     dos::PokeFar(record, port_record::kTitle, swap.oldTitle);
-    dos::Poke16(record, port_record::kTitleLength, swap.oldLength);
+    port_record::kTitleLength.Set(record, swap.oldLength);
     u16 error = 0;
     if (swap.copy != nullptr) FreeMemory(&swap.copy, &error);
 }

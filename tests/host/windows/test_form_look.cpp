@@ -144,10 +144,10 @@ TEST(FormLook, TheTitleIsDrawnFromTheWindowRecord) {
     ASSERT_EQ(error, 0);
     std::memcpy(block, "Wider Title Text", 16);
     dos::PokeFar(record, port_record::kTitle, block);
-    dos::Poke16(record, port_record::kTitleLength, 16);
+    port_record::kTitleLength.Set(record, 16);
     ShowWindow(w, 1, 1);
     EXPECT_GT(m.screen().CountBlack(strip), before) << "the longer title the program put there";
-    dos::Poke16(record, port_record::kTitleLength, 0);
+    port_record::kTitleLength.Set(record, 0);
     ShowWindow(w, 1, 1);
     EXPECT_EQ(m.screen().CountBlack(strip), 0) << "an empty title";
 }

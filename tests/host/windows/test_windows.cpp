@@ -19,6 +19,16 @@
 
 namespace {
 
+// The records read at literal offsets, as a check of their layout independent of
+// the fields the code reads them through.
+Rect RectAt(const u8* record, std::size_t offset) {
+    return {dos::PeekI16(record, offset), dos::PeekI16(record, offset + 2), dos::PeekI16(record, offset + 4),
+            dos::PeekI16(record, offset + 6)};
+}
+void* FarPointerAt(const u8* record, std::size_t offset) {
+    return dos::Resolve(layout::FarPointer{dos::Peek16(record, offset), dos::Peek16(record, offset + 2)});
+}
+
 struct Machine : test::TestMachine {
     Machine() {
         u16 error = 0;
@@ -77,12 +87,12 @@ TEST(Windows, TheWindowRecordHasThePortLayoutAndTheTitle) {
     EXPECT_EQ(r.y, 121);
     EXPECT_EQ(r.width, 224);
     EXPECT_EQ(r.height, 144);
-    const auto* title = static_cast<const char*>(dos::PeekFar(record, 32));
+    const auto* title = static_cast<const char*>(FarPointerAt(record, 32));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(std::string(title, dos::Peek16(record, 36)), "Canvas Size");
 
     const u8* ok = GetControlRecord(w, GetControlHandle(w, 0x8033));
-    const auto* caption = static_cast<const char*>(dos::PeekFar(ok, 25));
+    const auto* caption = static_cast<const char*>(FarPointerAt(ok, 25));
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(std::string(caption, dos::Peek16(ok, 29)), "Ok");
     const Rect okRect = RectAt(ok, 0);
@@ -90,7 +100,7 @@ TEST(Windows, TheWindowRecordHasThePortLayoutAndTheTitle) {
     EXPECT_EQ(okRect.y, 109);
 
     const u16 help = m.Open(0x8032);
-    EXPECT_EQ(dos::PeekFar(GetWindowInfo(help), 32), nullptr) << "no title";
+    EXPECT_EQ(FarPointerAt(GetWindowInfo(help), 32), nullptr) << "no title";
 }
 
 TEST(Windows, OpenFormFailsWithACodeForMissingAndForeignResources) {
