@@ -141,4 +141,38 @@ TEST_F(RecordedSession, ReplaysHeadlessToTheWindowsLastFrame) {
     EXPECT_EQ(differ, 0) << session;
 }
 
+// Presses on a scroll arrow, held and of no length at all: each steps the view at
+// least once in the window, and the recording replays headless to the same frame,
+// since a wait while the pen is held passes there as the window's time did.
+TEST_F(RecordedSession, ScrollArrowPressesReplayToTheSameFrame) {
+    test::TempDir dir;
+    const auto record = dir.path() / "session.txt";
+    ASSERT_NO_FATAL_FAILURE(Start(dir.path(), record));
+    Stroke({{18, 57}});    // the pencil
+    Stroke({{200, 100}});  // a dot at canvas (136, 20)
+    MoveTo(606, 376);      // the horizontal bar's right arrow
+    for (const int heldMs : {60, 230}) {
+        Xdotool({"mousedown", "1"});
+        usleep(heldMs * 1000);
+        Xdotool({"mouseup", "1"});
+    }
+    Xdotool({"click", "1"});
+    Stroke({{400, 150}});
+    Xdotool({"mousemove", "1279", "1023"});
+    const auto frame = SettledFrame(dir.path(), record, "down 400 150\n");
+    ASSERT_TRUE(frame) << "the window never settled";
+    int dotX = -1;
+    for (int x = 64; x < 200 && dotX < 0; ++x)
+        if (frame->Black(x, 100)) dotX = x;
+    EXPECT_GE(200 - dotX, 3) << "each press stepped, the click too";
+
+    const std::string session = test::ReadFile(record);
+    const auto shot = dir.path() / "replay.pbm";
+    const auto replay = test::RunVelumark({.script = session + "shot " + shot.string() + "\n"});
+    EXPECT_EQ(replay.status, 124) << replay.err;
+    const auto replayed = test::ReadPbm(shot);
+    ASSERT_TRUE(replayed);
+    EXPECT_TRUE(replayed->rows == frame->rows) << session;
+}
+
 }  // namespace
