@@ -27,23 +27,34 @@ constexpr i16 kPageStep = 20;
 
 const u8 grayPattern[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
 
-void ShowBar(u8* bar) {
+// A bar the canvas fits without is hidden; the others are shown at `place` with
+// a range that reaches the canvas's far edge.
+void PlaceBar(u16 id, bool fits, const Rect& place, i16 maximum) {
+    u8* bar = GetControl(editor.window, id);
+    if (fits) {
+        SetControlState(bar, kControlHidden);
+        return;
+    }
     SetControlState(bar, 0);
     SetControlEnabled(bar, 1);
-}
-
-void SetBarRange(u8* bar, i16 maximum) {
+    SetControlRectOf(bar, place);
     SetControlMaximum(bar, maximum);
     SetControlValueOf(bar, 0);
     SetControlPageStep(bar, kPageStep);
     ClearControlReserved(bar);
 }
 
+// On each axis the view is as long as the canvas when the canvas fits, else the
+// area less a bar's strip when the other axis needs a bar too, else the whole
+// area. The bars lie against the view's right and bottom edges, as long as it.
+i16 ViewExtent(i16 area, i32 canvas, bool fits, bool otherFits) {
+    if (fits) return static_cast<i16>(canvas);
+    return otherFits ? area : static_cast<i16>(area - kBarStrip);
+}
+
 }  // namespace
 
 void PlaceScrollBars(Rect* r, i16 width, i16 height) {
-    u8* vertical = GetControl(editor.window, kVerticalBar);
-    u8* horizontal = GetControl(editor.window, kHorizontalBar);
     i32 w = width, h = height;
     if (editor.fatBits) {
         w *= 8;
@@ -57,43 +68,13 @@ void PlaceScrollBars(Rect* r, i16 width, i16 height) {
     if (fitsW && !fitsH && r->width - w < kBarStrip) fitsW = false;
     if (fitsH && !fitsW && r->height - h < kBarStrip) fitsH = false;
 
-    Rect bar{};
-    if (fitsH) {
-        SetControlState(vertical, kControlHidden);
-        r->height = static_cast<i16>(h);
-    } else {
-        ShowBar(vertical);
-        bar = *r;
-        if (fitsW) {
-            bar.x = static_cast<i16>(r->x + w + 1);
-            if (w < r->width) r->width = static_cast<i16>(w);
-        } else {
-            r->width = static_cast<i16>(r->width - kBarStrip);
-            bar.x = static_cast<i16>(r->x + r->width + 1);
-            bar.height = static_cast<i16>(bar.height - kBarStrip);
-        }
-        bar.width = kBarThickness;
-        SetControlRectOf(vertical, bar);
-    }
-    if (fitsW) {
-        SetControlState(horizontal, kControlHidden);
-        r->width = static_cast<i16>(w);
-    } else {
-        ShowBar(horizontal);
-        bar = *r;
-        if (fitsH) {
-            bar.y = static_cast<i16>(r->y + h + 1);
-            if (h < r->height) r->height = static_cast<i16>(h);
-        } else {
-            r->height = static_cast<i16>(r->height - kBarStrip);
-            bar.y = static_cast<i16>(r->y + r->height + 1);
-        }
-        bar.height = kBarThickness;
-        SetControlRectOf(horizontal, bar);
-    }
+    r->width = ViewExtent(r->width, w, fitsW, fitsH);
+    r->height = ViewExtent(r->height, h, fitsH, fitsW);
     const int scale = editor.fatBits ? 8 : 1;
-    if (!fitsH) SetBarRange(vertical, static_cast<i16>((h - r->height) / scale));
-    if (!fitsW) SetBarRange(horizontal, static_cast<i16>((w - r->width) / scale));
+    PlaceBar(kVerticalBar, fitsH, {static_cast<i16>(r->x + r->width + 1), r->y, kBarThickness, r->height},
+             static_cast<i16>((h - r->height) / scale));
+    PlaceBar(kHorizontalBar, fitsW, {r->x, static_cast<i16>(r->y + r->height + 1), r->width, kBarThickness},
+             static_cast<i16>((w - r->width) / scale));
 }
 
 void LayoutView(Rect area, i16 width, i16 height) {
