@@ -4,6 +4,17 @@
 # in ../lib/velumark from its own folder, so the prefix can be anywhere; these destinations are
 # fixed to keep that true.
 install(PROGRAMS ${VELUMARK_PROGRAM_FILE} DESTINATION bin)
+# cmake --install --strip strips targets only; the program file is stripped as a
+# target would be. The strip cuts off the container behind the image, and the
+# program then reads the copy in its own section.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/velumark\"
+                    RESULT_VARIABLE velumark_stripped)
+    if(NOT velumark_stripped EQUAL 0)
+      message(FATAL_ERROR \"cannot strip bin/velumark\")
+    endif()
+  endif()")
 install(TARGETS velumark-prn DESTINATION bin)
 # The window backend, which the program loads from ../lib/velumark when it opens a
 # window.

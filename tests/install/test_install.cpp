@@ -9,6 +9,8 @@
 #include <string>
 
 #include "tests/support/drives.h"
+#include "tests/support/files.h"
+#include "tests/support/picture.h"
 #include "tests/support/places.h"
 #include "tests/support/readme.h"
 #include "tests/support/run.h"
@@ -133,6 +135,59 @@ TEST_F(Installed, SetFontFindsTheShippedFontsWithoutStylinkData) {
     EXPECT_NE(lost.err.find("stylink: box \"Error 2: Handling menu events\""), std::string::npos) << lost.err;
     EXPECT_NE(test::ReadFile(shots.path() / "alone-list.pbm"), test::ReadFile(shots.path() / "installed-list.pbm"))
         << "an empty font list";
+}
+
+// What a packager's tools do to the program: cmake --install --strip, strip, and
+// the debug information split off into a file of its own with a link to it. Each
+// stripped program still has its resources: its menus and Set Font's list are the
+// built program's, and a picture it opens saves.
+TEST_F(Installed, AStrippedProgramKeepsItsResources) {
+    using namespace test::places;
+    test::TempDir stripped;
+    const auto bin = stripped.path() / "bin";
+    const auto build = fs::path(VELUMARK_BINARY).parent_path();
+    const auto install =
+        test::RunCommand({"cmake", "--install", build.string(), "--prefix", stripped.path().string(), "--strip"});
+    ASSERT_EQ(install.status, 0) << install.out << install.err;
+    ASSERT_EQ(test::RunCommand({"strip", "-o", (bin / "by-strip").string(), VELUMARK_BINARY}).status, 0);
+    ASSERT_EQ(
+        test::RunCommand({"objcopy", "--only-keep-debug", VELUMARK_BINARY, (bin / "linked.debug").string()}).status, 0);
+    ASSERT_EQ(test::RunCommand({"objcopy", "--strip-debug", "--add-gnu-debuglink=" + (bin / "linked.debug").string(),
+                                VELUMARK_BINARY, (bin / "linked").string()})
+                  .status,
+              0);
+
+    // Each run in the same folder, on a fresh picture of the same name, so that
+    // the screens can be the same, title included.
+    struct Outcome {
+        test::RunResult run;
+        std::string list;
+        std::string saved;
+    };
+    test::TempDir work;
+    auto run = [&](const fs::path& program) {
+        test::WriteNoisePcx(work.path(), "NOISE.PCX", 64, 32);
+        const std::string script = Choose(kFileX, kSetFontItem) + "shot " + (work.path() / "list.pbm").string() +
+                                   "\nkey Esc\ndrag 70 85 120 100\nkey Alt-S\nwait 100\nkey Alt-X\n";
+        Outcome o{test::RunVelumark({.script = script,
+                                     .args = {"noise.pcx"},
+                                     .env = {{"STYLINK_DATA", ""}},
+                                     .cwd = work.path(),
+                                     .binary = program}),
+                  test::ReadFile(work.path() / "list.pbm"), test::ReadFile(work.path() / "noise.pcx")};
+        return o;
+    };
+    const Outcome built = run(VELUMARK_BINARY);
+    ASSERT_EQ(built.run.status, 0) << built.run.err;
+    for (const char* program : {"velumark", "by-strip", "linked"}) {
+        SCOPED_TRACE(program);
+        EXPECT_LT(fs::file_size(bin / program), fs::file_size(VELUMARK_BINARY) / 2) << "stripped";
+        const Outcome o = run(bin / program);
+        EXPECT_EQ(o.run.status, 0) << o.run.err;
+        EXPECT_EQ(o.run.err.find("stylink: box"), std::string::npos) << o.run.err;
+        EXPECT_TRUE(o.list == built.list) << "the fonts listed";
+        EXPECT_TRUE(o.saved == built.saved) << "the stroke saved";
+    }
 }
 
 // The installed program opens its window through the module in lib/velumark: with

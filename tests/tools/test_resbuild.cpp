@@ -152,7 +152,9 @@ TEST(Resbuild, PicturesDrawBoxesFillsAndLines) {
 }
 
 TEST(Resbuild, TheImageEndIgnoresWhatIsAppendedBehindIt) {
-    const fs::path image = fs::path(VELUMARK_BINARY).parent_path() / "velumark_image";
+    // The image the program file is made of: the linked one with the copy of the
+    // container in its section.
+    const fs::path image = fs::path(VELUMARK_BINARY).parent_path() / "resources" / "velumark_image";
     const Bytes linked = test::ReadBytes(image);
     const Bytes program = test::ReadBytes(VELUMARK_BINARY);
     ASSERT_GT(program.size(), linked.size());

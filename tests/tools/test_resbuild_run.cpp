@@ -43,7 +43,7 @@ TEST(ResbuildRun, WritesTheImageWithANewContainerAndItsDepfile) {
                              (dir.path() / "deps.d").string();
     ASSERT_EQ(RunResbuild(args, dir.path() / "err"), 0) << ReadText(dir.path() / "err");
 
-    const Bytes image = test::ReadBytes(fs::path(VELUMARK_BINARY).parent_path() / "velumark_image");
+    const Bytes image = test::ReadBytes(fs::path(VELUMARK_BINARY).parent_path() / "resources" / "velumark_image");
     const Bytes program = test::ReadBytes(out);
     ASSERT_EQ(program.size(), image.size() + 16 + 16 + 3);
     EXPECT_TRUE(std::equal(image.begin(), image.end(), program.begin()));
@@ -57,6 +57,24 @@ TEST(ResbuildRun, WritesTheImageWithANewContainerAndItsDepfile) {
     const std::string deps = ReadText(dir.path() / "deps.d");
     EXPECT_EQ(deps.rfind(out.string() + ":", 0), 0u) << deps;
     EXPECT_NE(deps.find((dir.path() / "bytes.txt").string()), std::string::npos) << deps;
+}
+
+// The container alone, as the image's section holds it: positions from its own start.
+TEST(ResbuildRun, WritesTheContainerAloneForTheImagesSection) {
+    test::TempDir dir;
+    std::ofstream(dir.path() / "bytes.txt") << "01 02 03\n";
+    std::ofstream(dir.path() / "manifest.txt") << "0x0042 raw hex bytes.txt\n";
+    const fs::path out = dir.path() / "velumark.res";
+    ASSERT_EQ(RunResbuild("--manifest " + (dir.path() / "manifest.txt").string() + " --container " + out.string(),
+                          dir.path() / "err"),
+              0)
+        << ReadText(dir.path() / "err");
+    const Bytes container = test::ReadBytes(out);
+    ASSERT_EQ(container.size(), 16u + 16 + 3);
+    auto directory = resfile::ReadDirectory(container, 0);
+    ASSERT_TRUE(directory.ok()) << directory.error().message;
+    ASSERT_EQ(directory->size(), 1u);
+    EXPECT_EQ((*directory)[0].position, 32u);
 }
 
 TEST(ResbuildRun, ABadInputFailsWithItsMessageAndWritesNothing) {

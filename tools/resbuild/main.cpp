@@ -1,7 +1,10 @@
 // resbuild: builds the resources a manifest lists and writes the program file,
-// the linked executable image with the resource container behind it.
+// the linked executable image with the resource container behind it; or the
+// container alone, for a file of its own that starts with it (the copy the build
+// puts into the image's own section, which strip keeps).
 //
 //   resbuild --manifest FILE --image ELF --output FILE [--inputs DIR] [--depfile FILE]
+//   resbuild --manifest FILE --container FILE [--inputs DIR]
 //
 // Inputs named by relative paths are looked up in DIR (by default the manifest's
 // folder), so a manifest generated into the build tree still finds the sources.
@@ -12,6 +15,7 @@
 #include <string>
 #include <system_error>
 
+#include "host/stylink/resources/container.h"
 #include "host/stylink/resources/elf_image.h"
 #include "tools/resbuild/build.h"
 #include "tools/resbuild/compiler.h"
@@ -47,16 +51,27 @@ bool WriteFile(const fs::path& file, std::span<const std::uint8_t> first, std::s
 int main(int argc, char** argv) {
     std::map<std::string, fs::path> options;
     for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
-    if (argc % 2 == 0 || !options.contains("--manifest") || !options.contains("--image") ||
-        !options.contains("--output"))
-        return Fail("usage: resbuild --manifest FILE --image ELF --output FILE [--inputs DIR] [--depfile FILE]");
-    const fs::path output = options["--output"];
+    const bool alone = options.contains("--container");
+    if (argc % 2 == 0 || !options.contains("--manifest") ||
+        (!alone && (!options.contains("--image") || !options.contains("--output"))))
+        return Fail(
+            "usage: resbuild --manifest FILE (--image ELF --output FILE | --container FILE) [--inputs DIR] "
+            "[--depfile FILE]");
 
     const fs::path inputs = options.contains("--inputs") ? options["--inputs"] : options["--manifest"].parent_path();
     auto manifest = resbuild::ReadManifest(options["--manifest"], inputs);
     if (!manifest) return Fail(manifest.error().message);
     auto built = resbuild::BuildResources(*manifest);
     if (!built) return Fail(built.error().message);
+
+    if (alone) {
+        auto container = resfile::WriteContainer(built->resources, 0);
+        if (!container) return Fail(container.error().message);
+        if (!WriteFile(options["--container"], *container, {}))
+            return Fail(options["--container"].string() + ": cannot write");
+        return 0;
+    }
+    const fs::path output = options["--output"];
 
     auto image = resbuild::ReadBinary(options["--image"]);
     if (!image) return Fail(image.error().message);

@@ -11,17 +11,32 @@ file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/resources/manifest.txt INPUT ${VELUMARK
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VELUMARK_MANIFEST})
 get_property(VELUMARK_RESOURCE_TARGETS GLOBAL PROPERTY VELUMARK_RESOURCE_TARGETS)
 
+# The container goes into the file twice: behind the image, where the program
+# looks first, and, counted from its own start, into the image's section
+# .velumark.res (host/stylink/resources/container.h), which strip keeps when it
+# cuts off what lies behind the image.
+if(NOT CMAKE_OBJCOPY)
+  message(FATAL_ERROR "objcopy (binutils) is needed to build the program file")
+endif()
+set(VELUMARK_CONTAINER_COPY ${CMAKE_BINARY_DIR}/resources/velumark.res)
+set(VELUMARK_SECTIONED_IMAGE ${CMAKE_BINARY_DIR}/resources/velumark_image)
+set(VELUMARK_RESBUILD_INPUTS
+  --manifest ${CMAKE_BINARY_DIR}/resources/manifest.txt
+  --inputs ${PROJECT_SOURCE_DIR}/src/resources)
 add_custom_command(
   OUTPUT ${VELUMARK_PROGRAM_FILE}
-  COMMAND resbuild
-    --manifest ${CMAKE_BINARY_DIR}/resources/manifest.txt
-    --inputs ${PROJECT_SOURCE_DIR}/src/resources
-    --image $<TARGET_FILE:velumark_image>
+  COMMAND resbuild ${VELUMARK_RESBUILD_INPUTS} --container ${VELUMARK_CONTAINER_COPY}
+  COMMAND ${CMAKE_OBJCOPY}
+    --add-section .velumark.res=${VELUMARK_CONTAINER_COPY}
+    --set-section-flags .velumark.res=contents,readonly
+    $<TARGET_FILE:velumark_image> ${VELUMARK_SECTIONED_IMAGE}
+  COMMAND resbuild ${VELUMARK_RESBUILD_INPUTS}
+    --image ${VELUMARK_SECTIONED_IMAGE}
     --output ${VELUMARK_PROGRAM_FILE}
     --depfile ${CMAKE_BINARY_DIR}/resources/velumark.d
   DEPENDS resbuild velumark_image ${VELUMARK_MANIFEST} ${VELUMARK_RESOURCE_TARGETS}
   DEPFILE ${CMAKE_BINARY_DIR}/resources/velumark.d
-  COMMENT "Appending the resources to velumark"
+  COMMENT "Putting the resources into velumark"
   VERBATIM)
 # The target is not called velumark: that name is the file itself (ninja velumark).
 add_custom_target(velumark_program_file ALL DEPENDS ${VELUMARK_PROGRAM_FILE})

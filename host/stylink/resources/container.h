@@ -43,6 +43,12 @@ struct Entry {
     std::uint32_t position = 0;
 };
 
+// The program file's ELF section that holds a second copy of its container, for
+// a container starting at byte 0: strip keeps a section of the image, while it
+// cuts off what lies behind the image. tools/resbuild/program_file.cmake names it
+// too.
+inline constexpr char kContainerSection[] = ".velumark.res";
+
 // The container for `resources`, in that order, for a file whose container starts
 // at byte `start`. Fails when there are more than 4095 resources (the directory
 // size is a 16-bit word), an id repeats, or a position would pass 4 GiB.

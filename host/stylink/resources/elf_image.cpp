@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "abi/bytes.h"
 #include "host/stylink/errors.h"
@@ -13,6 +14,11 @@ namespace {
 
 constexpr std::size_t kElfHeaderBytes = 64;
 constexpr std::size_t kProgramHeaderBytes = 56;
+constexpr std::size_t kSectionHeaderBytes = 64;
+constexpr std::uint32_t kNoBits = 8;  // a section that takes no room in the file
+// More than any section name table a linker writes; a larger one is refused
+// rather than read into memory.
+constexpr std::uint64_t kMaxSectionNames = 1u << 20;
 
 std::uint64_t Peek64(const std::uint8_t* p, std::size_t offset) {
     return dos::Peek32(p, offset) | (std::uint64_t{dos::Peek32(p, offset + 4)} << 32);
@@ -59,6 +65,42 @@ Result<std::uint64_t> ElfImageEnd(const ReadAt& read, std::uint64_t fileBytes) {
         end = std::max(end, offset + fileSize);
     }
     return end;
+}
+
+Result<std::optional<Extent>> ElfSection(const ReadAt& read, std::uint64_t fileBytes, std::string_view name) {
+    // The image's own checks first: the section header table then lies inside the file.
+    if (auto end = ElfImageEnd(read, fileBytes); !end) return end.error();
+    std::array<std::uint8_t, kElfHeaderBytes> h{};
+    if (!read(0, h)) return NotElf("too short for an ELF header");
+    const std::uint64_t shoff = Peek64(h.data(), 40);
+    const std::uint16_t shentsize = dos::Peek16(h.data(), 58);
+    const std::uint16_t shnum = dos::Peek16(h.data(), 60);
+    const std::uint16_t shstrndx = dos::Peek16(h.data(), 62);
+    if (shnum == 0) return std::optional<Extent>{};
+    if (shentsize < kSectionHeaderBytes || shstrndx >= shnum) return NotElf("bad section headers");
+
+    std::array<std::uint8_t, kSectionHeaderBytes> sh{};
+    const auto header = [&](std::uint16_t i) { return read(shoff + std::uint64_t{i} * shentsize, sh); };
+    const auto extent = [&sh] { return Extent{Peek64(sh.data(), 24), Peek64(sh.data(), 32)}; };
+    if (!header(shstrndx)) return NotElf("cannot read a section header");
+    const Extent names = extent();
+    if (names.size > kMaxSectionNames || names.offset > fileBytes || names.size > fileBytes - names.offset)
+        return NotElf("the section names do not lie inside the file");
+    std::vector<std::uint8_t> table(names.size);
+    if (!read(names.offset, table)) return NotElf("cannot read the section names");
+
+    for (std::uint16_t i = 0; i < shnum; ++i) {
+        if (!header(i)) return NotElf("cannot read a section header");
+        const std::uint32_t at = dos::Peek32(sh.data(), 0);
+        if (at >= table.size() || dos::Peek32(sh.data(), 4) == kNoBits) continue;
+        const auto* text = reinterpret_cast<const char*>(table.data() + at);
+        if (std::string_view(text, strnlen(text, table.size() - at)) != name) continue;
+        const Extent found = extent();
+        if (found.offset > fileBytes || found.size > fileBytes - found.offset)
+            return NotElf("a section runs past the end of the file");
+        return std::optional<Extent>(found);
+    }
+    return std::optional<Extent>{};
 }
 
 ReadAt ReadFromBytes(std::span<const std::uint8_t> bytes) {

@@ -8,6 +8,7 @@
 #include "host/dos/errors.h"
 #include "host/dos/memory.h"
 #include "host/stylink/errors.h"
+#include "host/stylink/resources/container.h"
 #include "host/stylink/resources/elf_image.h"
 
 namespace stylink {
@@ -40,19 +41,32 @@ Status OpenResourceFileAt(ResourceState& state, const std::filesystem::path& fil
     if (size < 0 || std::filesystem::is_directory(file)) return CannotRead(file, EISDIR);
     const auto fileBytes = static_cast<std::uint64_t>(size);
 
-    const auto start = resfile::ElfImageEnd(
-        [&in](std::uint64_t offset, std::span<std::uint8_t> into) { return ReadAt(in, offset, into); }, fileBytes);
-    if (!start) return start.error();
+    const auto read = [&in](std::uint64_t offset, std::span<std::uint8_t> into) { return ReadAt(in, offset, into); };
+    const auto imageEnd = resfile::ElfImageEnd(read, fileBytes);
+    if (!imageEnd) return imageEnd.error();
 
-    if (fileBytes - start.value() > kMaxContainerBytes)
+    // The container behind the image, its positions counted from the file's
+    // start; or, when a strip has cut that off, the copy in the image's section,
+    // counted from the section's start.
+    resfile::Extent extent{imageEnd.value(), fileBytes - imageEnd.value()};
+    std::uint64_t start = imageEnd.value();
+    if (extent.size == 0) {
+        auto section = resfile::ElfSection(read, fileBytes, resfile::kContainerSection);
+        if (!section) return section.error();
+        if (*section) {
+            extent = **section;
+            start = 0;
+        }
+    }
+    if (extent.size > kMaxContainerBytes)
         return Error{kErrBadResourceFile, file.string() + ": far too much behind the program image"};
-    std::vector<std::uint8_t> container(fileBytes - start.value());
-    if (!ReadAt(in, start.value(), container)) return CannotRead(file, EIO);
-    auto directory = resfile::ReadDirectory(container, start.value());
+    std::vector<std::uint8_t> container(extent.size);
+    if (!ReadAt(in, extent.offset, container)) return CannotRead(file, EIO);
+    auto directory = resfile::ReadDirectory(container, start);
     if (!directory) return directory.error();
 
     state.open = true;
-    state.start = start.value();
+    state.start = start;
     state.container = std::move(container);
     state.directory = std::move(*directory);
     return Success();

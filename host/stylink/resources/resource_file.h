@@ -14,7 +14,8 @@
 namespace stylink {
 
 // Opens the host file `file` as the resource file: reads its container from the
-// end of its ELF image. On failure no resource file is open afterwards; the code
+// end of its ELF image, or, when nothing lies behind the image (a stripped
+// program file), from the image's section kContainerSection. On failure no resource file is open afterwards; the code
 // is a DOS error number when the file cannot be read (2 not found, 3 path not
 // found, 5 access denied) and kErrBadResourceFile when it is no program file with
 // a sound container (or with more than 64 MiB behind the image).

@@ -2,6 +2,7 @@
 // loading resources and strings through the program's binding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -132,6 +133,28 @@ TEST(ResourceFile, AMissingIdOrNoOpenFileFailsLoadResource) {
     EXPECT_EQ(error, stylink::kErrNoSuchResource);
 }
 
+// What strip leaves: the image alone, the container cut off behind it. The copy
+// in the image's section gives the same resources.
+TEST(ResourceFile, AStrippedProgramFileOpensTheCopyInItsSection) {
+    test::TestMachine m;
+    test::TempDir dir;
+    const Bytes file = test::ReadBytes(VELUMARK_BINARY);
+    const Bytes image = ProgramImage();
+    ASSERT_LT(image.size(), file.size());
+    WriteFile(dir.path() / "stripped", image);
+    ASSERT_EQ(Open(VELUMARK_BINARY), 0);
+    const std::vector<resfile::Entry> whole = m.platform().resources.directory;
+    ASSERT_EQ(Open(dir.path() / "stripped"), 0);
+    ASSERT_EQ(m.platform().resources.directory.size(), whole.size());
+    for (const resfile::Entry& e : whole) {
+        u16 type = 0, error = 0xFFFF;
+        const auto* bytes = static_cast<const std::uint8_t*>(LoadResource(e.id, &type, &error));
+        ASSERT_EQ(error, 0) << "resource " << e.id;
+        EXPECT_EQ(type, e.type);
+        EXPECT_EQ(0, std::memcmp(bytes, file.data() + e.position, e.size)) << "resource " << e.id;
+    }
+}
+
 // Each case damages a sound program file; opening it must fail with a code and
 // leave no resource file open.
 TEST(ResourceFile, DamagedProgramFilesDoNotOpen) {
@@ -149,7 +172,22 @@ TEST(ResourceFile, DamagedProgramFilesDoNotOpen) {
          }},
         {"cut inside the directory", [](SmallProgram& p) { p.file.resize(p.start + 20); }},
         {"cut inside the header", [](SmallProgram& p) { p.file.resize(p.start + 5); }},
-        {"no container", [](SmallProgram& p) { p.file.resize(p.start); }},
+        {"no container, and no section holding one",
+         [](SmallProgram& p) {
+             p.file.resize(p.start);
+             const std::string name = resfile::kContainerSection;
+             for (auto at = std::search(p.file.begin(), p.file.end(), name.begin(), name.end()); at != p.file.end();
+                  at = std::search(at, p.file.end(), name.begin(), name.end()))
+                 *(at + 1) = 'x';
+         }},
+        {"no container, and the section's copy damaged",
+         [](SmallProgram& p) {
+             p.file.resize(p.start);
+             auto section =
+                 resfile::ElfSection(resfile::ReadFromBytes(p.file), p.file.size(), resfile::kContainerSection);
+             ASSERT_TRUE(section.ok() && section->has_value());
+             p.file[(*section)->offset] = 'X';
+         }},
         {"last resource cut short",
          [](SmallProgram& p) {
              p.file.pop_back();
