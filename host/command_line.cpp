@@ -46,7 +46,9 @@ Environment:
   STYLINK_DISPLAY      sdl (a window, the default) or headless (a script)
   STYLINK_INPUT        the headless input script
   STYLINK_RECORD       a file to write the session into, as a headless input script
-  STYLINK_SCALE        the window's whole-number scale (default: the largest that fits)
+  STYLINK_SCALE        the window's starting whole-number scale (default: the largest
+                       that fits); the window may be resized and maximised, and F11
+                       makes it full screen and back
   STYLINK_PLATFORM     off: start without the pen platform
   STYLINK_STRICT       1: a call of an operation the platform lacks ends the process
   STYLINK_LPT1         the printer on LPT1: a file or device, |command (shell quoting,

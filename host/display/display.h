@@ -78,6 +78,10 @@ public:
     // Shows, moves or hides the caret; a backend with a window may let it blink.
     // Without a window there is nothing to draw it on.
     virtual void SetCaret(const Caret&) {}
+    // The text of the program's title strip changed to `strip` ("Velumark:
+    // C:\PICS\CAT.PCX", Windows-1252); a window names itself after it. Without a
+    // window there is nothing to name.
+    virtual void SetTitle(std::string_view /*strip*/) {}
     // A message box was answered with button `button` (1 or 2).
     virtual void BoxAnswered(std::string_view text, std::string_view first, std::string_view second, int button) = 0;
 };

@@ -153,6 +153,7 @@ public:
 
     void SetPointer(const Pointer& pointer) override { backend_->SetPointer(pointer); }
     void SetCaret(const Caret& caret) override { backend_->SetCaret(caret); }
+    void SetTitle(std::string_view strip) override { backend_->SetTitle(strip); }
     void BoxAnswered(std::string_view text, std::string_view first, std::string_view second, int button) override {
         backend_->BoxAnswered(text, first, second, button);
     }

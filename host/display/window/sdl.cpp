@@ -12,14 +12,19 @@
 #include "host/display/box_log.h"
 #include "host/display/cp1252.h"
 #include "host/display/frame.h"
+#include "host/display/screen_fit.h"
 #include "host/display/window/sdl_keys.h"
 #include "host/display/window/sdl_session.h"
+#include "host/display/window/window_title.h"
 
 namespace display {
 
 namespace {
 
 constexpr std::uint32_t kFrameMs = 16;
+// Around the screen, in a window larger than it: the gray the desk's pattern of
+// alternate black and white pixels looks from afar.
+constexpr Uint8 kDeskGray = 0xBC;
 constexpr std::size_t kScreenBytes = std::size_t{kScreenBytesPerRow} * kScreenHeight;
 
 // The pointer until the platform sets one: an arrow, black outline on white.
@@ -47,6 +52,9 @@ public:
         // The first screen is shown at the first look, not a display frame after
         // the window opened.
         lookedMs_ = SDL_GetTicks() - kFrameMs;
+        int width = 0, height = 0;
+        SDL_GetWindowSize(session_->window, &width, &height);
+        placement_ = FitScreen(width, height, kScreenWidth, kScreenHeight);
     }
 
     void Attach(std::span<const std::uint8_t> screen) override {
@@ -103,6 +111,13 @@ public:
         LogBoxAnswer(text, first, second, button);
     }
 
+    void SetTitle(std::string_view strip) override {
+        std::string title = WindowTitle(strip);
+        if (title == title_) return;
+        title_ = std::move(title);
+        SDL_SetWindowTitle(session_->window, title_.c_str());
+    }
+
 private:
     void Ask() {
         SDL_PumpEvents();
@@ -145,10 +160,15 @@ private:
     }
 
     // Draws into the window, scaled, only the part of the picture that changed
-    // since the window last got it: the whole of it once the window may have lost it.
+    // since the window last got it: the whole of it, on the desk's gray, once the
+    // window may have lost it or its size changed.
     void Present() {
         SDL_Surface* target = SDL_GetWindowSurface(session_->window);
         if (target == nullptr) return;
+        if (const auto fit = FitScreen(target->w, target->h, kScreenWidth, kScreenHeight); fit != placement_) {
+            placement_ = fit;
+            redrawAll_ = true;
+        }
         const std::span<std::uint32_t> picture(static_cast<std::uint32_t*>(session_->picture->pixels), frame_.size());
         const FrameBox box = redrawAll_ ? FrameBox{0, 0, kScreenWidth, kScreenHeight} : ChangedBox(frame_, picture);
         if (box.width == 0) return;
@@ -157,25 +177,30 @@ private:
             std::memcpy(&picture[at], &frame_[at], static_cast<std::size_t>(box.width) * sizeof(std::uint32_t));
         }
         SDL_Rect from{box.x, box.y, box.width, box.height};
-        const int s = session_->scale;
-        SDL_Rect to{box.x * s, box.y * s, box.width * s, box.height * s};
+        const int s = placement_.scale;
+        SDL_Rect to{placement_.x + box.x * s, placement_.y + box.y * s, box.width * s, box.height * s};
+        if (redrawAll_) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, kDeskGray, kDeskGray, kDeskGray));
         // The picture already holds the box: a failed blit must not hide the change.
         if (SDL_BlitScaled(session_->picture, &from, target, &to) != 0) {
             redrawAll_ = true;
             return;
         }
-        SDL_UpdateWindowSurfaceRects(session_->window, &to, 1);
+        if (redrawAll_)
+            SDL_UpdateWindowSurface(session_->window);
+        else
+            SDL_UpdateWindowSurfaceRects(session_->window, &to, 1);
         redrawAll_ = false;
         presentedSinceAsked_ = true;
     }
 
-    // Window pixels to screen pixels; a captured drag may leave the window, so the
-    // point is held on screen.
+    // Window pixels to screen pixels, through the scale and place the screen is
+    // drawn at; the desk around it and a captured drag that leaves the window give
+    // the nearest pixel on the screen.
     void Pen(InputKind kind, int x, int y) {
         Input in{kind};
-        const int s = session_->scale;
-        in.x = static_cast<std::int16_t>(std::clamp(x < 0 ? -1 : x / s, 0, kScreenWidth - 1));
-        in.y = static_cast<std::int16_t>(std::clamp(y < 0 ? -1 : y / s, 0, kScreenHeight - 1));
+        const ScreenPoint at = ScreenPointAt(placement_, x, y, kScreenWidth, kScreenHeight);
+        in.x = static_cast<std::int16_t>(at.x);
+        in.y = static_cast<std::int16_t>(at.y);
         pointerX_ = in.x;
         pointerY_ = in.y;
         pointerInside_ = true;
@@ -197,12 +222,22 @@ private:
         }
     }
 
+    void ToggleFullScreen() {
+        const bool full = (SDL_GetWindowFlags(session_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(session_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        stale_ = true;
+        redrawAll_ = true;
+    }
+
     void Take(const SDL_Event& e) {
         switch (e.type) {
             case SDL_QUIT: pending_.push_back(Input{InputKind::Quit}); break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_LEAVE || e.window.event == SDL_WINDOWEVENT_ENTER)
                     pointerInside_ = e.window.event == SDL_WINDOWEVENT_ENTER;
+                // The pen maps through the new size at once, before the next frame.
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    placement_ = FitScreen(e.window.data1, e.window.data2, kScreenWidth, kScreenHeight);
                 // Any change to the window may have lost its picture.
                 stale_ = true;
                 redrawAll_ = true;
@@ -215,6 +250,11 @@ private:
                 if (e.button.button == SDL_BUTTON_LEFT) Pen(InputKind::PenUp, e.button.x, e.button.y);
                 break;
             case SDL_KEYDOWN:
+                // F11 is the window's own: full screen and back.
+                if (e.key.keysym.sym == SDLK_F11) {
+                    if (e.key.repeat == 0) ToggleFullScreen();
+                    break;
+                }
                 // The text an Alt press might also produce belongs to the command.
                 dropText_ = SuppressesText(e.key.keysym);
                 if (auto key = KeyFromSdl(e.key.keysym)) pending_.push_back(*key);
@@ -232,6 +272,8 @@ private:
     std::vector<std::uint8_t> shown_;   // the screen as the window last showed it
     std::vector<std::uint32_t> frame_;  // the picture as composed at the last look
     std::deque<Input> pending_;         // one SDL event can give several inputs (text)
+    ScreenPlacement placement_;         // where the screen lies in the window
+    std::string title_;                 // the window manager's title, once the program named it
     Pointer pointer_ = Arrow();
     Caret caret_;
     int pointerX_ = 0;

@@ -1,8 +1,12 @@
-// The SDL2 backend: a window titled "Velumark" showing the screen at the largest
-// whole-number scale that fits the desktop (STYLINK_SCALE overrides). The mouse is
-// the pen (left button = tip), the keyboard gives DOS key values, the close button
-// asks to quit. The window is presented only when the screen or the pointer changed,
-// at most once per display frame, and an idle program sleeps in SDL's event wait.
+// The SDL2 backend: a window that starts at the largest whole-number scale that
+// fits the desktop (STYLINK_SCALE overrides) and that the user may resize,
+// maximise or, with F11, make full screen: the screen is drawn at the largest
+// whole scale that fits, centred on the desk's gray. The window manager's title
+// follows the program's title strip ("CAT.PCX - Velumark"), and the window has
+// Velumark's icon. The mouse is the pen (left button = tip), the keyboard gives
+// DOS key values, the close button asks to quit. The window is presented only
+// when the screen or the pointer changed, at most once per display frame, and an
+// idle program sleeps on the X connection.
 #pragma once
 
 #include <memory>

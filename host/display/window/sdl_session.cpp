@@ -8,6 +8,8 @@
 
 #include "host/display/display.h"
 #include "host/display/foreign_allocations.h"
+#include "host/display/screen_fit.h"
+#include "host/display/window/window_icon.h"
 #include "host/dos/process.h"
 #include "host/settings.h"
 
@@ -38,7 +40,18 @@ std::optional<int> ScaleSetting() {
 int FittingScale() {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-    return std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
+    return FitScreen(usable.w, usable.h, kScreenWidth, kScreenHeight).scale;
+}
+
+// The icon the window manager shows for the window.
+void SetIcon(SDL_Window* window) {
+    auto icon = ReadGrayAlphaPam(WindowIconPam());
+    if (!icon) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->argb.data(), icon->width, icon->height, 32,
+                                                              icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 std::shared_ptr<SdlSession> Fail(std::string& why, const char* what) {
@@ -86,10 +99,13 @@ std::shared_ptr<SdlSession> OpenSdlSession(std::string& why) {
     auto session = std::make_shared<SdlSession>();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail(why, "SDL could not reach the display");
     session->started = true;
-    session->scale = *scale != 0 ? *scale : FittingScale();
+    // The scale the window starts at; the user may resize it from there.
+    const int startScale = *scale != 0 ? *scale : FittingScale();
     session->window = SDL_CreateWindow("Velumark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       kScreenWidth * session->scale, kScreenHeight * session->scale, 0);
+                                       kScreenWidth * startScale, kScreenHeight * startScale, SDL_WINDOW_RESIZABLE);
     if (session->window == nullptr) return Fail(why, "SDL could not create it");
+    SDL_SetWindowMinimumSize(session->window, kScreenWidth, kScreenHeight);
+    SetIcon(session->window);
     if (SDL_GetWindowSurface(session->window) == nullptr) return Fail(why, "SDL could not draw in it");
     session->picture = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (session->picture == nullptr) return Fail(why, "SDL could not make its picture");

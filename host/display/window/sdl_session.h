@@ -29,7 +29,6 @@ struct SdlSession {
 
     bool started = false;
     int xConnection = -1;  // the X server's socket, when the window is on X
-    int scale = 1;         // window pixels a side of one screen pixel
     SDL_Window* window = nullptr;
     // kScreenWidth x kScreenHeight, ARGB8888: the screen with the pointer and the
     // caret, copied into the window where it changed.

@@ -65,6 +65,14 @@ void Draw(Platform& p, const char* text, std::int16_t length, std::int16_t x, st
     if (f && surface) DrawTextIn(p, *surface, *f, TextArg(text, length), x, y, Style);
 }
 
+// Title text is what the program's title strip is drawn with, and nothing else:
+// the window that shows the screen is named after it too.
+void DrawTitle(Platform& p, const char* text, std::int16_t length, std::int16_t x, std::int16_t y) {
+    Draw<TextStyle::Title>(p, text, length, x, y);
+    const auto strip = TextArg(text, length);
+    p.display.SetTitle({reinterpret_cast<const char*>(strip.data()), strip.size()});
+}
+
 }  // namespace
 
 void RegisterFontOps(OpTable& t) {
@@ -76,7 +84,7 @@ void RegisterFontOps(OpTable& t) {
     t.Add<op::TextWidth>(TextWidth);
     t.Add<op::DrawText>(Draw<TextStyle::Cells>);
     t.Add<op::DrawTextDisabled>(Draw<TextStyle::Disabled>);
-    t.Add<op::DrawTitleText>(Draw<TextStyle::Title>);
+    t.Add<op::DrawTitleText>(DrawTitle);
     t.Add<op::DrawChars>(Draw<TextStyle::Glyphs>);
 }
 

@@ -52,10 +52,10 @@ protected:
         setenv("DISPLAY", server_->display().c_str(), 1);
         for (int i = 0; i < 1000 && !window_; ++i) {
             usleep(10000);
-            window_ = test::FindWindow("Velumark");
+            window_ = test::FindWindow("NONAME.PCX - Velumark");
         }
-        ASSERT_TRUE(window_) << "no window titled Velumark";
-        ASSERT_TRUE(test::Run({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Velumark$"}));
+        ASSERT_TRUE(window_) << "no window titled for a new picture";
+        ASSERT_TRUE(test::Run({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^NONAME.PCX - Velumark$"}));
     }
 
     void Xdotool(std::vector<std::string> args) {

@@ -9,6 +9,7 @@
 
 #include "host/display/display.h"
 #include "host/display/window/sdl.h"
+#include "host/display/window/window_icon.h"
 #include "tests/host/display/boxes.h"
 #include "tests/support/files.h"
 #include "tests/support/pbm.h"
@@ -124,6 +125,34 @@ TEST_F(SdlWindow, OpensTitledVelumarkAtAWholeScale) {
             << *geometry;
         Close();
     }
+}
+
+// The window manager gets Velumark's icon as _NET_WM_ICON: width, height, then
+// the ARGB pixels of the built-in picture.
+TEST_F(SdlWindow, CarriesVelumarksIcon) {
+    ASSERT_NO_FATAL_FAILURE(Open("1"));
+    const auto icon = display::ReadGrayAlphaPam(display::WindowIconPam());
+    ASSERT_TRUE(icon);
+    Display* x = XOpenDisplay(server_->display().c_str());
+    ASSERT_NE(x, nullptr);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(x, *window_, XInternAtom(x, "_NET_WM_ICON", False), 0, 1 << 20, False,
+                                          AnyPropertyType, &type, &format, &count, &after, &data);
+    std::vector<unsigned long> values;
+    if (status == Success && data != nullptr && format == 32) {
+        // Xlib hands 32-bit items as longs, which may come sign-extended.
+        const auto* longs = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i < count; ++i) values.push_back(longs[i] & 0xFFFFFFFFu);
+    }
+    if (data != nullptr) XFree(data);
+    XCloseDisplay(x);
+    ASSERT_EQ(values.size(), 2 + icon->argb.size());
+    EXPECT_EQ(values[0], 48u);
+    EXPECT_EQ(values[1], 48u);
+    for (std::size_t i = 0; i < icon->argb.size(); ++i) ASSERT_EQ(values[2 + i], icon->argb[i]) << i;
 }
 
 TEST_F(SdlWindow, AClickArrivesAsAPenDownAtTheScreenPixel) {
@@ -266,7 +295,9 @@ TEST_F(SdlWindow, ClosingTheWindowEndsTheProgramAsExitDoes) {
     std::optional<unsigned long> window;
     for (int i = 0; i < kTries && !window; ++i) {
         usleep(10000);
-        window = test::FindWindow("Velumark");
+        // "Velumark" until the program draws its title strip, which a box at
+        // start-up comes before.
+        window = test::FindWindow(".*Velumark");
     }
     int status = 0;
     if (window) {
