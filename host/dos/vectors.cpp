@@ -1,9 +1,5 @@
 #include "host/dos/vectors.h"
 
-#include <cstring>
-
-#include "abi/bytes.h"
-
 namespace dos {
 
 FarAddress GetVector(std::uint8_t number) { return Current().Vectors()[number]; }
@@ -35,9 +31,7 @@ layout::FarPointer StoredPointer(const void* pointer) {
 
 std::uint64_t CallFar(const void* entry, std::span<const std::uint64_t> slots) {
     if (entry == nullptr || !Current().Memory().Contains(entry)) return kNoCallback;
-    std::uint16_t id;
-    std::memcpy(&id, entry, sizeof id);
-    const FarCallback* callback = Current().Callback(id);
+    const FarCallback* callback = Current().Callback(call_stub::kCallback.Get(entry));
     return callback ? (*callback)(slots) : kNoCallback;
 }
 

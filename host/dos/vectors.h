@@ -31,8 +31,17 @@ void PokeFar(void* record, FarPointerField field, const void* pointer) {
     field.Set(record, StoredPointer(pointer));
 }
 
-// Runs the host callback whose id is the 16-bit word at `entry`. An entry that names
-// no callback returns kNoCallback and runs nothing.
+// A far entry point: the word there names the host callback that a far call to it
+// runs (Machine::RegisterCallback gives the names).
+namespace call_stub {
+struct Record {
+    static constexpr std::size_t kBytes = 2;
+};
+inline constexpr layout::Field<Record, std::uint16_t, 0> kCallback{};
+}  // namespace call_stub
+
+// Runs the host callback the stub at `entry` names. An entry that names no
+// callback returns kNoCallback and runs nothing.
 inline constexpr std::uint64_t kNoCallback = 0xFFFFFFFFu;
 std::uint64_t CallFar(const void* entry, std::span<const std::uint64_t> slots);
 

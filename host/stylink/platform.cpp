@@ -1,8 +1,8 @@
 #include "host/stylink/platform.h"
 
 #include <cstdio>
-#include <cstring>
 
+#include "abi/entry_header.h"
 #include "host/dos/machine.h"
 #include "host/dos/memory.h"
 #include "host/dos/process.h"
@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::uint8_t kFirstVector = 0x60;
 constexpr std::uint8_t kLastVector = 0x67;
-constexpr char kSignature[] = "\x0bStylora API";  // length byte 11, then the name
 
 [[noreturn]] void FailStrict() {
     std::fputs("stylink: strict mode: a call reached no operation\n", stderr);
@@ -57,15 +56,12 @@ bool MakeResident(Platform& platform) {
     if (vector > kLastVector) return false;
 
     std::uint16_t error = 0;
-    const dos::Segment stub = dos::AllocMemory(16, &error);
+    const dos::Segment header = dos::AllocMemory(entry_header::kBytes, &error);
     if (error != 0) return false;
     const std::uint16_t id = dos::Current().RegisterCallback(
         [&platform](std::span<const std::uint64_t> slots) { return Dispatch(platform, slots); });
-    std::uint8_t* h = dos::FarPointer(stub);
-    std::memset(h, 0, 16);
-    std::memcpy(h + 2, &id, sizeof id);
-    std::memcpy(h + 4, kSignature, 12);
-    dos::SetVector(vector, {stub, 0});
+    WriteEntryHeader(dos::FarPointer(header), id);
+    dos::SetVector(vector, {header, 0});
     return true;
 }
 

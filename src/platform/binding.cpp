@@ -1,8 +1,8 @@
 #include "src/platform/binding.h"
 
 #include <array>
-#include <cstring>
 
+#include "abi/entry_header.h"
 #include "host/dos/process.h"
 #include "host/dos/vectors.h"
 
@@ -11,7 +11,6 @@ namespace {
 constexpr u16 kNotFound = 9000;
 constexpr u16 kStartupValue = 3;
 constexpr std::size_t kMaxSlots = 16;  // the operation number and up to 15 arguments
-constexpr char kSignature[] = "\x0bStylora API";
 
 struct BindingState {
     const void* entry = nullptr;  // the platform's far entry point, H + 2
@@ -22,8 +21,7 @@ BindingState binding;
 const void* FindPlatform() {
     for (int vector = 0x60; vector <= 0x67; ++vector) {
         const dos::FarAddress address = dos::GetVector(static_cast<u8>(vector));
-        const u8* h = dos::Resolve(address);
-        if (std::memcmp(h + 4, kSignature, 12) == 0) return h + 2;
+        if (const u8* entry = PlatformEntry(dos::Resolve(address))) return entry;
     }
     return nullptr;
 }

@@ -5,9 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "abi/bytes.h"
 #include "host/stylink/resources/elf_image.h"
-#include "host/stylink/resources/modules.h"
+#include "host/stylink/resources/module_header.h"
 #include "tools/resbuild/compiler.h"
 
 namespace test {
@@ -44,17 +43,7 @@ Bytes CompileFormText(const std::filesystem::path& dir, std::string_view text) {
     return Compile(path);
 }
 
-Bytes ModuleResource(const Bytes& image) {
-    Bytes r(stylink::kModuleHeaderBytes + image.size(), 0);
-    r[0] = 'M';
-    r[1] = 'Z';
-    dos::Poke16(r.data(), 4, stylink::kModuleHeaderBytes);  // the (empty) relocation table
-    dos::Poke16(r.data(), 6, stylink::kModuleHeaderBytes);
-    dos::Poke16(r.data(), 8, static_cast<std::uint16_t>(image.size()));
-    dos::Poke16(r.data(), 10, static_cast<std::uint16_t>(image.size()));
-    std::copy(image.begin(), image.end(), r.begin() + stylink::kModuleHeaderBytes);
-    return r;
-}
+Bytes ModuleResource(const Bytes& image) { return resfile::WriteModule(image); }
 
 std::filesystem::path WriteProgramFile(const std::filesystem::path& dir, std::span<const resfile::Resource> resources) {
     Bytes program = ReadBytes(VELUMARK_BINARY);

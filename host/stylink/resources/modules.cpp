@@ -9,11 +9,11 @@
 #include <cstring>
 #include <string>
 
-#include "abi/bytes.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/families.h"
 #include "host/stylink/platform.h"
 #include "host/stylink/resources/elf_image.h"
+#include "host/stylink/resources/module_header.h"
 #include "host/stylink/resources/resource_file.h"
 
 namespace stylink {
@@ -36,14 +36,9 @@ Status CheckElfObject(std::span<const std::uint8_t> image) {
 }
 
 Result<std::span<const std::uint8_t>> CheckedImage(std::span<const std::uint8_t> resource) {
-    if (resource.size() < kModuleHeaderBytes) return Bad("shorter than a module header");
-    const std::uint8_t* h = resource.data();
-    if (h[0] != 'M' || h[1] != 'Z') return Bad("no MZ signature");
-    if (dos::Peek16(h, 2) != 0 || dos::Peek16(h, 6) != kModuleHeaderBytes)
-        return Bad("relocations or an image offset this loader does not take");
-    const auto image = resource.subspan(kModuleHeaderBytes);
-    if (dos::Peek16(h, 10) != static_cast<std::uint16_t>(image.size())) return Bad("image size does not match");
-    if (Status elf = CheckElfObject(image); !elf) return elf.error();
+    auto image = resfile::ReadModule(resource);
+    if (!image) return image.error();
+    if (Status elf = CheckElfObject(*image); !elf) return elf.error();
     return image;
 }
 

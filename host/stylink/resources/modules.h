@@ -1,7 +1,6 @@
-// Code modules loaded from the resource file. A type-1 resource is a 16-byte
-// header ("MZ", relocation count 0, image offset 16, memory and image size as the
-// low 16 bits of the image's length) followed by the image, a position-independent
-// ELF shared object. Loading writes the image into an anonymous memory file and
+// Code modules loaded from the resource file. A type-1 resource is the module
+// header (host/stylink/resources/module_header.h) followed by the image, a
+// position-independent ELF shared object. Loading writes the image into an anonymous memory file and
 // opens it with the dynamic loader; the module's entry (`ControlEntry` or
 // `SelectFile`) is what the caller gets, and what FreeBlock gives back.
 #pragma once
@@ -16,8 +15,6 @@
 namespace stylink {
 
 struct Platform;
-
-inline constexpr std::size_t kModuleHeaderBytes = 16;
 
 // One module opened by the dynamic loader. Closing it (destruction) unloads the
 // code, so the entry must not be called afterwards.

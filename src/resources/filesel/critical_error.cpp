@@ -22,7 +22,7 @@ void InstallCriticalErrorHandler(CriticalErrorHandler* handler) {
     if (error != 0) return;
     const auto fail = [](std::span<const std::uint64_t>) -> std::uint64_t { return kFailWithFileNotFound; };
     handler->callback = dos::Current().RegisterCallback(fail);
-    dos::Poke16(handler->stub, 0, handler->callback);
+    dos::call_stub::kCallback.Set(handler->stub, handler->callback);
     dos::SetVector(dos::kCriticalErrorVector, dos::FarAddressOf(handler->stub));
 }
 

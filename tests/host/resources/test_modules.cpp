@@ -16,6 +16,9 @@
 
 namespace {
 
+// The module header's size, as its layout has it (read independently here).
+constexpr std::size_t kModuleHeader = 16;
+
 using test::Bytes;
 using ControlEntry = u8 (*)(u16 message, u8* control, u8* event, u16* error);
 
@@ -73,13 +76,13 @@ TEST(Modules, ResourcesThatAreNoLoadableModuleFail) {
     Bytes notMz = good;
     notMz[0] = 'X';
     Bytes cut(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
-    dos::Poke16(cut.data(), 10, static_cast<std::uint16_t>(cut.size() - stylink::kModuleHeaderBytes));
+    dos::Poke16(cut.data(), 10, static_cast<std::uint16_t>(cut.size() - kModuleHeader));
     Bytes sizeMismatch = good;
     dos::Poke16(sizeMismatch.data(), 10, dos::Peek16(good.data(), 10) + 1);
     Bytes relocations = good;
     dos::Poke16(relocations.data(), 2, 1);
     Bytes notElf = good;
-    notElf[stylink::kModuleHeaderBytes + 1] = 'X';
+    notElf[kModuleHeader + 1] = 'X';
     const struct {
         const char* what;
         Bytes resource;
@@ -90,7 +93,7 @@ TEST(Modules, ResourcesThatAreNoLoadableModuleFail) {
         {"relocations", relocations},
         {"no ELF image", notElf},
         {"no entry", test::ModuleResource(test::ReadBytes(VELUMARK_BLANK_MODULE))},
-        {"header only", Bytes(good.begin(), good.begin() + stylink::kModuleHeaderBytes)},
+        {"header only", Bytes(good.begin(), good.begin() + kModuleHeader)},
         {"empty", {}},
     };
     for (const auto& c : cases) {
