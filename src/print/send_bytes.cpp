@@ -1,5 +1,6 @@
 // The byte sender: one byte at a time to the BIOS, the user's cancel looked for
 // before each, every printer fault turned into a box.
+#include "abi/commands.h"
 #include "abi/keys.h"
 #include "host/bios/bios.h"
 #include "src/platform/events.h"
@@ -48,6 +49,13 @@ u16 LookForCancel() {
     if (error != 0) return error;
     const u16 type = EventTypeOf(event);
     if ((type == kKeyEvent && EventKey(event) == kKeyEsc) || type == kControlActivated) return kErrPrintCancelled;
+    // Closing the window cancels the job as Esc does; its Exit goes back into the
+    // queue, where the main loop finds it once the job is over and asks what Exit
+    // asks. Nothing looks for a cancel after a cancel, so it is not taken again.
+    if (type == kMenuCommandEvent && MenuCommandOf(event) == kExitCommand) {
+        PostEvent(event, &error);
+        return kErrPrintCancelled;
+    }
     DefaultEvent(event, &error);
     return error;
 }

@@ -123,6 +123,12 @@ TEST(MenuCommands, ClosingTheWindowAsksBeforeTheChangesAreLost) {
         {"over the question", kClearView + "key Alt-X\nclose\n" + kDiscardOk, "[CANCEL|OK] -> 1"},
         {"over a printer fault", kClearView + Choose(kFileX, 4) + "close\nkey Enter\nkey Esc\nclose\n" + kDiscardOk,
          "\"Printer not selected\" [Continue|Cancel] -> 2"},
+        // The file dialog goes as Cancel would; a print is cancelled as by Esc, which
+        // is reported, and the question follows.
+        {"in the file dialog", kClearView + Choose(kFileX, kSaveAsItem) + "close\nkey Esc\nclose\n" + kDiscardOk,
+         "[CANCEL|OK] -> 1"},
+        {"during a print", kClearView + Choose(kFileX, 4) + "after 50 close\nkey Enter\nkey Esc\nclose\n" + kDiscardOk,
+         "\"Error 8000: Handling menu events\" [CONTINUE|EXIT] -> 1"},
     };
     for (const auto& c : cases) {
         test::TempDir dir;

@@ -24,6 +24,9 @@ struct FileSelState {
     u8* listing = nullptr;
     u16 listed = 0;
     u8 transferArea[transfer_area::kBytes] = {};
+    // The window was closed while the dialog was up: its Exit is posted again
+    // once the dialog has gone.
+    u8 closeAsked = 0;
     // The file chosen, with its drive and directory.
     char chosenPath[kPathBuffer] = "";
 };

@@ -1,4 +1,5 @@
 // The dialog's modal event loop.
+#include "abi/commands.h"
 #include "abi/keys.h"
 #include "src/platform/events.h"
 #include "src/platform/windows.h"
@@ -24,6 +25,15 @@ u8 RunSelectLoop() {
         }
         bool pass = true;
         switch (EventTypeOf(event)) {
+            // Closing the window while the dialog is up: the dialog goes as Cancel
+            // would, and the Exit comes back once it has gone (LeaveDialog).
+            case kMenuCommandEvent:
+                if (MenuCommandOf(event) == kExitCommand) {
+                    filesel.closeAsked = 1;
+                    cancel = 1;
+                    pass = false;
+                }
+                break;
             case kKeyEvent:
                 if (CharacterOf(event) == kKeyEnter) {
                     ok = TakeTypedName();
@@ -76,5 +86,11 @@ void LeaveDialog(u16 previous) {
     while (error == 0) {
         GetEvent(event, &error);
         if (EventTypeOf(event) == kNullEvent) break;
+    }
+    // The window's close the dialog took as Cancel still asks what Exit asks.
+    if (filesel.closeAsked) {
+        SetEventType(event, kMenuCommandEvent);
+        SetMenuChoice(event, 0, 0, kExitCommand);
+        PostEvent(event, &error);
     }
 }
