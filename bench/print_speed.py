@@ -1,15 +1,19 @@
 #!/usr/bin/python3
-"""Prints one 640 x 816 picture to a file with Velumark's LaserJet driver and
-turns the same picture into LaserJet raster with netpbm's pbmtolj, in the same
-run, and prints the times and how many times slower ours is.
+"""Prints one 640 x 816 picture to a file with the whole Velumark program, on
+the LaserJet and on the Epson, and turns the same picture into the same
+printers' bytes with netpbm's pbmtolj and pbmtoepson, in the same run, and prints
+the times and how many times slower ours is.
 
     bench/print_speed.py [build-dir]
 
-Velumark runs headless: once only opening the picture and leaving, once printing
-it in between; the difference is the print. pbmtolj is a program: its time is
-shown as measured, and less the time it takes for a 1 x 1 picture (its start-up).
-Each figure is the median of several runs. With strace, also the number of write
-calls the print makes. Files live in /dev/shm where it exists.
+Velumark runs headless, each time walking the File menu down to Print: once
+letting go outside the menu, which closes it, and once on Print; the difference
+is the print. The netpbm tools are whole processes: their times are shown as
+measured, and less the time they take for a 1 x 1 picture (their start-up). The
+runs go in rounds, one of each program a round, each pinned to the same core
+where taskset exists, and each figure is the median of the rounds. With strace,
+also the number of write calls a print makes. Files live in /dev/shm where it
+exists.
 """
 import os
 import random
@@ -22,9 +26,11 @@ import time
 
 from PIL import Image
 
-RUNS = 15
-# Print in the File menu: the pen down on the title, lifted on the fifth item.
-PRINT = "down 15 25\nmove 15 107\nup\n"
+ROUNDS = 15
+# The pen down on the File title and moved down the menu to Print, the fifth item.
+WALK = "down 15 25\nmove 15 107\n"
+CLOSE = WALK + "move 300 300\nup\nkey Alt-X\n"  # let go outside the menu: nothing chosen
+PRINT = WALK + "up\nkey Alt-X\n"
 
 
 def picture(path_pcx, path_pbm, width, height):
@@ -39,25 +45,24 @@ def picture(path_pcx, path_pbm, width, height):
     image.save(path_pbm)
 
 
-def seconds(command, env=None, stdin=None, stdout=subprocess.DEVNULL):
-    """Median wall time of RUNS runs of the command."""
-    times = []
-    for _ in range(RUNS):
-        given = open(stdin, "rb") if stdin else subprocess.DEVNULL
-        start = time.perf_counter()
-        subprocess.run(command, env=env, stdin=given, stdout=stdout, stderr=subprocess.DEVNULL, check=False)
-        times.append(time.perf_counter() - start)
-        if stdin:
-            given.close()
-    return statistics.median(times)
+def timed(command, env=None, stdin=None, stdout=subprocess.DEVNULL):
+    """Wall time of one run of the command."""
+    given = open(stdin, "rb") if stdin else subprocess.DEVNULL
+    start = time.perf_counter()
+    subprocess.run(command, env=env, stdin=given, stdout=stdout, stderr=subprocess.DEVNULL, check=False)
+    elapsed = time.perf_counter() - start
+    if stdin:
+        given.close()
+    return elapsed
 
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "build"))
     program = os.path.join(build, "velumark")
-    if not os.access(program, os.X_OK) or not shutil.which("pbmtolj"):
-        sys.exit("print_speed: needs " + program + " and pbmtolj (netpbm)")
+    if not os.access(program, os.X_OK) or not shutil.which("pbmtolj") or not shutil.which("pbmtoepson"):
+        sys.exit("print_speed: needs " + program + ", pbmtolj and pbmtoepson (netpbm)")
+    pin = ["taskset", "-c", str(max(os.sched_getaffinity(0)))] if shutil.which("taskset") else []
     base = "/dev/shm" if os.path.isdir("/dev/shm") else None
     with tempfile.TemporaryDirectory(dir=base) as work:
         pcx, pbm, tiny = (os.path.join(work, n) for n in ("full.pcx", "full.pbm", "tiny.pbm"))
@@ -65,26 +70,43 @@ def main():
         Image.new("1", (1, 1), 1).save(tiny)
         out = os.path.join(work, "out.prn")
 
-        def velumark(script_text):
-            script = os.path.join(work, "script.txt")
+        def velumark(script_text, kind):
+            script = os.path.join(work, "script-%s-%d.txt" % (kind, len(script_text)))
             with open(script, "w") as f:
                 f.write(script_text)
-            env = dict(os.environ, STYLINK_DISPLAY="headless", STYLINK_INPUT=script, STYLINK_LPT1=out)
-            return [program, pcx], env
+            env = dict(os.environ, STYLINK_DISPLAY="headless", STYLINK_INPUT=script, STYLINK_LPT1=out,
+                       STYLINK_PRINTER=kind, XDG_CONFIG_HOME=work)
+            return pin + [program, pcx], env
 
-        def run_print():
+        def printed(kind):
             if os.path.exists(out):
                 os.remove(out)
-            return seconds(*velumark(PRINT + "key Alt-X\n"))
+            elapsed = timed(*velumark(PRINT, kind))
+            streams[kind] = os.path.getsize(out) if os.path.exists(out) else 0
+            return elapsed
 
-        opened = seconds(*velumark("key Alt-X\n"))
-        printed = run_print()
-        ours = printed - opened
-        stream = os.path.getsize(out) // RUNS  # the port appends
+        def peer(tool, *args, picture_file=pbm):
+            with open(os.path.join(work, tool + ".out"), "wb") as sink:
+                elapsed = timed(pin + [tool] + list(args), stdin=picture_file, stdout=sink)
+            if picture_file == pbm:
+                streams[tool] = os.path.getsize(os.path.join(work, tool + ".out"))
+            return elapsed
+
+        streams = {}
+        runs = {name: [] for name in ("closed", "laserjet", "epson", "pbmtolj", "pbmtoepson", "lj start", "ep start")}
+        for _ in range(ROUNDS):
+            runs["closed"].append(timed(*velumark(CLOSE, "laserjet")))
+            runs["laserjet"].append(printed("laserjet"))
+            runs["epson"].append(printed("epson"))
+            runs["pbmtolj"].append(peer("pbmtolj", "-resolution", "100"))
+            runs["pbmtoepson"].append(peer("pbmtoepson"))
+            runs["lj start"].append(peer("pbmtolj", "-resolution", "100", picture_file=tiny))
+            runs["ep start"].append(peer("pbmtoepson", picture_file=tiny))
+        median = {name: statistics.median(times) for name, times in runs.items()}
 
         writes = None
         if shutil.which("strace"):
-            command, env = velumark(PRINT + "key Alt-X\n")
+            command, env = velumark(PRINT, "laserjet")
             trace = os.path.join(work, "trace")
             subprocess.run(["strace", "-f", "-c", "-e", "trace=write", "-o", trace] + command, env=env,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
@@ -94,19 +116,18 @@ def main():
                     if fields and fields[-1] == "write":
                         writes = int(fields[3])
 
-        lj = os.path.join(work, "out.lj")
-        with open(lj, "wb") as sink:
-            pbmtolj = seconds(["pbmtolj", "-resolution", "100"], stdin=pbm, stdout=sink)
-        start_up = seconds(["pbmtolj", "-resolution", "100"], stdin=tiny)
-        peer_stream = os.path.getsize(lj) // RUNS
-
-    print("640 x 816 picture to LaserJet raster in a file, median of %d runs:" % RUNS)
-    print("  velumark print     %7.1f ms  (%.1f ms with the print, %.1f ms without; %d bytes%s)"
-          % (ours * 1e3, printed * 1e3, opened * 1e3, stream,
-             "" if writes is None else ", %d write calls in the whole run" % writes))
-    print("  pbmtolj            %7.1f ms  (%.1f ms less its %.1f ms start-up; %d bytes)"
-          % (pbmtolj * 1e3, (pbmtolj - start_up) * 1e3, start_up * 1e3, peer_stream))
-    print("  velumark's print takes %.2fx pbmtolj's process (goal: within 2x)" % (ours / pbmtolj))
+    print("640 x 816 picture to printer bytes in a file, median of %d rounds%s:"
+          % (ROUNDS, ", pinned to one core" if pin else ""))
+    print("  velumark, menu walked and closed  %6.1f ms" % (median["closed"] * 1e3))
+    for kind, tool, start in (("laserjet", "pbmtolj", "lj start"), ("epson", "pbmtoepson", "ep start")):
+        ours = median[kind] - median["closed"]
+        print("  velumark %-9s print       %6.1f ms  (%.1f ms with the print; %d bytes%s)"
+              % (kind, ours * 1e3, median[kind] * 1e3, streams.get(kind, 0),
+                 ", %d write calls in the whole run" % writes if kind == "laserjet" and writes is not None else ""))
+        print("  %-10s process             %6.1f ms  (%.1f ms less its %.1f ms start-up; %d bytes)"
+              % (tool, median[tool] * 1e3, (median[tool] - median[start]) * 1e3, median[start] * 1e3,
+                 streams.get(tool, 0)))
+        print("  velumark's %s print takes %.2fx %s's process" % (kind, ours / median[tool], tool))
 
 
 if __name__ == "__main__":

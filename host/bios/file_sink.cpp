@@ -33,7 +33,7 @@ std::string PermissionHint(const std::string& path) {
 
 }  // namespace
 
-Condition FileSink::Judge(Condition condition, int error) {
+Condition FileSink::Remember(Condition condition, int error) {
     if (condition != Condition::failed) {
         words_.clear();
         reported_ = 0;

@@ -28,8 +28,13 @@ public:
 private:
     Condition Open();
     // Takes the outcome of a call: a failure gets its words, and its line on
-    // standard error once for each new reason.
-    Condition Judge(Condition condition, int error);
+    // standard error once for each new reason. Every byte passes here, so the
+    // common outcome returns at once.
+    Condition Judge(Condition condition, int error) {
+        if (condition != Condition::failed && reported_ == 0) return condition;
+        return Remember(condition, error);
+    }
+    Condition Remember(Condition condition, int error);
     std::string path_;
     std::optional<HeldOutput> out_;
     std::string words_;

@@ -42,8 +42,10 @@ Condition HeldOutput::Check() {
 }
 
 Condition HeldOutput::Put(std::uint8_t byte) {
-    const Condition condition = Check();
-    if (condition != Condition::ready) return condition;
+    if (failure_ != 0 || held_.size() >= kCapacity) {
+        const Condition condition = Check();
+        if (condition != Condition::ready) return condition;
+    }
     held_.push_back(byte);
     if (held_.size() >= kCapacity) Flush();
     return Condition::ready;

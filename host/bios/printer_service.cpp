@@ -20,13 +20,14 @@ std::uint8_t ParallelStatus(Condition condition) {
 }  // namespace
 
 std::uint8_t PrinterService(std::uint8_t function, std::uint16_t port, std::uint8_t byte) {
-    dos::Current().NoteDeviceCall();
+    dos::Machine& machine = dos::Current();
+    machine.NoteDeviceCall();
     if (port != 0) return ParallelStatus(Condition::failed);
     Sink& printer = CurrentDevices().Lpt1();
     switch (function) {
         case kPrintByte: {
             const Condition put = printer.Put(byte);
-            if (put == Condition::ready) dos::Current().NoteByteSent();
+            if (put == Condition::ready) machine.NoteByteSent();
             return ParallelStatus(put);
         }
         case kInitialisePrinter:

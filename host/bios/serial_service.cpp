@@ -18,13 +18,14 @@ std::uint16_t SerialStatus(Condition condition) {
 }  // namespace
 
 std::uint16_t SerialService(std::uint8_t function, std::uint16_t port, std::uint8_t byte) {
-    dos::Current().NoteDeviceCall();
+    dos::Machine& machine = dos::Current();
+    machine.NoteDeviceCall();
     if (port != 0) return kTimeOut;
     Sink& line = CurrentDevices().Com1();
     switch (function) {
         case kSendSerial: {
             const Condition put = line.Put(byte);
-            if (put == Condition::ready) dos::Current().NoteByteSent();
+            if (put == Condition::ready) machine.NoteByteSent();
             return put == Condition::ready ? kLineReady | byte : kTimeOut | byte;
         }
         case kInitialiseSerial:

@@ -11,14 +11,16 @@ Machine::Machine() : previous_(installed) { installed = this; }
 Machine::~Machine() { installed = previous_; }
 
 std::uint16_t Machine::RegisterCallback(FarCallback callback) {
-    const std::uint16_t id = nextCallback_++;
-    callbacks_.emplace(id, std::move(callback));
-    return id;
+    callbacks_.push_back(std::make_unique<FarCallback>(std::move(callback)));
+    return static_cast<std::uint16_t>(callbacks_.size());
+}
+
+void Machine::UnregisterCallback(std::uint16_t id) {
+    if (id >= 1 && id <= callbacks_.size()) callbacks_[id - 1].reset();
 }
 
 const FarCallback* Machine::Callback(std::uint16_t id) const {
-    auto it = callbacks_.find(id);
-    return it == callbacks_.end() ? nullptr : &it->second;
+    return id >= 1 && id <= callbacks_.size() ? callbacks_[id - 1].get() : nullptr;
 }
 
 Machine& Current() { return *installed; }

@@ -7,8 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
-#include <unordered_map>
+#include <vector>
 
 #include "host/dos/arena.h"
 
@@ -40,7 +41,7 @@ public:
     std::uint16_t RegisterCallback(FarCallback callback);
     const FarCallback* Callback(std::uint16_t id) const;
     // A callback whose code goes away (a module being released) must go first.
-    void UnregisterCallback(std::uint16_t id) { callbacks_.erase(id); }
+    void UnregisterCallback(std::uint16_t id);
 
     // Counts calls of the BIOS device services (printer, serial). The platform idles
     // between null events only while this stands still, so a program that polls
@@ -55,8 +56,11 @@ public:
 private:
     Arena arena_;
     std::array<FarAddress, 256> vectors_{};
-    std::unordered_map<std::uint16_t, FarCallback> callbacks_;
-    std::uint16_t nextCallback_ = 1;
+    // By id less 1: every far call looks its callback up, so the lookup is an
+    // index; ids are never reused, and one unregistered is left null. Each is
+    // held apart, so that a callback registering another (a module loaded by a
+    // platform call) never moves the one running.
+    std::vector<std::unique_ptr<FarCallback>> callbacks_;
     std::uint64_t deviceCalls_ = 0;
     std::uint64_t bytesSent_ = 0;
     Machine* previous_;

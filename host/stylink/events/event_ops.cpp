@@ -37,23 +37,25 @@ std::uint16_t GetEvent(Platform& p, std::uint8_t* record, std::uint16_t* error) 
     p.events.emptyLooks = 0;
     const bool atRest = AtRest(p);
     if (p.events.queue.empty()) PumpInput(p, atRest ? Asking::waiting : Asking::busy);
-    QueuedEvent e;
+    *error = kOk;
     if (p.events.queue.empty()) {
         if (++p.events.nullStreak >= kIdleAfterNullEvents) {
             bios::PausePorts();
             bios::CutOffPortJobs();
             p.display.Idle(RestingWait(p));
         }
-        e.window = p.windows.active;
-        SetEventType(e.record.data(), kNullEvent);
-    } else {
-        p.events.nullStreak = 0;
-        e = p.events.queue.front();
-        p.events.queue.pop_front();
+        // A print job glances at input before every byte: the null event is
+        // written in place.
+        std::memset(record, 0, kEventRecordSize);
+        SetEventType(record, kNullEvent);
+        p.events.eventWindow = p.windows.active;
+        return kNullEvent;
     }
+    p.events.nullStreak = 0;
+    const QueuedEvent e = p.events.queue.front();
+    p.events.queue.pop_front();
     std::memcpy(record, e.record.data(), e.record.size());
     p.events.eventWindow = e.window;
-    *error = kOk;
     return Type(e.record);
 }
 

@@ -181,9 +181,15 @@ void Choose(Platform& p, FormWindow& w, std::uint16_t id) {
 
 void DefaultEvent(Platform& p, std::uint8_t* event, std::uint16_t* error) {
     *error = kOk;
+    if (event == nullptr) return;
+    const std::uint16_t type = EventTypeOf(event);
+    // Null events pass between every byte of a print job: they find no window.
+    if (type != kPenDown && type != kKeyEvent && type != kControlActivated && type != kControlEvent &&
+        type != kScrollTracking)
+        return;
     FormWindow* w = FindWindow(p, p.events.eventWindow);
-    if (w == nullptr || event == nullptr || !w->enabled) return;
-    switch (EventTypeOf(event)) {
+    if (w == nullptr || !w->enabled) return;
+    switch (type) {
         case kPenDown: PenDown(p, *w, event, error); break;
         case kKeyEvent: Key(p, *w, event); break;
         case kControlActivated: Choose(p, *w, EventControl(event)); break;
