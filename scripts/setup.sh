@@ -8,7 +8,7 @@ packages=(
   clang libclang-rt-14-dev clang-format libfreetype-dev
   xvfb xauth xdotool libx11-dev libpng-dev pngcheck
   netpbm imagemagick python3-pil freetype2-demos
-  desktop-file-utils man-db groff-base
+  desktop-file-utils man-db groff-base appstream librsvg2-bin
 )
 
 missing=()

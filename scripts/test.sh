@@ -9,6 +9,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/check_format.sh"
 jobs=$(nproc)
 
+# A distribution's package build: the tests off and every test-only package ruled
+# out. Configuring proves the program asks for none of them (a missing package or
+# an unknown imported target stops the generate step); one small program is built
+# to show the build it writes runs, since the plain build below compiles the rest.
+cmake -S "$root" -B "$root/build-package" -G Ninja --no-warn-unused-cli -DBUILD_TESTING=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_Freetype=ON -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON >/dev/null
+cmake --build "$root/build-package" --target velumark-prn -j "$jobs" >/dev/null
+
 cmake -S "$root" -B "$root/build" -G Ninja >/dev/null
 cmake --build "$root/build" -j "$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"

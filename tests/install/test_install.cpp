@@ -53,6 +53,9 @@ TEST_F(Installed, LaysOutTheProgramItsWindowModuleFontsManualPageDesktopEntryAnd
         "share/man/man1/velumark-prn.1",
         "share/applications/velumark.desktop",
         "share/icons/hicolor/scalable/apps/velumark.svg",
+        "share/metainfo/org.velumark.velumark.metainfo.xml",
+        "share/doc/velumark/LICENSE",
+        "share/doc/velumark/LICENSE.fonts",
     };
     for (const char* f : files) EXPECT_TRUE(fs::is_regular_file(Prefix() / f)) << f;
     for (const char* program : {"bin/velumark", "bin/velumark-prn"})
@@ -69,7 +72,25 @@ TEST_F(Installed, LaysOutTheProgramItsWindowModuleFontsManualPageDesktopEntryAnd
     EXPECT_GE(fonts, 1);
 }
 
-TEST_F(Installed, TheDesktopEntryAndTheManualPagePassTheirCheckers) {
+// A PNG icon of each size a desktop without an SVG loader looks for: its header
+// says PNG and the size.
+TEST_F(Installed, HasAPngIconOfEachSize) {
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const std::string name = std::to_string(size) + "x" + std::to_string(size);
+        const std::string png = test::ReadFile(Prefix() / "share/icons/hicolor" / name / "apps/velumark.png");
+        ASSERT_GE(png.size(), 24u) << name;
+        EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n") << name;
+        const auto word = [&png](std::size_t at) {
+            return static_cast<unsigned>(
+                static_cast<unsigned char>(png[at]) << 24 | static_cast<unsigned char>(png[at + 1]) << 16 |
+                static_cast<unsigned char>(png[at + 2]) << 8 | static_cast<unsigned char>(png[at + 3]));
+        };
+        EXPECT_EQ(word(16), static_cast<unsigned>(size)) << name;
+        EXPECT_EQ(word(20), static_cast<unsigned>(size)) << name;
+    }
+}
+
+TEST_F(Installed, TheDesktopEntryMetainfoAndManualPagesPassTheirCheckers) {
     const auto entry =
         test::RunCommand({"desktop-file-validate", (Prefix() / "share/applications/velumark.desktop").string()});
     EXPECT_EQ(entry.status, 0);
@@ -77,6 +98,9 @@ TEST_F(Installed, TheDesktopEntryAndTheManualPagePassTheirCheckers) {
     EXPECT_NE(test::ReadFile(Prefix() / "share/applications/velumark.desktop")
                   .find("MimeType=image/x-pcx;image/vnd.zbrush.pcx;"),
               std::string::npos);
+    const auto metainfo = test::RunCommand({"appstreamcli", "validate", "--no-net",
+                                            (Prefix() / "share/metainfo/org.velumark.velumark.metainfo.xml").string()});
+    EXPECT_EQ(metainfo.status, 0) << metainfo.out << metainfo.err;
 
     for (const char* name : {"velumark.1", "velumark-prn.1"}) {
         const auto page = test::RunCommand({"man", "--warnings", "-l", (Prefix() / "share/man/man1" / name).string()},
