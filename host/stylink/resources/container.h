@@ -1,9 +1,6 @@
-// The resource container appended behind the executable image: a 16-byte header
-// ("RH", directory size, entry count, format word), a directory of 16-byte entries
-// (id, type, size, absolute position in the program file), then the data of every
-// resource in directory order without gaps, the last one ending at the end of the
-// file. The builder writes it and the platform reads it with these functions, so
-// the format lives in one place.
+// The resource container appended behind the executable image (laid out in
+// abi/resource_container.h). The builder writes it and the platform reads it with
+// these functions, so the format lives in one place.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +11,6 @@
 
 namespace resfile {
 
-inline constexpr std::size_t kHeaderBytes = 16;
-inline constexpr std::size_t kEntryBytes = 16;
 // What the format word means is not settled; writers write 3 and readers ignore it.
 inline constexpr std::uint16_t kFormatWord = 3;
 

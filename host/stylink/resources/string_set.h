@@ -1,7 +1,5 @@
-// "SS" string sets: a resource of their own (type 3) and embedded in every form.
-// Layout: "SS", u16 count N, 12 reserved bytes, N + 1 u16 offsets from the start
-// of the set (the last is the size of the whole set), then the NUL-terminated
-// strings in order. Strings are numbered from 1.
+// "SS" string sets (laid out in abi/string_set.h): written by the resource
+// builder, read by the platform, each through these functions.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +11,6 @@
 #include "host/result.h"
 
 namespace resfile {
-
-inline constexpr std::size_t kStringSetHeaderBytes = 16;
 
 // The set holding `strings` in order. Fails when a string holds a NUL or the set
 // would pass 64 KiB.

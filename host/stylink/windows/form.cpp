@@ -3,6 +3,7 @@
 #include <string>
 
 #include "abi/bytes.h"
+#include "abi/string_set.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/graphics/rect_arg.h"
 #include "host/stylink/resources/string_set.h"
@@ -37,7 +38,8 @@ Result<std::vector<FormString>> ReadStrings(std::span<const std::uint8_t> resour
     if (segment != form::kUnloadedSegment || offset < h::kBytes || offset >= resource.size())
         return Bad("the string set pointer is no offset into the form");
     const auto set = resource.subspan(offset);
-    const std::uint16_t count = set.size() >= 4 ? dos::Peek16(set.data(), 2) : 0;
+    const std::uint16_t count =
+        set.size() >= string_set_header::kCount.kEnd ? string_set_header::kCount.Get(set.data()) : 0;
     std::vector<FormString> strings;
     for (std::uint16_t n = 1; n <= count; ++n) {
         auto s = resfile::StringAt(set, n);
