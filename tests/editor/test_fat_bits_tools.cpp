@@ -11,6 +11,7 @@
 #include "tests/editor/tool_session.h"
 #include "tests/support/drives.h"
 #include "tests/support/picture.h"
+#include "tests/support/places.h"
 #include "tests/support/run.h"
 
 namespace {
@@ -22,14 +23,14 @@ using test::kFill;
 using test::kMagnifier;
 using test::kText;
 using test::kWhiteWell;
+namespace places = test::places;
 constexpr const char* kSave = "key Alt-S\n";
 
 // The magnified region: 68 x 36 canvas pixels from (164, 96), around the hand's tap
 // at canvas point (198, 114). Its origin is a multiple of 8 away from where the
 // normal view shows it, so patterns fall on the same canvas pixels in both modes.
 constexpr int kRegionX = 164, kRegionY = 96, kRegionWidth = 68, kRegionHeight = 36;
-const std::string kMagnify = std::string(test::kHand) + "tap " + std::to_string(kViewX + 198) + " " +
-                             std::to_string(kViewY + 114) + "\n" + kMagnifier;
+const std::string kMagnify = test::kHand + places::Tap(places::Canvas(198, 114)) + kMagnifier;
 
 struct Point {
     int x, y;
@@ -224,8 +225,8 @@ TEST(FatBitsTools, AfterEveryActionTheMagnifiedPictureShowsTheWorkArea) {
         std::string(kText) + Tap(Magnified, {175, 104}) + "type Ab\nkey Backspace\n",
         std::string(kFill) + Tap(Magnified, EnclosedWhite()),
         std::string(test::kBrush) + Stroke(Magnified, stroke) + test::kUndo,
-        std::string(test::kHand) + "drag 296 200 330 230\n",
-        "down 600 376\nwait 1\nup\n",
+        test::kHand + places::Drag({296, 200}, {330, 230}),
+        places::Down(places::kMagnifiedRightArrow) + "wait 1\nup\n",
     };
     for (const std::string& c : cases) {
         const auto shots = test::RunTools(kMagnify + c + "SHOT\n", true);
@@ -243,11 +244,17 @@ TEST(FatBitsTools, TheHandAndTheScrollBarsMoveTheRegionByCanvasPixels) {
         Point origin;
     } cases[] = {
         {"nothing", "", {kRegionX, kRegionY}},
-        {"the hand dragged 16 right and 8 down", "drag 296 200 312 208\n", {kRegionX - 2, kRegionY - 1}},
-        {"the hand dragged 7 left within a cell", "drag 303 200 296 200\n", {kRegionX, kRegionY}},
-        {"the hand dragged 12 up across one cell's edge", "drag 296 207 296 195\n", {kRegionX, kRegionY + 1}},
-        {"the horizontal bar's right arrow", "down 600 376\nwait 1\nup\n", {kRegionX + 1, kRegionY}},
-        {"the vertical bar's down arrow", "down 616 360\nwait 1\nup\n", {kRegionX, kRegionY + 1}},
+        {"the hand dragged 16 right and 8 down", places::Drag({296, 200}, {312, 208}), {kRegionX - 2, kRegionY - 1}},
+        {"the hand dragged 7 left within a cell", places::Drag({303, 200}, {296, 200}), {kRegionX, kRegionY}},
+        {"the hand dragged 12 up across one cell's edge",
+         places::Drag({296, 207}, {296, 195}),
+         {kRegionX, kRegionY + 1}},
+        {"the horizontal bar's right arrow",
+         places::Down(places::kMagnifiedRightArrow) + "wait 1\nup\n",
+         {kRegionX + 1, kRegionY}},
+        {"the vertical bar's down arrow",
+         places::Down(places::kMagnifiedDownArrow) + "wait 1\nup\n",
+         {kRegionX, kRegionY + 1}},
     };
     for (const auto& c : cases) {
         const auto shots = test::RunTools(kMagnify + test::kHand + c.scroll + "SHOT\n", true);
@@ -284,7 +291,7 @@ TEST(FatBitsTools, UndoTakesBackTheLastActionInBothPictures) {
 // does: the drawing is in the canvas, the view at the scroll origin it had, the
 // button no longer highlighted.
 TEST(FatBitsTools, SwitchingBackKeepsTheDrawingAndTheScrollOrigin) {
-    const std::string scroll = std::string(test::kHand) + "drag 300 200 280 190\n";  // the origin is (20, 10)
+    const std::string scroll = test::kHand + places::Drag({300, 200}, {280, 190});  // the origin is (20, 10)
     const Point centre{250, 140};  // canvas point, under the hand's tap
     const std::string magnify =
         std::string(test::kHand) + At("tap", {kViewX + centre.x - 20, kViewY + centre.y - 10}) + kMagnifier;

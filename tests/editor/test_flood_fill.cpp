@@ -25,6 +25,7 @@
 #include "tests/editor/window_input.h"
 #include "tests/support/editor.h"
 #include "tests/support/picture.h"
+#include "tests/support/places.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ using test::PenDown;
 using test::Pixels;
 using test::Tap;
 constexpr u16 kFill = 12;
-constexpr const char* kFillButton = "tap 38 177\n";
 
 // Draws `rows` ('#' black) into the window with its top-left at (x, y).
 void Draw(int x, int y, const std::vector<std::string>& rows) {
@@ -183,9 +183,8 @@ TEST(FloodFill, OnNoiseTheFilledSetIsTheFourConnectedRegion) {
     int bx = 300, by = 200;
     while (!test::Noise(bx, by)) ++bx;
     for (const auto& [x, y] : {std::pair{wx, wy}, {bx, by}}) {
-        const std::string tap =
-            "tap " + std::to_string(test::kViewX + x) + " " + std::to_string(test::kViewY + y) + "\n";
-        const auto shots = test::RunTools(std::string(kFillButton) + tap + "SHOT\n" + test::kUndo + "SHOT\n", true);
+        const std::string tap = test::places::Tap(test::places::Canvas(x, y));
+        const auto shots = test::RunTools(test::kFill + tap + "SHOT\n" + test::kUndo + "SHOT\n", true);
         ASSERT_EQ(shots.size(), 2u);
         const auto filled = ReferenceFill(x, y);
         int wrong = 0;

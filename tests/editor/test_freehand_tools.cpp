@@ -2,21 +2,24 @@
 #include <gtest/gtest.h>
 
 #include "tests/editor/tool_session.h"
+#include "tests/support/places.h"
 
 namespace {
 
 using test::kViewHeight, test::kViewWidth, test::kViewX, test::kViewY;
+using test::places::Down, test::places::Drag, test::places::Move, test::places::Place, test::places::Tap;
 
 int ViewBlack(const test::Picture& p) { return p.CountBlack(kViewX, kViewY, kViewWidth, kViewHeight); }
 
 TEST(FreehandTools, ATapSetsOnePixelWithThePencilAndOneDotWithTheBrush) {
-    const auto pencil = test::RunTools(std::string(test::kPencil) + "tap 200 150\nSHOT\n");
+    const Place at{200, 150};
+    const auto pencil = test::RunTools(test::kPencil + Tap(at) + "SHOT\n");
     ASSERT_EQ(pencil.size(), 1u);
     EXPECT_EQ(ViewBlack(pencil[0]), 1);
     EXPECT_TRUE(pencil[0].Black(200, 150));
 
     // The brush is the tool at start, with pen size 3 and black.
-    const auto brush = test::RunTools("tap 200 150\nSHOT\n");
+    const auto brush = test::RunTools(Tap(at) + "SHOT\n");
     ASSERT_EQ(brush.size(), 1u);
     EXPECT_EQ(ViewBlack(brush[0]), 9);
     EXPECT_EQ(brush[0].CountBlack(200, 150, 3, 3), 9);
@@ -27,10 +30,7 @@ TEST(FreehandTools, APencilStrokeStartedOnBlackDrawsWhiteAllAlong) {
     int cx = 100;
     while (!test::Noise(cx, 50)) ++cx;
     const int sx = kViewX + cx, sy = kViewY + 50;
-    const auto shots =
-        test::RunTools(std::string(test::kPencil) + "drag " + std::to_string(sx) + " " + std::to_string(sy) + " " +
-                           std::to_string(sx + 60) + " " + std::to_string(sy) + "\nSHOT\n",
-                       true);
+    const auto shots = test::RunTools(test::kPencil + Drag({sx, sy}, {sx + 60, sy}) + "SHOT\n", true);
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].CountBlack(sx, sy, 61, 1), 0);
     // Everything else in the view is the picture still.
@@ -42,7 +42,8 @@ TEST(FreehandTools, TheEraserClearsSixteenPixelsWideAndKeepsTheChosenPen) {
     // Checkerboard, transparent mode and pen size 5 chosen before erasing.
     const std::string choose = std::string(test::kCheckerWell) + test::kPatternMode + test::PenSize(5);
     const auto shots = test::RunTools(
-        choose + test::kEraser + "drag 200 150 260 150\nSHOT\n" + test::kBrush + "tap 300 300\nSHOT\n", true);
+        choose + test::kEraser + Drag({200, 150}, {260, 150}) + "SHOT\n" + test::kBrush + Tap({300, 300}) + "SHOT\n",
+        true);
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_EQ(shots[0].CountBlack(200, 150, 76, 16), 0) << "a 16-pixel band from 200 to 275";
     EXPECT_EQ(test::DiffersFromNoise(shots[0], kViewX, kViewY, 0, 0, kViewWidth, kViewHeight),
@@ -67,9 +68,9 @@ constexpr int kStamp[12][2] = {{0, -1}, {1, -3},  {3, -1}, {1, 1},  {2, 2},  {-1
 
 TEST(FreehandTools, SprayStampsAgainOnlyTwoPixelsAway) {
     // One pixel per step: stamps at 300, 302 and 304; 301 and 303 add nothing.
-    const auto shots =
-        test::RunTools(std::string(test::kSpray) + "tap 300 200\nSHOT\n" +
-                       "down 300 250\nmove 301 250\nmove 302 250\nmove 303 250\nmove 304 250\nup\nSHOT\n");
+    std::string steps = Down({300, 250});
+    for (int x = 301; x <= 304; ++x) steps += Move({x, 250});
+    const auto shots = test::RunTools(test::kSpray + Tap({300, 200}) + "SHOT\n" + steps + "up\nSHOT\n");
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_EQ(ViewBlack(shots[0]), 12);
     for (const auto& d : kStamp) EXPECT_TRUE(shots[0].Black(300 + d[0], 200 + d[1]));
@@ -86,24 +87,25 @@ TEST(FreehandTools, SprayStampsAgainOnlyTwoPixelsAway) {
 }
 
 TEST(FreehandTools, SprayAtTheViewsEdgeLosesTheDotsOutside) {
-    const auto shots = test::RunTools(std::string(test::kSpray) + "SHOT\ntap 65 82\nSHOT\n");
+    const Place corner{65, 82};
+    const auto shots = test::RunTools(test::kSpray + "SHOT\n" + Tap(corner) + "SHOT\n");
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_EQ(test::DifferingOutsideView(shots[0], shots[1]), 0);
     int inside = 0;
-    for (const auto& d : kStamp) inside += 65 + d[0] >= kViewX && 82 + d[1] >= kViewY;
+    for (const auto& d : kStamp) inside += corner.x + d[0] >= kViewX && corner.y + d[1] >= kViewY;
     EXPECT_EQ(ViewBlack(shots[1]), inside);
 }
 
 TEST(FreehandTools, TheHandMovesThePictureWithThePenAndStopsAtTheEdge) {
     const struct {
         const char* what;
-        const char* pen;
+        std::string pen;
         int originX, originY;
     } cases[] = {
-        {"dragged up and left", "drag 300 200 250 180\n", 50, 20},
-        {"dragged back part of the way", "drag 300 200 250 180\ndrag 250 180 270 190\n", 30, 10},
-        {"stops at the top left", "drag 300 200 350 250\n", 0, 0},
-        {"stops at the bottom right", "drag 500 300 200 100\n", 640 - kViewWidth, 400 - kViewHeight},
+        {"dragged up and left", Drag({300, 200}, {250, 180}), 50, 20},
+        {"dragged back part of the way", Drag({300, 200}, {250, 180}) + Drag({250, 180}, {270, 190}), 30, 10},
+        {"stops at the top left", Drag({300, 200}, {350, 250}), 0, 0},
+        {"stops at the bottom right", Drag({500, 300}, {200, 100}), 640 - kViewWidth, 400 - kViewHeight},
     };
     for (const auto& c : cases) {
         const auto shots = test::RunTools(std::string(test::kHand) + "SHOT\n" + c.pen + "SHOT\n", true);

@@ -15,6 +15,7 @@
 #include "src/platform/text.h"
 #include "tests/editor/tool_session.h"
 #include "tests/support/editor.h"
+#include "tests/support/places.h"
 
 namespace {
 
@@ -137,8 +138,8 @@ namespace {
 // for the clear is an action of its own and B went into the canvas before it.
 TEST(Palette, UndoAfterTheEraserClearTakesBackOnlyTheClear) {
     using namespace test;
-    const auto shots = RunTools("drag 200 200 300 250\ndrag 250 120 400 300\nSHOT\n" + std::string(kEraser) + kEraser +
-                                "SHOT\n" + kUndo + "SHOT\n");
+    const auto shots = RunTools(places::Drag({200, 200}, {300, 250}) + places::Drag({250, 120}, {400, 300}) + "SHOT\n" +
+                                kEraser + kEraser + "SHOT\n" + kUndo + "SHOT\n");
     ASSERT_EQ(shots.size(), 3u);
     EXPECT_EQ(shots[1].CountBlack(kViewX, kViewY, kViewWidth, kViewHeight), 0) << "the clear";
     EXPECT_GT(shots[0].CountBlack(kViewX, kViewY, kViewWidth, kViewHeight), 500);

@@ -5,14 +5,16 @@
 #include <algorithm>
 
 #include "tests/editor/tool_session.h"
+#include "tests/support/places.h"
 
 namespace {
 
 using test::kViewHeight, test::kViewWidth, test::kViewX, test::kViewY;
+using test::places::Down, test::places::Drag, test::places::Move, test::places::Place, test::places::Tap;
 
 struct Tool {
     const char* name;
-    const char* button;
+    std::string button;
 };
 const Tool kTools[] = {{"line", test::kLine},
                        {"filled rectangle", test::kFilledRectangle},
@@ -26,12 +28,13 @@ int ViewDiffering(const test::Picture& a, const test::Picture& b) {
 
 TEST(ShapeTools, AWanderingDragLeavesOnlyTheLastFigure) {
     // Across the fixed point and back, and once beyond the view's right edge.
-    const std::string wandering =
-        "down 300 200\nmove 420 280\nmove 250 150\nmove 320 120\nmove 639 390\nmove 280 260\nmove 380 240\nup\n";
-    const std::string direct = "down 300 200\nmove 380 240\nup\n";
+    const Place fixed{300, 200}, last{380, 240};
+    const std::string wandering = Down(fixed) + Move({420, 280}) + Move({250, 150}) + Move({320, 120}) +
+                                  Move({639, 390}) + Move({280, 260}) + Move(last) + "up\n";
+    const std::string direct = Down(fixed) + Move(last) + "up\n";
     for (const Tool& t : kTools) {
         const auto shots = test::RunTools(
-            std::string(t.button) + "SHOT\n" + wandering + "SHOT\n" + test::kUndo + t.button + direct + "SHOT\n", true);
+            t.button + "SHOT\n" + wandering + "SHOT\n" + test::kUndo + t.button + direct + "SHOT\n", true);
         ASSERT_EQ(shots.size(), 3u);
         EXPECT_EQ(ViewDiffering(shots[1], shots[2]), 0) << t.name;
         EXPECT_GT(ViewDiffering(shots[0], shots[1]), 0) << t.name;
@@ -41,7 +44,7 @@ TEST(ShapeTools, AWanderingDragLeavesOnlyTheLastFigure) {
 
 TEST(ShapeTools, TheFiguresOnABlankCanvas) {
     const int x = 300, y = 150, w = 50, h = 40;
-    const std::string drag = "drag 300 150 349 189\nSHOT\n";
+    const std::string drag = Drag({x, y}, {x + w - 1, y + h - 1}) + "SHOT\n";
     const struct {
         const char* what;
         std::string script;
@@ -50,11 +53,11 @@ TEST(ShapeTools, TheFiguresOnABlankCanvas) {
         {"a rectangle at pen size 3", std::string(test::kRectangle) + drag, w * h - (w - 6) * (h - 6)},
         {"a filled rectangle whatever the pen size", std::string(test::kFilledRectangle) + test::PenSize(1) + drag,
          w * h},
-        {"a tap with the line tool leaves one pen dot", std::string(test::kLine) + "tap 300 150\nSHOT\n", 9},
+        {"a tap with the line tool leaves one pen dot", test::kLine + Tap({x, y}) + "SHOT\n", 9},
         {"a tap with the rectangle at pen size 1 leaves one pixel",
-         std::string(test::kRectangle) + test::PenSize(1) + "tap 300 150\nSHOT\n", 1},
-        {"a tap with the oval at pen size 1 leaves one pixel",
-         std::string(test::kOval) + test::PenSize(1) + "tap 300 150\nSHOT\n", 1},
+         test::kRectangle + test::PenSize(1) + Tap({x, y}) + "SHOT\n", 1},
+        {"a tap with the oval at pen size 1 leaves one pixel", test::kOval + test::PenSize(1) + Tap({x, y}) + "SHOT\n",
+         1},
     };
     for (const auto& c : cases) {
         const auto shots = test::RunTools(c.script);
@@ -67,7 +70,7 @@ TEST(ShapeTools, TheFiguresOnABlankCanvas) {
 
 TEST(ShapeTools, OvalsTouchAllFourSidesOfTheirRect) {
     for (const Tool& t : {kTools[2], kTools[4]}) {
-        const auto shots = test::RunTools(std::string(t.button) + "drag 300 150 349 189\nSHOT\n");
+        const auto shots = test::RunTools(t.button + Drag({300, 150}, {349, 189}) + "SHOT\n");
         ASSERT_EQ(shots.size(), 1u);
         const auto& s = shots[0];
         EXPECT_EQ(s.CountBlack(kViewX, kViewY, kViewWidth, kViewHeight), s.CountBlack(300, 150, 50, 40)) << t.name;
@@ -82,10 +85,10 @@ TEST(ShapeTools, OvalsTouchAllFourSidesOfTheirRect) {
 
 TEST(ShapeTools, AThickLineEndingAtTheViewsRightEdgeLeavesNoRemains) {
     const int right = kViewX + kViewWidth - 1;
-    const std::string end = std::to_string(right) + " 250\n";
-    const auto shots = test::RunTools(std::string(test::kLine) + test::PenSize(6) + "SHOT\ndown 500 200\nmove " +
-                                      std::to_string(right) + " 330\nmove 639 250\nmove " + end + "up\nSHOT\n" +
-                                      test::kUndo + "down 500 200\nmove " + end + "up\nSHOT\n");
+    const Place start{500, 200}, end{right, 250};
+    const auto shots =
+        test::RunTools(test::kLine + test::PenSize(6) + "SHOT\n" + Down(start) + Move({right, 330}) + Move({639, 250}) +
+                       Move(end) + "up\nSHOT\n" + test::kUndo + Down(start) + Move(end) + "up\nSHOT\n");
     ASSERT_EQ(shots.size(), 3u);
     EXPECT_EQ(ViewDiffering(shots[1], shots[2]), 0);
     EXPECT_EQ(test::DifferingOutsideView(shots[0], shots[1]), 0);
@@ -96,7 +99,7 @@ TEST(ShapeTools, AThickLineEndingAtTheViewsRightEdgeLeavesNoRemains) {
 TEST(ShapeTools, UndoRemovesOnlyTheLastAction) {
     for (const Tool& t : kTools) {
         const auto shots = test::RunTools(
-            "drag 100 100 200 140\nSHOT\n" + std::string(t.button) + "drag 150 120 300 250\n" + test::kUndo + "SHOT\n",
+            Drag({100, 100}, {200, 140}) + "SHOT\n" + t.button + Drag({150, 120}, {300, 250}) + test::kUndo + "SHOT\n",
             true);
         ASSERT_EQ(shots.size(), 2u);
         EXPECT_EQ(ViewDiffering(shots[0], shots[1]), 0) << t.name;
@@ -106,7 +109,7 @@ TEST(ShapeTools, UndoRemovesOnlyTheLastAction) {
 }
 
 TEST(ShapeTools, DrawingNeverLeavesTheView) {
-    const std::string out = "drag 500 300 639 399\ndrag 100 100 0 399\ndrag 300 100 300 0\n";
+    const std::string out = Drag({500, 300}, {639, 399}) + Drag({100, 100}, {0, 399}) + Drag({300, 100}, {300, 0});
     for (const Tool& t : {Tool{"brush", test::kBrush}, kTools[0], kTools[1], kTools[4]}) {
         const auto shots = test::RunTools(std::string(t.button) + test::PenSize(6) + "SHOT\n" + out + "SHOT\n", true);
         ASSERT_EQ(shots.size(), 2u);
@@ -117,7 +120,9 @@ TEST(ShapeTools, DrawingNeverLeavesTheView) {
 
 TEST(ShapeTools, OnASmallCanvasDrawingStaysOnTheCanvas) {
     // A 100 x 80 picture shows whole at the view's corner, with gray around it.
-    const std::string out = "drag 100 120 639 399\ndrag 100 120 0 399\ndrag 100 120 100 0\ndrag 100 120 639 0\n";
+    const Place inside{100, 120};
+    const std::string out =
+        Drag(inside, {639, 399}) + Drag(inside, {0, 399}) + Drag(inside, {100, 0}) + Drag(inside, {639, 0});
     for (const Tool& t : {Tool{"brush", test::kBrush}, Tool{"spray", test::kSpray}, kTools[0], kTools[2]}) {
         const auto shots =
             test::RunTools(std::string(t.button) + test::PenSize(6) + "SHOT\n" + out + "SHOT\n", true, 100, 80);

@@ -197,7 +197,7 @@ TEST(TextTool, OnlyCharacterKeysReachTheTextAndOnlyWithTheTextTool) {
 // Keys with no glyph (Esc, Tab, other control characters) type nothing: the
 // picture is as if they had not been pressed.
 TEST(TextTool, KeysWithoutAGlyphTypeNothing) {
-    const std::string place = "tap 18 97\ntap 150 150\n";
+    const std::string place = test::kText + test::places::Tap({150, 150});
     const auto shots = test::RunTools(place + "type ab\nSHOT\n" + test::kUndo + place +
                                       "type a\nkey Esc\nkey Tab\nkey Del\ntype b\nSHOT\n");
     ASSERT_EQ(shots.size(), 2u);
@@ -243,9 +243,10 @@ TEST(TextTool, ANewFontSizesAShownCaretAndServesWhatIsTypedNext) {
 // In the real program: the text stays in the window until the next action, so
 // Undo right after typing takes it all back, and after the next action keeps it.
 TEST(TextTool, TheTextEntersThePictureAtTheNextAction) {
-    const std::string text = "tap 18 97\ntap 150 150\ntype Velumark\nkey Enter\ntype paints\nSHOT\n";
-    const auto shots =
-        test::RunTools(text + test::kUndo + "SHOT\n" + "type again\ntap 300 300\n" + test::kUndo + "SHOT\n");
+    const std::string text =
+        test::kText + test::places::Tap({150, 150}) + "type Velumark\nkey Enter\ntype paints\nSHOT\n";
+    const auto shots = test::RunTools(text + test::kUndo + "SHOT\n" + "type again\n" + test::places::Tap({300, 300}) +
+                                      test::kUndo + "SHOT\n");
     ASSERT_EQ(shots.size(), 3u);
     const auto& typed = shots[0];
     EXPECT_GT(typed.CountBlack(150, 150, 100, 40), 50);
@@ -262,7 +263,7 @@ TEST(TextTool, TheTextEntersThePictureAtTheNextAction) {
 // Whatever commits the typed text (Save, a dialog) makes it the picture's: a backspace then leaves it, and what is
 // typed next goes on beside it, never over it.
 TEST(TextTool, ABackspaceAfterACommitLeavesTheCommittedCharacters) {
-    const std::string place = "tap 18 97\ntap 150 150\n";
+    const std::string place = test::kText + test::places::Tap({150, 150});
     const auto expected = test::RunTools(place + "type Hio\nSHOT\n");
     const struct {
         const char* what;
@@ -284,9 +285,10 @@ TEST(TextTool, ABackspaceAfterACommitLeavesTheCommittedCharacters) {
 // before it stay whole: no backspace takes part of them back.
 TEST(TextTool, ABackspaceAfterSetFontLeavesTheCharactersTypedBefore) {
     using namespace test::places;
-    const std::string fixed20 = Tap(kFileListX, ListItemY(2));  // "..", fixed10.fnt, fixed20.fnt
-    const auto shots = test::RunTools("tap 18 97\ntap 150 150\ntype WWWW\nSHOT\n" + Choose(kFileX, kSetFontItem) +
-                                      fixed20 + fixed20 + "key Backspace\nkey Backspace\nSHOT\n");
+    const std::string fixed20 = Tap(FileListItem(2));  // "..", fixed10.fnt, fixed20.fnt
+    const auto shots =
+        test::RunTools(test::kText + test::places::Tap({150, 150}) + "type WWWW\nSHOT\n" +
+                       Choose(kFileX, kSetFontItem) + fixed20 + fixed20 + "key Backspace\nkey Backspace\nSHOT\n");
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_GT(shots[0].CountBlack(150, 150, 100, 40), 20);
     EXPECT_EQ(test::Differing(shots[0], shots[1], test::kViewX, test::kViewY, test::kViewWidth, test::kViewHeight), 0);

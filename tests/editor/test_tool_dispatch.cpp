@@ -16,12 +16,17 @@
 #include "src/platform/patterns.h"
 #include "src/platform/ports.h"
 #include "tests/support/editor.h"
+#include "tests/support/places.h"
 
 namespace {
 
-// The canvas window lies at screen y 34: window point (200, 116) is screen (200, 150).
-constexpr i16 kX = 200, kY = 116;
-constexpr const char* kTap = "down 200 150\nup\n";
+using test::places::Down, test::places::Move;
+
+// Canvas point (136, 70) on the screen, and in the canvas window, which lies at
+// screen y 34.
+constexpr test::places::Place kPen = test::places::Canvas(136, 70);
+constexpr i16 kX = kPen.x, kY = kPen.y - 34;
+const std::string kTap = Down(kPen) + "up\n";
 
 // Fetches events until the script's next pen-down and hands it to the canvas
 // window's handler, which runs the tool until the pen lifts.
@@ -99,7 +104,7 @@ TEST(ToolDispatch, TheNextActionCommitsTheLastAndOnlyDrawingToolsStayPending) {
 
 TEST(ToolDispatch, LinesAndShapesAnchorTheReadoutAtThePenDownPoint) {
     for (const u16 tool : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10}) {
-        test::EditorMachine m("down 200 150\nmove 210 155\nup\n");
+        test::EditorMachine m(Down(kPen) + Move({kPen.x + 10, kPen.y + 5}) + "up\n");
         editor.anchorSet = 1;
         editor.anchor = {5, 5};
         editor.tool = tool;
@@ -114,7 +119,7 @@ TEST(ToolDispatch, LinesAndShapesAnchorTheReadoutAtThePenDownPoint) {
 }
 
 TEST(ToolDispatch, TrackPenStepWaitsForMovementAndReportsTheLift) {
-    test::EditorMachine m("down 200 150\nmove 200 150\nmove 205 152\nup\n");
+    test::EditorMachine m(Down(kPen) + Move(kPen) + Move({kPen.x + 5, kPen.y + 2}) + "up\n");
     u8 event[kEventRecordSize] = {};
     u16 error = 0;
     for (int i = 0; i < 100 && EventTypeOf(event) != kPenDown; ++i) GetEvent(event, &error);

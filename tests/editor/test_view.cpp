@@ -15,6 +15,7 @@
 #include "tests/editor/tool_session.h"
 #include "tests/support/editor.h"
 #include "tests/support/picture.h"
+#include "tests/support/places.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST(View, AHeldScrollArrowRepeatsAsTheClockPasses) {
                  {"wait 310\n", 3}, {"wait 460\n", 4}, {"wait 1000\n", 7}};
     for (const auto& c : cases) {
         // The horizontal bar's right arrow, on a picture of noise wider than the view.
-        const auto shots = test::RunTools(std::string("down 606 376\n") + c.hold + "up\nSHOT\n", true);
+        const auto shots = test::RunTools(test::places::Down(test::places::kRightArrow) + c.hold + "up\nSHOT\n", true);
         ASSERT_EQ(shots.size(), 1u);
         int origin = -1;
         for (int x = 0; x <= 20 && origin < 0; ++x)

@@ -1,6 +1,6 @@
 // The real program run headless with the pen on the palette and the view, for the
-// tools' scenario tests: where the palette's buttons are on the screen, and a run
-// that gives back the screenshots its script took.
+// tools' scenario tests: the taps on the palette's buttons, and a run that gives
+// back the screenshots its script took.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,36 +11,32 @@
 #include "tests/support/files.h"
 #include "tests/support/pbm.h"
 #include "tests/support/picture.h"
+#include "tests/support/places.h"
 #include "tests/support/run.h"
 
 namespace test {
 
-// The view's top-left corner on the screen and its size for a 640 x 400 canvas.
-inline constexpr int kViewX = 64, kViewY = 80, kViewWidth = 551, kViewHeight = 289;
+using places::kViewHeight, places::kViewWidth, places::kViewX, places::kViewY;
 
-// Script lines that tap a palette button (screen coordinates of its centre).
-inline constexpr const char* kPencil = "tap 18 57\n";
-inline constexpr const char* kEraser = "tap 38 57\n";
-inline constexpr const char* kLine = "tap 18 77\n";
-inline constexpr const char* kHand = "tap 38 97\n";
-inline constexpr const char* kBrush = "tap 18 117\n";
-inline constexpr const char* kSpray = "tap 38 117\n";
-inline constexpr const char* kFilledRectangle = "tap 18 137\n";
-inline constexpr const char* kFilledOval = "tap 38 137\n";
-inline constexpr const char* kRectangle = "tap 18 157\n";
-inline constexpr const char* kOval = "tap 38 157\n";
-inline constexpr const char* kUndo = "tap 18 197\n";
-inline constexpr const char* kPatternMode = "tap 18 217\n";
-inline constexpr const char* kCheckerWell = "tap 116 55\n";
-inline constexpr const char* kWhiteWell = "tap 96 55\n";
-inline constexpr const char* kText = "tap 18 97\n";
-inline constexpr const char* kFill = "tap 38 177\n";
-inline constexpr const char* kMagnifier = "tap 38 197\n";
-// Pen sizes 1 to 6.
-inline std::string PenSize(int size) {
-    static constexpr int kRows[] = {249, 257, 265, 273, 281, 288};
-    return "tap 20 " + std::to_string(kRows[size - 1]) + "\n";
-}
+// Script lines that tap a palette button.
+inline const std::string kPencil = places::Tap(places::kPencil);
+inline const std::string kEraser = places::Tap(places::kEraser);
+inline const std::string kLine = places::Tap(places::kLine);
+inline const std::string kHand = places::Tap(places::kHand);
+inline const std::string kBrush = places::Tap(places::kBrush);
+inline const std::string kSpray = places::Tap(places::kSpray);
+inline const std::string kFilledRectangle = places::Tap(places::kFilledRectangle);
+inline const std::string kFilledOval = places::Tap(places::kFilledOval);
+inline const std::string kRectangle = places::Tap(places::kRectangle);
+inline const std::string kOval = places::Tap(places::kOval);
+inline const std::string kUndo = places::Tap(places::kUndo);
+inline const std::string kPatternMode = places::Tap(places::kPatternMode);
+inline const std::string kCheckerWell = places::Tap(places::kCheckerWell);
+inline const std::string kWhiteWell = places::Tap(places::kWhiteWell);
+inline const std::string kText = places::Tap(places::kText);
+inline const std::string kFill = places::Tap(places::kFill);
+inline const std::string kMagnifier = places::Tap(places::kMagnifier);
+inline std::string PenSize(int size) { return places::Tap(places::PenSize(size)); }
 
 struct ToolRun {
     std::vector<Picture> shots;

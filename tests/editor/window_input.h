@@ -13,16 +13,16 @@
 #include "src/platform/drawing.h"
 #include "src/platform/events.h"
 #include "src/platform/ports.h"
+#include "tests/support/places.h"
 
 namespace test {
 
 // The canvas window lies at screen y 34.
 inline constexpr int kWindowY = 34;
 
-// A script tap at the window point (x, y).
-inline std::string Tap(int x, int y) {
-    return "down " + std::to_string(x) + " " + std::to_string(y + kWindowY) + "\nup\n";
-}
+// A script tap at the window point (x, y): the pen goes down there and lifts, so
+// that PenDown hands the handler the pen-down alone.
+inline std::string Tap(int x, int y) { return places::Down({x, y + kWindowY}) + "up\n"; }
 
 // Fetches events until the script's next pen-down and hands it to the canvas
 // window's handler, which runs the tool.

@@ -125,8 +125,8 @@ TEST(CommandLine, APictureFromStandardInputIsSavedThroughSaveAs) {
     using namespace test::places;
     test::TempDir work;
     const auto piped = test::WriteNoisePcx(work.path(), "PIPED.PCX", 64, 32);
-    test::WriteFile(work.path() / "script.txt", "key Alt-S\n" + TypeInto(kFileNameX, kFileNameY, "KEPT.PCX") +
-                                                    Tap(kFileOkX, kFileOkY) + "wait 100\nkey Alt-X\n");
+    test::WriteFile(work.path() / "script.txt",
+                    "key Alt-S\n" + TypeInto(kFileName, "KEPT.PCX") + Tap(kFileOk) + "wait 100\nkey Alt-X\n");
     const auto r = test::RunCommand({"sh", "-c", "exec \"$0\" - < piped.pcx", VELUMARK_BINARY},
                                     {{"STYLINK_DISPLAY", "headless"},
                                      {"STYLINK_INPUT", (work.path() / "script.txt").string()},

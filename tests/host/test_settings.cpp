@@ -25,7 +25,7 @@ test::RunResult PrintFromD(const test::TempDir& dir, const std::string& settings
     test::WriteFile(dir.path() / "config" / "velumark" / "velumark.conf", settings);
     test::WriteNoisePcx(dir.path() / "d", "NOISE.PCX", 16, 8);
     env["XDG_CONFIG_HOME"] = (dir.path() / "config").string();
-    return test::RunVelumark({.script = Choose(kFileX, 4) + "wait 100\nkey Alt-X\n",
+    return test::RunVelumark({.script = Choose(kFileX, kPrintItem) + "wait 100\nkey Alt-X\n",
                               .args = {"D:\\NOISE.PCX"},
                               .env = env,
                               .cwd = dir.path()});

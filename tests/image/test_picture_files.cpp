@@ -347,8 +347,9 @@ TEST(BrokenPictures, OpenOfABrokenFileKeepsThePictureAndItsName) {
         boxes += "stylink: box \"Error 9025: Handling menu events\" [CONTINUE|EXIT] -> 1\n";
     }
     const std::string original = test::ReadFile(noise);
-    const auto r = test::RunVelumark(
-        {.script = script + "drag 100 100 150 120\nkey Alt-S\nkey Alt-X\n", .args = {"noise.pcx"}, .cwd = dir.path()});
+    const auto r = test::RunVelumark({.script = script + Drag({100, 100}, {150, 120}) + "key Alt-S\nkey Alt-X\n",
+                                      .args = {"noise.pcx"},
+                                      .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, boxes);
     const auto before = test::ReadPbm(dir.path() / "before.pbm");

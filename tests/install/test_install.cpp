@@ -119,8 +119,9 @@ TEST_F(Installed, TheDesktopEntryMetainfoAndManualPagesPassTheirCheckers) {
 TEST_F(Installed, RunsFromAnotherDirectoryLikeTheBuiltProgram) {
     test::TempDir shots;
     auto script = [&](const char* name) {
-        return "drag 200 200 300 260\ntap 40 150\ntap 420 300\ntype Velumark\nshot " + (shots.path() / name).string() +
-               "\n";
+        using namespace test::places;
+        return Drag({200, 200}, {300, 260}) + Tap({40, 150}) + Tap({420, 300}) + "type Velumark\nshot " +
+               (shots.path() / name).string() + "\n";
     };
     EXPECT_EQ(RunInstalled(script("installed.pbm")).status, 124);
     EXPECT_EQ(test::RunVelumark({.script = script("built.pbm")}).status, 124);
@@ -138,7 +139,7 @@ TEST_F(Installed, SetFontFindsTheShippedFontsWithoutStylinkData) {
     test::TempDir shots;
     auto script = [&](const char* name) {
         return Choose(kFileX, kSetFontItem) + "shot " + (shots.path() / (std::string(name) + "-list.pbm")).string() +
-               "\ntype ROMAN14.FNT\nkey Enter\n" + Tap(18, 97) + Tap(200, 200) + "type Hello\nshot " +
+               "\ntype ROMAN14.FNT\nkey Enter\n" + Tap(kText) + Tap({200, 200}) + "type Hello\nshot " +
                (shots.path() / (std::string(name) + "-text.pbm")).string() + "\n";
     };
     const auto installed = RunInstalled(script("installed"));

@@ -49,9 +49,9 @@ TEST(MenuScenarios, DraggingDownADropDownHighlightsTheItemUnderThePen) {
     const auto title = dir.path() / "title.pbm", save = dir.path() / "save.pbm", exit = dir.path() / "exit.pbm",
                outside = dir.path() / "outside.pbm", after = dir.path() / "after.pbm",
                before = dir.path() / "before.pbm";
-    const std::string script = Shot(before) + "down 15 25\n" + Shot(title) + "move 15 " + std::to_string(ItemY(1)) +
-                               "\n" + Shot(save) + "move 15 " + std::to_string(ItemY(6)) + "\n" + Shot(exit) +
-                               "move 300 300\n" + Shot(outside) + "up\n" + Shot(after) + "key Alt-X\n";
+    const std::string script = Shot(before) + Down({kFileX, kBarY}) + Shot(title) + Move({kFileX, ItemY(kSaveItem)}) +
+                               Shot(save) + Move({kFileX, ItemY(kExitItem)}) + Shot(exit) + Move({300, 300}) +
+                               Shot(outside) + "up\n" + Shot(after) + "key Alt-X\n";
     const auto r = test::RunVelumark({.script = script, .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
     const auto t = test::ReadPbm(title), s = test::ReadPbm(save), e = test::ReadPbm(exit), o = test::ReadPbm(outside),
@@ -93,7 +93,7 @@ TEST(MenuScenarios, TheKeysOpenAndWalkTheDropDowns) {
     // Down three times from Open... to Resize; Enter opens the Canvas Size dialog,
     // whose Cancel puts everything back.
     const auto r = test::RunVelumark({.script = "key Alt-F\n" + Shot(open) + "key Down\nkey Down\nkey Down\n" +
-                                                Shot(walked) + "key Enter\n" + Tap(kSizeCancelX, kSizeCancelY) +
+                                                Shot(walked) + "key Enter\n" + Tap(kSizeCancel) +
                                                 "key Alt-E\nkey Left\nkey Left\nkey Esc\nkey Alt-X\n",
                                       .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -109,9 +109,9 @@ TEST(MenuScenarios, TheKeysOpenAndWalkTheDropDowns) {
 TEST(MenuScenarios, TheShortcutsWorkFromAnywhere) {
     test::TempDir dir;
     const auto sizing = dir.path() / "sizing.pbm", back = dir.path() / "back.pbm";
-    const std::string script = Choose(kFileX, 3) + "key Alt-S\n" +     // Canvas Size takes the keys
-                               Shot(sizing) + "key Alt-E\nkey F1\n" +  // Help over it, from an open drop-down
-                               Tap(kHelpOkX, kHelpOkY) + Shot(back) + "key F1\nkey Alt-X\n";
+    const std::string script = Choose(kFileX, kResizeItem) + "key Alt-S\n" +  // Canvas Size takes the keys
+                               Shot(sizing) + "key Alt-E\nkey F1\n" +         // Help over it, from an open drop-down
+                               Tap(kHelpOk) + Shot(back) + "key F1\nkey Alt-X\n";
     const auto r = test::RunVelumark({.script = script, .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "noname.pcx"));

@@ -21,7 +21,7 @@ namespace {
 
 using namespace test::places;
 
-const std::string kPrint = Choose(kFileX, 4);
+const std::string kPrint = Choose(kFileX, kPrintItem);
 // Cancel in the fault box, CONTINUE in the report of the cancelled print, Exit.
 const std::string kCancelAndLeave = "key Esc\nkey Enter\nkey Alt-X\n";
 const std::string kCancelledBox = "stylink: box \"Error 8000: Handling menu events\" [CONTINUE|EXIT] -> 1";

@@ -22,7 +22,7 @@ namespace {
 using namespace std::string_literals;
 using namespace test::places;
 
-const std::string kPrint = Choose(kFileX, 4);
+const std::string kPrint = Choose(kFileX, kPrintItem);
 const std::string kCancelledBox = "stylink: box \"Error 8000: Handling menu events\" [CONTINUE|EXIT] -> 1";
 
 // `n` script lines that only let the program ask for input once more each. A print
@@ -139,7 +139,7 @@ TEST(PrintCommand, CancelEndsTheJobAndIsReportedAsCancelled) {
         {"Cancel in the fault box", ",paper@20", Waits(100) + "key Esc\n", true},
         {"Cancel on the second showing", ",paper@20/5", Waits(50) + "key Enter\n" + Waits(50) + "key Esc\n", true},
         {"Esc while printing", "", "after 30 key Esc\n", false},
-        {"the box's CANCEL button", "", "after 30 tap 300 210\n", false},
+        {"the box's CANCEL button", "", "after 30 " + Tap(kPrintingCancel), false},
         {"no printer on the port", "", Waits(30) + "key Esc\n", true, {{"STYLINK_LPT1", ""}}},
     };
     for (const Case& c : cases) {

@@ -32,7 +32,7 @@ test::RunResult PrintNoise(const std::filesystem::path& dir, const std::string& 
                            int prints = 1) {
     test::WriteNoisePcx(dir, "NOISE.PCX", kWidth, kHeight);
     std::string script;
-    for (int p = 0; p < prints; ++p) script += Choose(kFileX, 4) + "wait 100\n";
+    for (int p = 0; p < prints; ++p) script += Choose(kFileX, kPrintItem) + "wait 100\n";
     std::map<std::string, std::string> env{{"STYLINK_LPT1", lpt1}};
     if (!path.empty()) env["PATH"] = path;
     return test::RunVelumark({.script = script + "key Alt-X\n", .args = {"noise.pcx"}, .env = env, .cwd = dir});
@@ -103,7 +103,7 @@ TEST(PrintOutlets, AMissingDeviceIsAPrinterNotConnected) {
     test::TempDir dir;
     const std::filesystem::path device = "/dev/" + dir.path().filename().string();
     test::WriteNoisePcx(dir.path(), "NOISE.PCX", kWidth, kHeight);
-    const auto r = test::RunVelumark({.script = Choose(kFileX, 4) + "key Esc\nkey Enter\n",
+    const auto r = test::RunVelumark({.script = Choose(kFileX, kPrintItem) + "key Esc\nkey Enter\n",
                                       .args = {"noise.pcx"},
                                       .env = {{"STYLINK_LPT1", device.string()}},
                                       .cwd = dir.path()});

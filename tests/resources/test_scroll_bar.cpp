@@ -5,33 +5,36 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/picture.h"
+#include "tests/support/places.h"
 #include "tests/support/run.h"
 
 namespace {
 
-constexpr int kViewX = 64, kViewY = 80, kViewWidth = 551, kViewHeight = 289;
+using namespace test::places;
 
 struct Case {
     const char* what;
-    const char* pen;  // script lines that operate the bar
+    std::string pen;  // script lines that operate the bar
     int originY;      // where the view must end
 };
 
 TEST(ScrollBar, ThePenMovesTheViewAsTheBarAsks) {
     const Case cases[] = {
-        {"a held arrow steps at once, then every 150 ms", "down 623 361\nwait 100\nwait 50\nwait 149\nup\n", 2},
-        {"a tap on the track pages by 20", "down 623 200\nwait 1\nup\n", 20},
-        {"a tap on an arrow steps once", "tap 623 361\n", 1},
-        {"a tap on the track pages once", "tap 623 200\n", 20},
-        {"the thumb follows the pen", "down 623 101\nwait 1\nmove 623 151\nup\n", 22},
-        {"the up arrow stops at the top", "down 623 86\nwait 1\nwait 150\nup\n", 0},
-        {"moving off the arrow stops the steps", "down 623 361\nwait 1\nmove 560 361\nwait 150\nwait 150\nup\n", 1},
+        {"a held arrow steps at once, then every 150 ms", Down(kDownArrow) + "wait 100\nwait 50\nwait 149\nup\n", 2},
+        {"a tap on the track pages by 20", Down(kVerticalTrack) + "wait 1\nup\n", 20},
+        {"a tap on an arrow steps once", Tap(kDownArrow), 1},
+        {"a tap on the track pages once", Tap(kVerticalTrack), 20},
+        {"the thumb follows the pen",
+         Down(kVerticalThumb) + "wait 1\n" + Move({kVerticalThumb.x, kVerticalThumb.y + 50}) + "up\n", 22},
+        {"the up arrow stops at the top", Down(kUpArrow) + "wait 1\nwait 150\nup\n", 0},
+        {"moving off the arrow stops the steps",
+         Down(kDownArrow) + "wait 1\n" + Move({560, kDownArrow.y}) + "wait 150\nwait 150\nup\n", 1},
     };
     for (const Case& c : cases) {
         test::TempDir dir;
         const auto picture = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400);
         const auto shot = dir.path() / "shot.pbm";
-        const auto r = test::RunVelumark({.script = std::string(c.pen) + "shot " + shot.string() + "\n",
+        const auto r = test::RunVelumark({.script = c.pen + "shot " + shot.string() + "\n",
                                           .args = {picture.filename().string()},
                                           .cwd = dir.path()});
         EXPECT_EQ(r.status, 124) << c.what << "\n" << r.err;
@@ -51,9 +54,10 @@ namespace {
 TEST(ScrollBar, PressingTheThumbAgainLeavesNoGhost) {
     test::TempDir dir;
     const auto start = dir.path() / "start.pbm", end = dir.path() / "end.pbm";
-    std::string script = "shot " + start.string() + "\ndown 623 101\nmove 623 160\nmove 623 260\nup\n";
-    for (int i = 0; i < 6; ++i) script += "tap 623 97\n";  // pages, until the thumb is at the top
-    script += "down 623 101\nup\nshot " + end.string() + "\n";
+    std::string script = "shot " + start.string() + "\n" + Down(kVerticalThumb) + Move({kVerticalThumb.x, 160}) +
+                         Move({kVerticalThumb.x, 260}) + "up\n";
+    for (int i = 0; i < 6; ++i) script += Tap(kVerticalTrackTop);  // pages, until the thumb is at the top
+    script += Down(kVerticalThumb) + "up\nshot " + end.string() + "\n";
     const auto r = test::RunVelumark({.script = script, .cwd = dir.path()});
     EXPECT_EQ(r.status, 124) << r.err;
     const auto a = test::ReadPbm(start), b = test::ReadPbm(end);

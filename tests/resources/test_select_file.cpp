@@ -129,15 +129,13 @@ TEST(SelectFile, CancelAndEscLeaveTheBufferAndTheChosenPlaceJoinsOneBackslash) {
     };
     const Case cases[] = {
         {"Esc", "type OTHER.PCX\nkey Esc\n", "C:\\PICS\\A.PCX", 0, "C:\\PICS\\A.PCX"},
-        {"Cancel", "type OTHER.PCX\n" + Tap(kFileCancelX, kFileCancelY), "C:\\PICS\\A.PCX", 0, "C:\\PICS\\A.PCX"},
+        {"Cancel", "type OTHER.PCX\n" + Tap(kFileCancel), "C:\\PICS\\A.PCX", 0, "C:\\PICS\\A.PCX"},
         {"Enter at a root", "key Enter\n", "NONAME.PCX", 1, "C:\\NONAME.PCX"},
-        {"OK below it", "type B.PCX\n" + Tap(kFileOkX, kFileOkY), "C:\\PICS\\A.PCX", 1, "C:\\PICS\\B.PCX"},
-        {"a file chosen in the list", Tap(kFileListX, ListItemY(1)) + Tap(kFileListX, ListItemY(1)), "\\PICS\\", 1,
-         "C:\\PICS\\a.pcx"},
+        {"OK below it", "type B.PCX\n" + Tap(kFileOk), "C:\\PICS\\A.PCX", 1, "C:\\PICS\\B.PCX"},
+        {"a file chosen in the list", Tap(FileListItem(1)) + Tap(FileListItem(1)), "\\PICS\\", 1, "C:\\PICS\\a.pcx"},
         {"a start name no DOS file can have is refused, not cut to another's", "key Enter\nkey Enter\nkey Esc\n",
          "C:\\PICS\\LONGER THAN 8.3.PCX", 0, "C:\\PICS\\LONGER THAN 8.3.PCX"},
-        {"an empty File: field does nothing", "key Enter\n" + Tap(kFileOkX, kFileOkY) + "key Esc\n", "\\PICS\\", 0,
-         "\\PICS\\"},
+        {"an empty File: field does nothing", "key Enter\n" + Tap(kFileOk) + "key Esc\n", "\\PICS\\", 0, "\\PICS\\"},
     };
     for (const Case& c : cases) {
         test::TestDrives drives;
@@ -165,9 +163,9 @@ TEST(SelectFile, ApplyListsWhatTheFilterMatches) {
     };
     const Case cases[] = {
         {"the caller's", "", {"..", "OLD", "a.pcx"}},
-        {"a typed one", TypeInto(kFilterX, kFilterY, "*.txt") + Tap(kApplyX, kApplyY), {"..", "OLD", "b.txt"}},
+        {"a typed one", TypeInto(kFilter, "*.txt") + Tap(kApply), {"..", "OLD", "b.txt"}},
         {"an empty one is *.*",
-         TypeInto(kFilterX, kFilterY, "x") + "key Backspace\n" + Tap(kApplyX, kApplyY),
+         TypeInto(kFilter, "x") + "key Backspace\n" + Tap(kApply),
          {"..", "OLD", "a.pcx", "b.txt", "c"}},
     };
     for (const Case& c : cases) {
@@ -186,7 +184,7 @@ TEST(SelectFile, GoingUpSelectsTheDirectoryLeft) {
     test::TestDrives drives;
     test::WriteFile(drives.c() / "pics" / "sub" / "a.pcx", "x");
     test::WriteFile(drives.c() / "pics" / "zoo" / "b.pcx", "x");
-    const std::string up = Tap(kFileListX, ListItemY(0)) + Tap(kFileListX, ListItemY(0));
+    const std::string up = Tap(FileListItem(0)) + Tap(FileListItem(0));
     const Outcome o = RunDialog(up + "key Esc\n", "C:\\PICS\\SUB\\");
     EXPECT_EQ(o.directoryLine, "C:\\PICS");
     EXPECT_EQ(o.files, (std::vector<std::string>{"..", "SUB", "ZOO"}));
@@ -266,9 +264,9 @@ TEST(SelectFile, ATypedPlaceThatFailsLeavesTheDialogWhereItWas) {
         const char* result;
     };
     const Case cases[] = {
-        {TypeInto(kFileNameX, kFileNameY, "zz.pcx") + "key Enter\n", 1, "C:\\PICS\\zz.pcx"},
-        {Tap(kFileListX, ListItemY(1)) + Tap(kFileListX, ListItemY(1)), 1, "C:\\PICS\\same.pcx"},
-        {TypeInto(kFileNameX, kFileNameY, "D:\\NOSUCH\\*.PCX") + "key Enter\nkey Enter\nkey Esc\n", 0, "C:\\PICS\\"},
+        {TypeInto(kFileName, "zz.pcx") + "key Enter\n", 1, "C:\\PICS\\zz.pcx"},
+        {Tap(FileListItem(1)) + Tap(FileListItem(1)), 1, "C:\\PICS\\same.pcx"},
+        {TypeInto(kFileName, "D:\\NOSUCH\\*.PCX") + "key Enter\nkey Enter\nkey Esc\n", 0, "C:\\PICS\\"},
     };
     for (const Case& c : cases) {
         test::TestDrives drives;
@@ -290,7 +288,7 @@ TEST(SelectFile, ATypedPlaceThatFailsLeavesTheDialogWhereItWas) {
 TEST(SelectFile, ChangingDriveFromTheList) {
     test::TestDrives drives;
     test::WriteFile(drives.d() / "d.pcx", "x");
-    const std::string chooseD = Tap(kDriveListX, ListItemY(1)) + Tap(kDriveListX, ListItemY(1));
+    const std::string chooseD = Tap(DriveListItem(1)) + Tap(DriveListItem(1));
     {
         const Outcome o = RunDialog(chooseD + "key Esc\n", "NONAME.PCX");
         EXPECT_EQ(o.directoryLine, "D:\\");
@@ -363,7 +361,7 @@ TEST_F(CrowdedDirectory, EveryEntryIsListedDirectoriesFirst) {
 }
 
 TEST_F(CrowdedDirectory, EachKindIsReachedByPenAndByKeys) {
-    const auto twice = [](int row) { return Tap(kFileListX, ListItemY(row)) + Tap(kFileListX, ListItemY(row)); };
+    const auto twice = [](int row) { return Tap(FileListItem(row)) + Tap(FileListItem(row)); };
     struct Case {
         const char* what;
         std::string script;

@@ -15,8 +15,7 @@
 
 namespace {
 
-using test::places::Choose;
-using test::places::kEditX;
+using namespace test::places;
 
 // The file's pixels as pcxtoppm reads them, and its size.
 struct Read {
@@ -34,15 +33,9 @@ Read ReadWithNetpbm(const std::filesystem::path& pcx) {
 TEST(SelectionScenario, CutPasteAndDragThenSaveWritesTheMovedPixels) {
     test::TempDir dir;
     const auto picture = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400);
-    // The view shows canvas point (x, y) at screen (64 + x, 80 + y).
-    const std::string script =
-        "tap 38 77\n"            // the selection tool
-        "drag 84 110 183 129\n"  // canvas (20, 30) to (119, 49)
-        + Choose(kEditX, 1)      // Cut
-        + Choose(kEditX, 3)      // Paste: at the view's top-left
-        +
-        "drag 74 90 274 240\n"  // by (200, 150)
-        "key Alt-S\n";
+    // The paste lands at the view's top-left and is dragged by (200, 150).
+    const std::string script = Tap(kSelection) + Drag(Canvas(20, 30), Canvas(119, 49)) + Choose(kEditX, kCutItem) +
+                               Choose(kEditX, kPasteItem) + Drag(Canvas(10, 10), Canvas(210, 160)) + "key Alt-S\n";
     const test::RunResult r =
         test::RunVelumark({.script = script, .args = {picture.filename().string()}, .cwd = dir.path()});
     ASSERT_EQ(r.status, 124) << r.err;
@@ -63,12 +56,8 @@ TEST(SelectionScenario, CutPasteAndDragThenSaveWritesTheMovedPixels) {
 TEST(SelectionScenario, CopyToFileOfARotatedSelectionWritesItTurned) {
     test::TempDir dir;
     const auto picture = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400);
-    const std::string script =
-        "tap 38 77\n"
-        "drag 84 110 183 129\n"  // canvas (20, 30) to (119, 49)
-        + Choose(kEditX, 6)      // Rotate
-        + Choose(kEditX, 4)      // Copy to File...
-        + "type TURNED.PCX\nkey Enter\n";
+    const std::string script = Tap(kSelection) + Drag(Canvas(20, 30), Canvas(119, 49)) + Choose(kEditX, kRotateItem) +
+                               Choose(kEditX, kCopyToFileItem) + "type TURNED.PCX\nkey Enter\n";
     const test::RunResult r =
         test::RunVelumark({.script = script, .args = {picture.filename().string()}, .cwd = dir.path()});
     ASSERT_EQ(r.status, 124) << r.err;

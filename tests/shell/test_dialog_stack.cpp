@@ -25,8 +25,8 @@ struct Case {
 
 // Every case ends with all dialogs closed: the screen is the canvas again.
 TEST(DialogStack, ClosingPutsBackTheScreenWhateverTheOrder) {
-    const std::string help = "key F1\n", resize = Choose(kFileX, 3);
-    const std::string helpOk = Tap(kHelpOkX, kHelpOkY), sizeCancel = Tap(kSizeCancelX, kSizeCancelY);
+    const std::string help = "key F1\n", resize = Choose(kFileX, kResizeItem);
+    const std::string helpOk = Tap(kHelpOk), sizeCancel = Tap(kSizeCancel);
     const Case cases[] = {
         {"Help, then Resize; closed from the front", help + resize + sizeCancel + helpOk},
         {"Canvas Size over Help; Help's OK, beside it, closes both", help + resize + helpOk},
@@ -56,7 +56,7 @@ TEST(DialogStack, ClosingPutsBackTheScreenWhateverTheOrder) {
 TEST(DialogStack, OpeningDialogsAgainTakesNoMoreMemory) {
     std::string script;
     for (int i = 0; i < 3500; ++i) script += "key F1\nkey Enter\n";
-    for (int i = 0; i < 1600; ++i) script += Choose(kFileX, 3) + "key Esc\n";
+    for (int i = 0; i < 1600; ++i) script += Choose(kFileX, kResizeItem) + "key Esc\n";
     for (int i = 0; i < 200; ++i) script += Choose(kFileX, kSetFontItem) + "type ROMAN14.FNT\nkey Enter\n";
     const auto r = test::RunVelumark({.script = script + "key Alt-X\n"});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
@@ -70,7 +70,7 @@ TEST(DialogStack, AnOpenDialogIsNotOpenedAgain) {
     const auto before = dir.path() / "before.pbm", once = dir.path() / "once.pbm", twice = dir.path() / "twice.pbm",
                closed = dir.path() / "closed.pbm";
     const auto r = test::RunVelumark({.script = Shot(before) + "key F1\n" + Shot(once) + "key F1\n" + Shot(twice) +
-                                                Tap(kHelpOkX, kHelpOkY) + Shot(closed) + "key Alt-X\n",
+                                                Tap(kHelpOk) + Shot(closed) + "key Alt-X\n",
                                       .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
     const auto b = test::ReadPbm(before), o = test::ReadPbm(once), t = test::ReadPbm(twice), c = test::ReadPbm(closed);
@@ -85,11 +85,11 @@ TEST(DialogStack, AnOpenDialogIsNotOpenedAgain) {
 TEST(DialogStack, TheWindowBeforeTakesTheKeysAgain) {
     test::TempDir dir;
     test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
-    const auto r = test::RunVelumark({.script = Choose(kFileX, 3) + Tap(kWidthFieldX, kWidthFieldY) +
-                                                Tap(kWidthFieldX, kWidthFieldY) + "key F1\n" + Tap(kHelpOkX, kHelpOkY) +
-                                                "type 90\n" + Tap(kSizeOkX, kSizeOkY) + "key Alt-S\nkey Alt-X\n",
-                                      .args = {"noise.pcx"},
-                                      .cwd = dir.path()});
+    const auto r =
+        test::RunVelumark({.script = Choose(kFileX, kResizeItem) + Tap(kWidthField) + Tap(kWidthField) + "key F1\n" +
+                                     Tap(kHelpOk) + "type 90\n" + Tap(kSizeOk) + "key Alt-S\nkey Alt-X\n",
+                           .args = {"noise.pcx"},
+                           .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
     const std::string saved = test::ReadFile(dir.path() / "noise.pcx");
     ASSERT_GE(saved.size(), 128u);

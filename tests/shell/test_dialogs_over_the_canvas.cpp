@@ -12,14 +12,17 @@
 
 namespace {
 
-using namespace test::places;
+using test::places::Choose, test::places::Drag, test::places::Tap, test::places::TypeInto;
+using test::places::kEditX, test::places::kFileX, test::places::kResizeItem, test::places::kUndoItem;
+using test::places::kHeightField, test::places::kSizeCancel, test::places::kSizeOk, test::places::kWidthField;
+using test::places::kViewX, test::places::kViewY;
 
-const std::string kHelp = "key F1\n", kHelpOk = Tap(kHelpOkX, kHelpOkY), kResize = Choose(kFileX, 3);
+const std::string kHelp = "key F1\n", kCloseHelp = Tap(test::places::kHelpOk), kResize = Choose(kFileX, kResizeItem);
 const std::string kBrush = test::kBrush, kHand = test::kHand, kCheckerWell = test::kCheckerWell;
 const std::string kPenSizeFive = test::PenSize(5);
-const std::string kUndo = Choose(kEditX, 0);
+const std::string kUndo = Choose(kEditX, kUndoItem);
 // A stroke left of the Help window.
-const std::string kStrokeBeside = "drag 70 100 74 300\n";
+const std::string kStrokeBeside = Drag({70, 100}, {74, 300});
 
 // Runs `script` on a 640 x 400 noise picture; each line "SHOT" takes a screenshot.
 test::ToolRun RunOnNoise(const std::string& script) { return test::RunToolsAndSave(script, true); }
@@ -36,12 +39,12 @@ TEST(DialogsOverTheCanvas, ClosingShowsTheScrolledPicture) {
         const char* what;
         std::string scroll;
     } cases[] = {
-        {"a page of the vertical bar", Tap(622, 300)},
-        {"the hand", kHand + "drag 70 300 72 150\n"},
+        {"a page of the vertical bar", Tap(test::places::kVerticalTrack)},
+        {"the hand", kHand + Drag({70, 300}, {72, 150})},
     };
     for (const auto& c : cases) {
         const std::string after = "SHOT\n" + kBrush + kStrokeBeside + "key Alt-S\n";
-        const test::ToolRun withHelp = RunOnNoise(kHelp + c.scroll + kHelpOk + after);
+        const test::ToolRun withHelp = RunOnNoise(kHelp + c.scroll + kCloseHelp + after);
         const test::ToolRun without = RunOnNoise(c.scroll + after);
         ASSERT_EQ(withHelp.shots.size(), 1u);
         ASSERT_EQ(without.shots.size(), 1u);
@@ -53,8 +56,9 @@ TEST(DialogsOverTheCanvas, ClosingShowsTheScrolledPicture) {
 // The magnified picture under Help: closing Help shows it as it was, its work
 // area's frame included, and Undo then does what it does without Help.
 TEST(DialogsOverTheCanvas, ClosingShowsTheMagnifiedPicture) {
-    const std::string magnify = "drag 200 200 300 250\n" + Tap(38, 197) + "drag 360 200 380 210\n";
-    const test::ToolRun withHelp = RunOnNoise(magnify + "SHOT\n" + kHelp + kHelpOk + "SHOT\n" + kUndo + "SHOT\n");
+    const std::string magnify =
+        Drag({200, 200}, {300, 250}) + Tap(test::places::kMagnifier) + Drag({360, 200}, {380, 210});
+    const test::ToolRun withHelp = RunOnNoise(magnify + "SHOT\n" + kHelp + kCloseHelp + "SHOT\n" + kUndo + "SHOT\n");
     const test::ToolRun without = RunOnNoise(magnify + kUndo + "SHOT\n");
     ASSERT_EQ(withHelp.shots.size(), 3u);
     ASSERT_EQ(without.shots.size(), 1u);
@@ -65,9 +69,8 @@ TEST(DialogsOverTheCanvas, ClosingShowsTheMagnifiedPicture) {
 // A new canvas while Help is up is laid out in the canvas window, never in Help,
 // and closing Help shows it.
 TEST(DialogsOverTheCanvas, ResizeUnderHelpLeavesHelpAloneAndShowsTheNewCanvas) {
-    const std::string resize = kResize + TypeInto(kWidthFieldX, kWidthFieldY, "320") +
-                               TypeInto(kHeightFieldX, kHeightFieldY, "200") + Tap(kSizeOkX, kSizeOkY);
-    const test::ToolRun withHelp = RunOnNoise(kHelp + "SHOT\n" + resize + "SHOT\n" + kHelpOk + "SHOT\n");
+    const std::string resize = kResize + TypeInto(kWidthField, "320") + TypeInto(kHeightField, "200") + Tap(kSizeOk);
+    const test::ToolRun withHelp = RunOnNoise(kHelp + "SHOT\n" + resize + "SHOT\n" + kCloseHelp + "SHOT\n");
     const test::ToolRun without = RunOnNoise(resize + "SHOT\n");
     ASSERT_EQ(withHelp.shots.size(), 3u);
     ASSERT_EQ(without.shots.size(), 1u);
@@ -80,7 +83,7 @@ TEST(DialogsOverTheCanvas, ResizeUnderHelpLeavesHelpAloneAndShowsTheNewCanvas) {
 TEST(DialogsOverTheCanvas, ThePaletteDrawsIntoTheCanvasWindowUnderHelp) {
     const std::string choose = kCheckerWell + kPenSizeFive;
     const test::ToolRun withHelp =
-        RunOnNoise(kHelp + "SHOT\n" + choose + "SHOT\n" + kHelpOk + "SHOT\n" + kBrush + kStrokeBeside + "SHOT\n");
+        RunOnNoise(kHelp + "SHOT\n" + choose + "SHOT\n" + kCloseHelp + "SHOT\n" + kBrush + kStrokeBeside + "SHOT\n");
     const test::ToolRun without = RunOnNoise(choose + "SHOT\n" + kBrush + kStrokeBeside + "SHOT\n");
     ASSERT_EQ(withHelp.shots.size(), 4u);
     ASSERT_EQ(without.shots.size(), 2u);
@@ -91,14 +94,14 @@ TEST(DialogsOverTheCanvas, ThePaletteDrawsIntoTheCanvasWindowUnderHelp) {
 
 // Undo after a dialog that changed nothing takes back the last action.
 TEST(DialogsOverTheCanvas, UndoAfterADialogTakesBackTheLastAction) {
-    const std::string stroke = "drag 200 200 300 250\n";
+    const std::string stroke = Drag({200, 200}, {300, 250});
     const struct {
         const char* what;
         std::string dialog;
     } cases[] = {
-        {"Help", kHelp + kHelpOk},
-        {"Canvas Size, cancelled", kResize + test::TapBoxButton("CANCEL", "OK", 2) + Tap(kSizeCancelX, kSizeCancelY)},
-        {"Help twice", kHelp + kHelpOk + kHelp + kHelpOk},
+        {"Help", kHelp + kCloseHelp},
+        {"Canvas Size, cancelled", kResize + test::TapBoxButton("CANCEL", "OK", 2) + Tap(kSizeCancel)},
+        {"Help twice", kHelp + kCloseHelp + kHelp + kCloseHelp},
     };
     for (const auto& c : cases) {
         const test::ToolRun run = RunOnNoise("SHOT\n" + stroke + "SHOT\n" + c.dialog + kUndo + "SHOT\nkey Alt-S\n");

@@ -20,6 +20,8 @@ using namespace test::places;
 const std::string kExitDiscarding = "key Alt-X\n" + test::TapBoxButton("CANCEL", "OK", 2);
 // OK in "NAME exists. Replace it?"
 const std::string kReplace = test::TapBoxButton("CANCEL", "OK", 2);
+// A stroke of the brush, so that the picture has changes.
+const std::string kStroke = Drag({100, 100}, {150, 120});
 
 std::string Shot(const std::filesystem::path& file) { return "shot " + file.string() + "\n"; }
 
@@ -69,10 +71,10 @@ TEST(FileCommands, ATypedNameNoFileCanHaveKeepsTheDialog) {
         test::TempDir dir;
         std::filesystem::create_directory(dir.path() / "SUB");
         const std::string answer = c.refused != nullptr ? "key Enter\n" : "";
-        const auto r = test::RunVelumark(
-            {.script = "drag 100 100 150 120\n" + Choose(kFileX, kSaveAsItem) + "type " + c.typed + "\nkey Enter\n" +
-                       answer + TypeInto(kFileNameX, kFileNameY, "COPY.PCX") + "key Enter\nkey Alt-X\n",
-             .cwd = dir.path()});
+        const auto r =
+            test::RunVelumark({.script = kStroke + Choose(kFileX, kSaveAsItem) + "type " + c.typed + "\nkey Enter\n" +
+                                         answer + TypeInto(kFileName, "COPY.PCX") + "key Enter\nkey Alt-X\n",
+                               .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << c.typed << "\n" << r.err;
         const std::string boxes =
             c.refused != nullptr ? std::string("stylink: box \"") + c.refused + "\" [Ok] -> 1\n" : std::string();
@@ -82,16 +84,15 @@ TEST(FileCommands, ATypedNameNoFileCanHaveKeepsTheDialog) {
 }
 
 TEST(FileCommands, ACancelledSaveAsWritesNothingAndKeepsTheTitle) {
-    const std::string cancels[] = {"key Esc\n", Tap(kFileCancelX, kFileCancelY)};
+    const std::string cancels[] = {"key Esc\n", Tap(kFileCancel)};
     for (const std::string& cancel : cancels) {
         test::TempDir dir, shots;
         test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
         const auto before = shots.path() / "before.pbm", after = shots.path() / "after.pbm";
-        const auto r =
-            test::RunVelumark({.script = "drag 100 100 150 120\n" + Shot(before) + Choose(kFileX, kSaveAsItem) +
-                                         "type COPY.PCX\n" + cancel + Shot(after) + kExitDiscarding,
-                               .args = {"noise.pcx"},
-                               .cwd = dir.path()});
+        const auto r = test::RunVelumark({.script = kStroke + Shot(before) + Choose(kFileX, kSaveAsItem) +
+                                                    "type COPY.PCX\n" + cancel + Shot(after) + kExitDiscarding,
+                                          .args = {"noise.pcx"},
+                                          .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << cancel << r.err;
         EXPECT_EQ(FilesIn(dir.path()), 1) << cancel;
         const auto a = test::ReadPbm(before), b = test::ReadPbm(after);
@@ -107,7 +108,7 @@ TEST(FileCommands, OpenReadsTheFileChosenInTheList) {
         const char* what;
         std::string open;
     } cases[] = {
-        {"by pen", Choose(kFileX, kOpenItem) + Tap(kFileListX, ListItemY(1)) + Tap(kFileListX, ListItemY(1))},
+        {"by pen", Choose(kFileX, kOpenItem) + Tap(FileListItem(1)) + Tap(FileListItem(1))},
         {"by keys", "key Alt-F\nkey Enter\nkey Down\nkey Down\nkey Enter\n"},
     };
     for (const auto& c : cases) {
@@ -116,8 +117,7 @@ TEST(FileCommands, OpenReadsTheFileChosenInTheList) {
         const std::string original = test::ReadFile(noise);
         const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
         const auto r = test::RunVelumark(
-            {.script = Shot(before) + c.open + Shot(after) + "drag 100 100 150 120\nkey Alt-S\nkey Alt-X\n",
-             .cwd = dir.path()});
+            {.script = Shot(before) + c.open + Shot(after) + kStroke + "key Alt-S\nkey Alt-X\n", .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << c.what << r.err;
         const auto a = test::ReadPbm(before), b = test::ReadPbm(after);
         ASSERT_TRUE(a && b);
@@ -139,9 +139,9 @@ TEST(FileCommands, OpenAsksBeforeTheChangesAreLost) {
         test::TempDir dir;
         test::WriteNoisePcx(dir.path(), "OTHER.PCX", 64, 64);
         const auto drawn = dir.path() / "drawn.pbm", after = dir.path() / "after.pbm";
-        const auto r = test::RunVelumark({.script = "drag 100 100 150 120\n" + Shot(drawn) + Choose(kFileX, kOpenItem) +
-                                                    c.answer + Shot(after) + kExitDiscarding,
-                                          .cwd = dir.path()});
+        const auto r = test::RunVelumark(
+            {.script = kStroke + Shot(drawn) + Choose(kFileX, kOpenItem) + c.answer + Shot(after) + kExitDiscarding,
+             .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << c.what << r.err;
         EXPECT_NE(r.err.find("\"Warning: Changes will be lost.\" [CANCEL|OK]"), std::string::npos) << c.what;
         const auto a = test::ReadPbm(drawn), b = test::ReadPbm(after);
@@ -155,11 +155,10 @@ TEST(FileCommands, AFailedOpenKeepsPictureTitleAndName) {
     const auto noise = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
     test::WriteFile(dir.path() / "bad.pcx", "no picture");
     const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
-    const auto r =
-        test::RunVelumark({.script = Shot(before) + Choose(kFileX, kOpenItem) + "type BAD.PCX\nkey Enter\n" +
-                                     "key Enter\n" + Shot(after) + "drag 100 100 150 120\nkey Alt-S\nkey Alt-X\n",
-                           .args = {"noise.pcx"},
-                           .cwd = dir.path()});
+    const auto r = test::RunVelumark({.script = Shot(before) + Choose(kFileX, kOpenItem) + "type BAD.PCX\nkey Enter\n" +
+                                                "key Enter\n" + Shot(after) + kStroke + "key Alt-S\nkey Alt-X\n",
+                                      .args = {"noise.pcx"},
+                                      .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("\"Error 9023: Handling menu events\" [CONTINUE|EXIT] -> 1"), std::string::npos) << r.err;
     const auto a = test::ReadPbm(before), b = test::ReadPbm(after);
@@ -172,16 +171,15 @@ TEST(FileCommands, SaveAsksForTheNameBeforeReplacingAFileThisRunDidNotTouch) {
     test::TempDir dir;
     const auto old = test::WriteNoisePcx(dir.path(), "NONAME.PCX", 64, 64);
     const std::string yesterday = test::ReadFile(old);
-    const std::string stroke = "drag 100 100 150 120\n";
     {
         const auto r =
-            test::RunVelumark({.script = stroke + "key Alt-S\nkey Esc\n" + kExitDiscarding, .cwd = dir.path()});
+            test::RunVelumark({.script = kStroke + "key Alt-S\nkey Esc\n" + kExitDiscarding, .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(test::ReadFile(old), yesterday) << "Esc in the Save As dialog keeps the file";
     }
     {
         const auto r = test::RunVelumark(
-            {.script = stroke + "key Alt-S\nkey Enter\n" + kReplace + "key Alt-X\n", .cwd = dir.path()});
+            {.script = kStroke + "key Alt-S\nkey Enter\n" + kReplace + "key Alt-X\n", .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_NE(test::ReadFile(old), yesterday) << "the name confirmed, Save writes";
     }
@@ -197,10 +195,10 @@ TEST(FileCommands, AFileOpenedUnderItsAliasIsSavedBackToItself) {
     test::WriteFile(dir.path() / "longpi~1.pcx.bak", "backup");
     const std::string original = test::ReadFile(dir.path() / "Long Picture Name.pcx");
     const auto opened = dir.path() / "opened.pbm";
-    const auto r = test::RunVelumark({.script = Choose(kFileX, kOpenItem) + "type LONGPI~1.PCX\nkey Enter\n" +
-                                                Shot(opened) + "drag 100 100 150 120\n" + Choose(kFileX, kSaveAsItem) +
-                                                "key Enter\n" + kReplace + "key Alt-X\n",
-                                      .cwd = dir.path()});
+    const auto r =
+        test::RunVelumark({.script = Choose(kFileX, kOpenItem) + "type LONGPI~1.PCX\nkey Enter\n" + Shot(opened) +
+                                     kStroke + Choose(kFileX, kSaveAsItem) + "key Enter\n" + kReplace + "key Alt-X\n",
+                           .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
     const auto shot = test::ReadPbm(opened);
     ASSERT_TRUE(shot);
@@ -215,8 +213,7 @@ TEST(FileCommands, AFileOpenedUnderItsAliasIsSavedBackToItself) {
 // The chosen font draws what the text tool types next; a cancelled choice
 // leaves the font as it was.
 TEST(FileCommands, SetFontChoosesTheTextToolsFont) {
-    constexpr int kTextToolX = 18, kTextToolY = 97;
-    const std::string typing = Tap(kTextToolX, kTextToolY) + Tap(200, 200) + "type Hello\n";
+    const std::string typing = Tap(kText) + Tap({200, 200}) + "type Hello\n";
     const std::string chooseFont = Choose(kFileX, kSetFontItem);
     const std::string scripts[] = {typing, chooseFont + "type ROMAN14.FNT\nkey Enter\n" + typing,
                                    chooseFont + "type ROMAN14.FNT\nkey Esc\n" + typing};
@@ -240,12 +237,11 @@ TEST(FileCommands, SetFontChoosesTheTextToolsFont) {
 // The selected part of the picture, written through the Edit menu's dialog, is
 // what another run then opens.
 TEST(FileCommands, CopyToFileWritesTheSelection) {
-    constexpr int kSelectionToolX = 38, kSelectionToolY = 77, kCopyToFileItem = 4;
     test::TempDir dir;
     test::WriteNoisePcx(dir.path(), "NOISE.PCX", 300, 200);
     const auto r =
-        test::RunVelumark({.script = Tap(kSelectionToolX, kSelectionToolY) + "drag 100 100 180 150\n" +
-                                     Choose(kEditX, kCopyToFileItem) + "type SEL.PCX\nkey Enter\n" + kExitDiscarding,
+        test::RunVelumark({.script = Tap(kSelection) + Drag({100, 100}, {180, 150}) + Choose(kEditX, kCopyToFileItem) +
+                                     "type SEL.PCX\nkey Enter\n" + kExitDiscarding,
                            .args = {"noise.pcx"},
                            .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -321,8 +317,9 @@ namespace {
 // open the dialog again on the name typed; OK replaces it.
 TEST(FileCommands, SaveAsAndCopyToFileAskBeforeReplacingAFile) {
     const std::string question = "stylink: box \"ABC.PCX exists. Replace it?\" [CANCEL|OK] -> ";
-    const std::string saveAs = "drag 100 100 150 120\n" + Choose(kFileX, kSaveAsItem) + "type abc.pcx\nkey Enter\n";
-    const std::string copyToFile = "tap 38 77\ndrag 84 110 183 129\n" + Choose(kEditX, 4) + "type abc.pcx\nkey Enter\n";
+    const std::string saveAs = kStroke + Choose(kFileX, kSaveAsItem) + "type abc.pcx\nkey Enter\n";
+    const std::string copyToFile = Tap(kSelection) + Drag(Canvas(20, 30), Canvas(119, 49)) +
+                                   Choose(kEditX, kCopyToFileItem) + "type abc.pcx\nkey Enter\n";
     const struct {
         std::string what, script;
         bool replaced;
@@ -353,10 +350,10 @@ TEST(FileCommands, NamesNoSaveCanUseKeepTheDialogOpen) {
     for (const char* name : {"toolongname12.pcx", "a b.pcx", "x.y.z"}) {
         test::TempDir dir;
         const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
-        const auto r = test::RunVelumark({.script = "drag 100 100 150 120\n" + Shot(before) +
-                                                    Choose(kFileX, kSaveAsItem) + "type " + name +
-                                                    "\nkey Enter\nkey Enter\nkey Esc\n" + Shot(after) + kExitDiscarding,
-                                          .cwd = dir.path()});
+        const auto r =
+            test::RunVelumark({.script = kStroke + Shot(before) + Choose(kFileX, kSaveAsItem) + "type " + name +
+                                         "\nkey Enter\nkey Enter\nkey Esc\n" + Shot(after) + kExitDiscarding,
+                               .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << name << r.err;
         EXPECT_EQ(r.err,
                   "stylink: box \"Invalid file name\" [Ok] -> 1\n"
@@ -369,9 +366,9 @@ TEST(FileCommands, NamesNoSaveCanUseKeepTheDialogOpen) {
     }
     test::TempDir dir;
     std::filesystem::create_directories(dir.path() / "sub");
-    const auto r = test::RunVelumark({.script = "drag 100 100 150 120\n" + Choose(kFileX, kSaveAsItem) +
-                                                "type SUB\nkey Enter\ntype in.pcx\nkey Enter\n",
-                                      .cwd = dir.path()});
+    const auto r = test::RunVelumark(
+        {.script = kStroke + Choose(kFileX, kSaveAsItem) + "type SUB\nkey Enter\ntype in.pcx\nkey Enter\n",
+         .cwd = dir.path()});
     EXPECT_EQ(r.status, 124) << r.err;
     EXPECT_EQ(test::RunCommand({"pcxtoppm", (dir.path() / "sub" / "in.pcx").string()}).status, 0)
         << "the folder was entered and the picture saved in it";
@@ -386,7 +383,7 @@ TEST(FileCommands, AFailedSaveAsKeepsTheNameAndTheNextSaveAsks) {
     // A link to a file no save can replace, whatever the user's rights.
     std::filesystem::create_symlink("/proc/version", dir.path() / "new.pcx");
     const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
-    const auto r = test::RunVelumark({.script = "drag 100 100 150 120\n" + Shot(before) + Choose(kFileX, kSaveAsItem) +
+    const auto r = test::RunVelumark({.script = kStroke + Shot(before) + Choose(kFileX, kSaveAsItem) +
                                                 "type new.pcx\nkey Enter\n" + kReplace + "key Enter\n" + Shot(after) +
                                                 "key Alt-S\nkey Esc\n" + kExitDiscarding,
                                       .args = {"OLD.PCX"},

@@ -11,6 +11,7 @@
 #include "tests/support/drives.h"
 #include "tests/support/pbm.h"
 #include "tests/support/pcx_files.h"
+#include "tests/support/places.h"
 #include "tests/support/run.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST(LoadCanvas, WhatArgumentOneGives) {
 // Whatever argument 1 named that could not be read stays as it was through a Save,
 // which writes NONAME.PCX instead, the name the title shows.
 TEST(LoadCanvas, AFileThatCouldNotBeReadIsNeverReplaced) {
-    const std::string draw = "drag 200 200 300 250\n";
+    const std::string draw = test::places::Drag({200, 200}, {300, 250});
     test::TempDir plain;
     const auto plainShot = plain.path() / "title.pbm";
     test::RunVelumark({.script = "shot " + plainShot.string() + "\n", .cwd = plain.path()});

@@ -17,7 +17,7 @@ namespace {
 
 using namespace test::places;
 
-const std::string kClearView = Tap(kEraserX, kEraserY) + Tap(kEraserX, kEraserY);
+const std::string kClearView = Tap(kEraser) + Tap(kEraser);
 // The discard question's OK: Esc never discards.
 const std::string kDiscardOk = test::TapBoxButton("CANCEL", "OK", 2);
 constexpr const char* kDiscardBox = "stylink: box \"Warning: Changes will be lost.\" [CANCEL|OK]";
@@ -71,7 +71,7 @@ TEST(MenuCommands, ExitEndsTheProgram) {
     };
     const Case cases[] = {
         {"Alt-X", "key Alt-X\n", 0},
-        {"Exit chosen with the pen", Choose(kFileX, 6), 0},
+        {"Exit chosen with the pen", Choose(kFileX, kExitItem), 0},
         {"Exit with changes, OK", kClearView + "key Alt-X\n" + kDiscardOk, 1},
         {"Exit with changes, Esc cancels", kClearView + "key Alt-X\nkey Esc\nkey Alt-X\n" + kDiscardOk, 2},
         {"Exit with changes, CANCEL, then OK", kClearView + "key Alt-X\nkey Enter\nkey Alt-X\n" + kDiscardOk, 2},
@@ -84,7 +84,7 @@ TEST(MenuCommands, ExitEndsTheProgram) {
 }
 
 TEST(MenuCommands, SaveWritesTheCurrentFileAndClearsTheChanges) {
-    const std::string cases[] = {"key Alt-S\n", Choose(kFileX, 1)};
+    const std::string cases[] = {"key Alt-S\n", Choose(kFileX, kSaveItem)};
     for (const std::string& save : cases) {
         test::TempDir dir;
         // Saved, the cleared view asks nothing at Exit.
@@ -121,7 +121,8 @@ TEST(MenuCommands, ClosingTheWindowAsksBeforeTheChangesAreLost) {
         {"over a report", kClearView + "key Alt-S\nclose\nkey Esc\nclose\n" + kDiscardOk,
          "\"Error 3: Handling menu events\" [CONTINUE|EXIT] -> 1"},
         {"over the question", kClearView + "key Alt-X\nclose\n" + kDiscardOk, "[CANCEL|OK] -> 1"},
-        {"over a printer fault", kClearView + Choose(kFileX, 4) + "close\nkey Enter\nkey Esc\nclose\n" + kDiscardOk,
+        {"over a printer fault",
+         kClearView + Choose(kFileX, kPrintItem) + "close\nkey Enter\nkey Esc\nclose\n" + kDiscardOk,
          "\"Printer not selected\" [Continue|Cancel] -> 2"},
         // The file dialog goes as Cancel would; a print is cancelled as by Esc, which
         // is reported, and the question follows.
@@ -145,7 +146,7 @@ TEST(MenuCommands, ClosingTheWindowAsksBeforeTheChangesAreLost) {
 // A dialog over the view is no part of the picture: saving while Help is up
 // writes what saving without it writes, also after a stroke beside the dialog.
 TEST(MenuCommands, SavingUnderADialogWritesOnlyThePicture) {
-    const std::string stroke = "drag 200 200 300 250\n", beside = "drag 70 100 74 300\n";
+    const std::string stroke = Drag({200, 200}, {300, 250}), beside = Drag({70, 100}, {74, 300});
     const std::string help = "key F1\nwait 1\n", save = "key Alt-S\nwait 1\n";
     const struct {
         std::string plain, underHelp;
@@ -167,8 +168,8 @@ TEST(MenuCommands, SavingUnderADialogWritesOnlyThePicture) {
 TEST(MenuCommands, UndoTakesBackTheLastStroke) {
     test::TempDir dir;
     const auto before = dir.path() / "before.pbm", drawn = dir.path() / "drawn.pbm", undone = dir.path() / "undone.pbm";
-    const auto r = test::RunVelumark({.script = Shot(before) + "drag 200 200 300 250\n" + Shot(drawn) +
-                                                Choose(kEditX, 0) + Shot(undone) + "key Alt-X\n" + kDiscardOk,
+    const auto r = test::RunVelumark({.script = Shot(before) + Drag({200, 200}, {300, 250}) + Shot(drawn) +
+                                                Choose(kEditX, kUndoItem) + Shot(undone) + "key Alt-X\n" + kDiscardOk,
                                       .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
     const auto b = test::ReadPbm(before), d = test::ReadPbm(drawn), u = test::ReadPbm(undone);
@@ -185,10 +186,10 @@ TEST(MenuCommands, HelpShowsItsWindowAndOkPutsBackTheScreen) {
         const auto before = dir.path() / "before.pbm", shown = dir.path() / "shown.pbm",
                    after = dir.path() / "after.pbm";
         const auto picture = test::WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400);
-        const auto r = test::RunVelumark(
-            {.script = Shot(before) + help + Shot(shown) + Tap(kHelpOkX, kHelpOkY) + Shot(after) + "key Alt-X\n",
-             .args = {"noise.pcx"},
-             .cwd = dir.path()});
+        const auto r =
+            test::RunVelumark({.script = Shot(before) + help + Shot(shown) + Tap(kHelpOk) + Shot(after) + "key Alt-X\n",
+                               .args = {"noise.pcx"},
+                               .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << help << r.err;
         const auto a = test::ReadPbm(before), b = test::ReadPbm(shown), c = test::ReadPbm(after);
         ASSERT_TRUE(a && b && c) << help;
@@ -207,15 +208,14 @@ TEST(MenuCommands, ResizeShowsTheSizeAndOkKeepsItsTopLeft) {
     };
     const Case cases[] = {
         {"the fields hold the current size", "", 200, 150},
-        {"a smaller size keeps the top-left",
-         TypeInto(kWidthFieldX, kWidthFieldY, "120") + TypeInto(kHeightFieldX, kHeightFieldY, "100"), 120, 100},
+        {"a smaller size keeps the top-left", TypeInto(kWidthField, "120") + TypeInto(kHeightField, "100"), 120, 100},
     };
     for (const Case& c : cases) {
         test::TempDir dir;
         const auto shot = dir.path() / "shot.pbm";
         test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
         const auto r = test::RunVelumark(
-            {.script = Choose(kFileX, 3) + c.fields + Tap(kSizeOkX, kSizeOkY) + Shot(shot) + "key Alt-S\nkey Alt-X\n",
+            {.script = Choose(kFileX, kResizeItem) + c.fields + Tap(kSizeOk) + Shot(shot) + "key Alt-S\nkey Alt-X\n",
              .args = {"noise.pcx"},
              .cwd = dir.path()});
         EXPECT_EQ(r.status, 0) << c.what << "\n" << r.err;
@@ -230,9 +230,9 @@ TEST(MenuCommands, ResizeToAQuarterOfTheScreenSizedPicture) {
     test::TempDir dir;
     const auto shot = dir.path() / "shot.pbm";
     test::WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400);
-    const auto r = test::RunVelumark({.script = Choose(kFileX, 3) + TypeInto(kWidthFieldX, kWidthFieldY, "320") +
-                                                TypeInto(kHeightFieldX, kHeightFieldY, "200") +
-                                                Tap(kSizeOkX, kSizeOkY) + Shot(shot) + "key Alt-X\n" + kDiscardOk,
+    const auto r = test::RunVelumark({.script = Choose(kFileX, kResizeItem) + TypeInto(kWidthField, "320") +
+                                                TypeInto(kHeightField, "200") + Tap(kSizeOk) + Shot(shot) +
+                                                "key Alt-X\n" + kDiscardOk,
                                       .args = {"noise.pcx"},
                                       .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -249,12 +249,11 @@ TEST(MenuCommands, AnInvalidSizeIsRefusedAndTheDialogStays) {
                before = dir.path() / "before.pbm";
     const std::pair<const char*, const char*> sizes[] = {
         {"abc", "400"}, {"0", "400"}, {"640", "-5"}, {"1000", "1000"}, {"12a", "400"}};
-    std::string script = Shot(before) + Choose(kFileX, 3) + Shot(open);
+    std::string script = Shot(before) + Choose(kFileX, kResizeItem) + Shot(open);
     for (const auto& [width, height] : sizes)
-        script += TypeInto(kWidthFieldX, kWidthFieldY, width) + TypeInto(kHeightFieldX, kHeightFieldY, height) +
-                  Tap(kSizeOkX, kSizeOkY) + "key Enter\n";
-    script += TypeInto(kWidthFieldX, kWidthFieldY, "640") + TypeInto(kHeightFieldX, kHeightFieldY, "400") +
-              Shot(refused) + Tap(kSizeCancelX, kSizeCancelY) + Shot(closed) + "key Alt-S\nkey Alt-X\n";
+        script += TypeInto(kWidthField, width) + TypeInto(kHeightField, height) + Tap(kSizeOk) + "key Enter\n";
+    script += TypeInto(kWidthField, "640") + TypeInto(kHeightField, "400") + Shot(refused) + Tap(kSizeCancel) +
+              Shot(closed) + "key Alt-S\nkey Alt-X\n";
     const auto r = test::RunVelumark({.script = script, .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Count(r.err, "stylink: box \"Error: Invalid Canvas size.\" [OK] -> 1"), 5) << r.err;
@@ -269,7 +268,7 @@ TEST(MenuCommands, AnInvalidSizeIsRefusedAndTheDialogStays) {
 
 // The resized picture has a size no file has: leaving asks, drawn on or not.
 TEST(MenuCommands, AResizedPictureCountsAsChanged) {
-    const std::string resize = Choose(kFileX, 3), ok = Tap(kSizeOkX, kSizeOkY);
+    const std::string resize = Choose(kFileX, kResizeItem), ok = Tap(kSizeOk);
     const struct {
         const char* what;
         std::string script;
@@ -277,7 +276,7 @@ TEST(MenuCommands, AResizedPictureCountsAsChanged) {
     } cases[] = {
         {"a picture as it was opened", resize + ok + "key Alt-X\n" + kDiscardOk, 1},
         {"a drawing", kClearView + resize + kDiscardOk + ok + "key Alt-X\n" + kDiscardOk, 2},
-        {"a smaller size", resize + TypeInto(kWidthFieldX, kWidthFieldY, "100") + ok + "key Alt-X\n" + kDiscardOk, 1},
+        {"a smaller size", resize + TypeInto(kWidthField, "100") + ok + "key Alt-X\n" + kDiscardOk, 1},
     };
     for (const auto& c : cases) {
         test::TempDir dir;
@@ -291,7 +290,7 @@ TEST(MenuCommands, AResizedPictureCountsAsChanged) {
 // The dialogs answer the keys: Enter presses the default button, Esc the Cancel
 // (Help's OK); Canvas Size comes up with its width chosen, to be typed over.
 TEST(MenuCommands, EnterAndEscPressTheDialogsButtons) {
-    const std::string resize = Choose(kFileX, 3);
+    const std::string resize = Choose(kFileX, kResizeItem);
     const struct {
         const char* what;
         std::string keys;
@@ -323,7 +322,7 @@ TEST(MenuCommands, EnterAndEscPressTheDialogsButtons) {
 TEST(MenuCommands, CanvasSizeDigitsKeepClearOfTheFrame) {
     test::TempDir dir;
     const auto shot = dir.path() / "shot.pbm";
-    const auto r = test::RunVelumark({.script = Choose(kFileX, 3) + Shot(shot), .cwd = dir.path()});
+    const auto r = test::RunVelumark({.script = Choose(kFileX, kResizeItem) + Shot(shot), .cwd = dir.path()});
     EXPECT_EQ(r.status, 124) << r.err;
     const auto screen = test::ReadPbm(shot);
     ASSERT_TRUE(screen);
@@ -336,8 +335,8 @@ TEST(MenuCommands, CanvasSizeDigitsKeepClearOfTheFrame) {
 TEST(MenuCommands, ResizeWithChangesAsksFirst) {
     test::TempDir dir;
     const auto before = dir.path() / "before.pbm", after = dir.path() / "after.pbm";
-    const auto r = test::RunVelumark({.script = kClearView + Shot(before) + Choose(kFileX, 3) + "key Enter\n" +
-                                                Shot(after) + "key Alt-X\n" + kDiscardOk,
+    const auto r = test::RunVelumark({.script = kClearView + Shot(before) + Choose(kFileX, kResizeItem) +
+                                                "key Enter\n" + Shot(after) + "key Alt-X\n" + kDiscardOk,
                                       .cwd = dir.path()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find(std::string(kDiscardBox) + " -> 1"), std::string::npos) << r.err;

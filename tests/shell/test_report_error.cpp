@@ -9,6 +9,7 @@
 #include "src/shell/shell.h"
 #include "tests/support/box_buttons.h"
 #include "tests/support/machine.h"
+#include "tests/support/places.h"
 #include "tests/support/run.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST(ReportError, ExitAsksFirstWhenThereAreUnsavedChanges) {
         std::string script, boxes;
     } cases[] = {
         // A drawing that the failed save did not keep: asked, cancelled, asked again.
-        {"drag 70 85 120 100\nkey Alt-S\n" + exit + "key Enter\n" + exit + ok,
+        {test::places::Drag({70, 85}, {120, 100}) + "key Alt-S\n" + exit + "key Enter\n" + exit + ok,
          report + question + "1\n" + report + question + "2\n"},
         // Nothing unsaved: EXIT ends at once.
         {"key Alt-S\n" + exit, report},

@@ -9,12 +9,13 @@
 
 #include "tests/support/drives.h"
 #include "tests/support/picture.h"
+#include "tests/support/places.h"
 #include "tests/support/run.h"
 
 namespace {
 
 // A stroke on a 64 x 32 picture at the view's corner, then Save.
-const std::string kDraw = "drag 70 85 120 100\nkey Alt-S\n";
+const std::string kDraw = test::places::Drag({70, 85}, {120, 100}) + "key Alt-S\n";
 
 // A picture whose directory part is 74 characters long: the name of the file the
 // save writes first, beside it, is longer than the picture's own.

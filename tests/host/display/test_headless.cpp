@@ -11,6 +11,7 @@
 #include "tests/support/files.h"
 #include "tests/support/machine.h"
 #include "tests/support/pbm.h"
+#include "tests/support/places.h"
 #include "tests/support/run.h"
 
 namespace {
@@ -52,7 +53,8 @@ TEST(Headless, AUsedUpScriptEndsTheRunWith124) {
 TEST(Headless, TheCloseLineAsksWhatExitAsks) {
     const auto unchanged = test::RunVelumark({.script = "close\n"});
     EXPECT_EQ(unchanged.status, 0) << unchanged.err;
-    const auto changed = test::RunVelumark({.script = "drag 200 200 300 250\nclose\nkey Enter\n"});
+    const auto changed =
+        test::RunVelumark({.script = test::places::Drag({200, 200}, {300, 250}) + "close\nkey Enter\n"});
     EXPECT_EQ(changed.status, 124) << changed.err;
     EXPECT_NE(changed.err.find("stylink: box \"Warning: Changes will be lost.\" [CANCEL|OK] -> 1"), std::string::npos)
         << changed.err;

@@ -13,6 +13,7 @@
 #include "host/display/script.h"
 #include "tests/support/drives.h"
 #include "tests/support/picture.h"
+#include "tests/support/places.h"
 #include "tests/support/run.h"
 
 namespace {
@@ -69,8 +70,9 @@ TEST(Recorder, ARecordedSessionReplaysToTheSameScreen) {
     test::TempDir dir;
     test::WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400);
     const auto record = dir.path() / "session.txt";
-    const std::string selection = "tap 38 77\ndrag 100 120 200 200\nwait 40\n";
-    const std::string lift = "drag 150 150 300 250\n";
+    using namespace test::places;
+    const std::string selection = Tap(kSelection) + Drag({100, 120}, {200, 200}) + "wait 40\n";
+    const std::string lift = Drag({150, 150}, {300, 250});
     auto shot = [&](const std::string& name) { return "shot " + (dir.path() / name).string() + "\n"; };
     const auto recorded =
         test::RunVelumark({.script = selection + "shift down\n" + lift + "shift up\n" + shot("live.pbm"),
@@ -100,7 +102,7 @@ TEST(Recorder, AnInputDuringAPrintIsRecordedBytesIntoTheJob) {
     test::TempDir dir;
     test::WriteNoisePcx(dir.path(), "NOISE.PCX", 640, 400);
     const auto record = dir.path() / "session.txt";
-    const std::string print = "down 15 25\nmove 15 107\nup\n";  // File > Print
+    const std::string print = test::places::Choose(test::places::kFileX, test::places::kPrintItem);
     auto run = [&](const std::string& script, const char* printed, std::map<std::string, std::string> env) {
         env["STYLINK_LPT1"] = "sim:" + (dir.path() / printed).string();
         return test::RunVelumark({.script = script, .args = {"noise.pcx"}, .env = env, .cwd = dir.path()});

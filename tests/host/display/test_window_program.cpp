@@ -197,21 +197,21 @@ TEST_F(WindowProgram, AResizedWindowShowsTheScreenAtTheScaleThatFitsAndTheTapUnd
         {1000, 700, 1, 180, 150, 420, 120},
         {640, 400, 1, 0, 0, 250, 300},
     };
-    const std::string park = "move " + std::to_string(kParkX) + " " + std::to_string(kParkY) + "\n";
+    const std::string park = test::places::Move({kParkX, kParkY});
     std::string script = park;
     for (const auto& c : cases) {
         Xdotool({"windowsize", Window(), std::to_string(c.width), std::to_string(c.height)});
         ASSERT_NO_FATAL_FAILURE(AwaitShown(HeadlessScreen(script), c.scale, c.x, c.y)) << c.width << " x " << c.height;
         if (script == park) {
-            MoveToScreen(18, 57, c.scale, c.x, c.y);  // the pencil
+            MoveToScreen(test::places::kPencil.x, test::places::kPencil.y, c.scale, c.x, c.y);
             Xdotool({"click", "1"});
-            script += test::places::Tap(18, 57);
+            script += test::places::Tap(test::places::kPencil);
         }
         // The last window pixel of the screen pixel, so that a mapping off by one
         // at this scale shows.
         TapWindow(c.x + c.tapX * c.scale + c.scale - 1, c.y + c.tapY * c.scale + c.scale - 1);
         MoveToScreen(kParkX, kParkY, c.scale, c.x, c.y);
-        script += test::places::Tap(c.tapX, c.tapY) + park;
+        script += test::places::Tap({c.tapX, c.tapY}) + park;
         ASSERT_NO_FATAL_FAILURE(AwaitShown(HeadlessScreen(script), c.scale, c.x, c.y)) << c.width << " x " << c.height;
     }
 }
