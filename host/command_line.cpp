@@ -35,7 +35,10 @@ std::string_view HelpText() {
     return R"(Usage: velumark [OPTION]... [PICTURE.PCX]
 A black-and-white paint program drawn with a pen. Opens PICTURE.PCX, or a new
 640 x 400 picture when none is given (a file that is not there yet is created by
-the first Save). A PICTURE.PCX of - is read from standard input and has no name:
+the first Save). PNG, PBM, PGM and PPM files open too, told by their content; a
+picture with shades, transparency or too large a size becomes a 1-bit copy that
+Save does not write over its file unasked. A name ending in .png is saved as PNG,
+in .pbm (or .pgm, .ppm, .pnm) as PBM, any other as PCX. A PICTURE.PCX of - is read from standard input and has no name:
 Save asks for one.
 
   -h, --help      show this help and exit
@@ -58,6 +61,8 @@ Environment:
   STYLINK_DEVICE_TYPE  the device type the platform reports (0x18: printer on COM1)
   STYLINK_DRIVES       DOS drives to host directories, e.g. C=/,D=/home/ann
   STYLINK_DATA         the platform's data directory, seen as C:\STYLINK
+  STYLINK_DITHER       how a picture with shades becomes black and white: atkinson
+                       (the default) or floyd-steinberg
 A bad value in the environment is refused at start (status 2).
 
 Each may also be set in ~/.config/velumark/velumark.conf ($XDG_CONFIG_HOME/velumark/

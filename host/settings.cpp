@@ -62,8 +62,11 @@ constexpr Known kKnown[] = {
      [](std::string_view v) {
          return OneOf(v, {"sdl", "headless"}, "sdl or headless");
      }},
-    {"DITHER", Anything},  // how a picture with shades is turned into black and white
-    {"DRIVES",             // DOS drives to host directories
+    {"DITHER",  // how a picture with shades is turned into black and white
+     [](std::string_view v) {
+         return OneOf(v, {"atkinson", "floyd-steinberg"}, "atkinson or floyd-steinberg");
+     }},
+    {"DRIVES",  // DOS drives to host directories
      [](std::string_view v) -> std::optional<std::string> {
          if (auto drives = dos::ParseDrives(v); !drives) return "is not a list of drives: " + drives.error().message;
          return std::nullopt;

@@ -17,7 +17,7 @@ inline constexpr u16 kErrDamagedPicture = 9025;
 inline constexpr u16 kErrPictureTooLarge = 9026;
 
 // The method of error diffusion the DITHER setting chooses: "floyd-steinberg", or
-// "atkinson", which is also what any other value or none gives.
+// "atkinson", also when it is not set (any other value is refused at start).
 u8 DitherSetting();
 
 // A new Bitmap (orientation 0) with the picture in the file, or null. *converted

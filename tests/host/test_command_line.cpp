@@ -91,6 +91,7 @@ TEST(CommandLine, WhatCannotBeUsedIsRefusedInOneLine) {
          {{"STYLINK_SCALE", "9"}, {"STYLINK_PLATFORM", "off"}},
          "STYLINK_SCALE must be a whole number from 1 to 8, not \"9\""},
         {{}, {{"STYLINK_PRINTER", "pcl"}}, "STYLINK_PRINTER must be laserjet or epson, not \"pcl\""},
+        {{}, {{"STYLINK_DITHER", "bayer"}}, "STYLINK_DITHER must be atkinson or floyd-steinberg, not \"bayer\""},
     };
     for (const auto& c : cases) {
         // The script would answer a box and run the loop: a refused line never gets there.
