@@ -1,17 +1,23 @@
 // The file-selection dialog opened on a directory of N files and cancelled at
 // once (module loaded and released, form opened, directory listed and sorted,
-// screen saved and put back), against the floor: finding the same N entries with
-// find first/next alone, which every listing has to do.
+// screen saved and put back), against finding the same N entries with find
+// first/next alone, which every listing has to do, and against the floor of a
+// plain C listing: readdir, an fstatat for each entry, qsort of the names.
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/dos/file_system.h"
 #include "host/dos/find.h"
@@ -43,6 +49,8 @@ public:
         std::filesystem::remove_all(path_, ec);
     }
 
+    const std::filesystem::path& Path() const { return path_; }
+
 private:
     std::filesystem::path path_;
     std::unique_ptr<dos::FileSystem> files_;
@@ -61,7 +69,7 @@ void BM_OpenAndCancel(benchmark::State& state) {
         benchmark::DoNotOptimize(RunFileDialog("Open File", name, "*.pcx", &error));
     }
 }
-BENCHMARK(BM_OpenAndCancel)->Arg(20)->Arg(500)->Iterations(kMaxIterations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenAndCancel)->Arg(20)->Arg(500)->Arg(5000)->Iterations(kMaxIterations)->Unit(benchmark::kMicrosecond);
 
 void BM_FindFloor(benchmark::State& state) {
     const Directory directory(static_cast<int>(state.range(0)));
@@ -73,7 +81,28 @@ void BM_FindFloor(benchmark::State& state) {
         benchmark::DoNotOptimize(found);
     }
 }
-BENCHMARK(BM_FindFloor)->Arg(20)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindFloor)->Arg(20)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+int CompareNames(const void* a, const void* b) {
+    return std::strcmp(*static_cast<char* const*>(a), *static_cast<char* const*>(b));
+}
+
+void BM_CListing(benchmark::State& state) {
+    const Directory directory(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        DIR* dir = opendir(directory.Path().c_str());
+        std::vector<char*> names;
+        while (const dirent* d = readdir(dir)) {
+            struct stat st;
+            if (fstatat(dirfd(dir), d->d_name, &st, 0) == 0 && S_ISREG(st.st_mode)) names.push_back(strdup(d->d_name));
+        }
+        closedir(dir);
+        std::qsort(names.data(), names.size(), sizeof(char*), CompareNames);
+        benchmark::DoNotOptimize(names.data());
+        for (char* n : names) std::free(n);
+    }
+}
+BENCHMARK(BM_CListing)->Arg(20)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,13 +1,16 @@
 #include "host/dos/directory.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <numeric>
 #include <optional>
+#include <unordered_set>
 
 #include "host/dos/errors.h"
 #include "host/dos/short_name.h"
@@ -43,7 +46,40 @@ DirEntry EntryFromStat(std::string_view name, const struct stat& st) {
     return e;
 }
 
+// The kind of entry the directory itself names, as attributes; nothing where only
+// a look-up can tell (a link, or a file system that gives no kinds).
+std::optional<std::uint8_t> KindOf(unsigned char type) {
+    switch (type) {
+        case DT_DIR: return kAttrDirectory;
+        case DT_REG: return kAttrArchive;
+        case DT_FIFO:
+        case DT_SOCK:
+        case DT_CHR:
+        case DT_BLK: return kAttrSystem | kAttrDevice;
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace
+
+OpenDirectory::OpenDirectory(const std::filesystem::path& path)
+    : fd_(open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+
+OpenDirectory::~OpenDirectory() {
+    if (fd_ >= 0) close(fd_);
+}
+
+void OpenDirectory::Detail(DirEntry& e) const {
+    if (e.detailed) return;
+    e.detailed = true;
+    struct stat st {};
+    if (fd_ < 0 || fstatat(fd_, e.hostName.c_str(), &st, 0) != 0) return;
+    const DirEntry found = EntryFromStat(e.hostName, st);
+    e.attributes = found.attributes;
+    e.size = found.size;
+    e.time = found.time;
+    e.date = found.date;
+}
 
 const std::string* GivenNames::Of(std::string_view hostName) const {
     const auto it = byHost_.find(hostName);
@@ -74,7 +110,7 @@ std::vector<std::string> AssignDosNames(std::span<const std::string> hostNames, 
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return hostNames[a] < hostNames[b]; });
 
     std::vector<std::string> names(hostNames.size());
-    std::set<std::string> taken;
+    std::unordered_set<std::string> taken;
     for (std::size_t i : order) {
         const std::string* kept = given.Of(hostNames[i]);
         if (kept != nullptr && taken.insert(*kept).second) names[i] = *kept;
@@ -123,6 +159,12 @@ Result<std::vector<DirEntry>> ListDirectory(const std::filesystem::path& hostDir
     while (const dirent* d = readdir(dir)) {
         const std::string_view name = d->d_name;
         if (name == "." || name == "..") continue;
+        if (const auto kind = KindOf(d->d_type)) {
+            DirEntry e{.hostName = std::string(name), .attributes = *kind, .detailed = false};
+            if (name.front() == '.') e.attributes |= kAttrHidden;
+            entries.push_back(std::move(e));
+            continue;
+        }
         struct stat st {};
         if (fstatat(dirfd(dir), d->d_name, &st, 0) != 0) continue;
         entries.push_back(EntryFromStat(name, st));
@@ -131,11 +173,6 @@ Result<std::vector<DirEntry>> ListDirectory(const std::filesystem::path& hostDir
 
     std::sort(entries.begin(), entries.end(),
               [](const DirEntry& a, const DirEntry& b) { return a.hostName < b.hostName; });
-    std::vector<std::string> hostNames;
-    hostNames.reserve(entries.size());
-    for (const auto& e : entries) hostNames.push_back(e.hostName);
-    const auto dosNames = AssignDosNames(hostNames);
-    for (std::size_t i = 0; i < entries.size(); ++i) entries[i].dosName = dosNames[i];
     return entries;
 }
 

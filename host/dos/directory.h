@@ -41,6 +41,27 @@ struct DirEntry {
     // false for a name the file system keeps for a file not created yet (a long
     // host name handed to the program, whose alias must open it once saved).
     bool present = true;
+    // false while the read-only bit, the size, time and date are still to be read
+    // from the host: a listing tells the kind of most entries by itself, and most
+    // of its readers want no more than names and kinds. Detail reads the rest.
+    bool detailed = true;
+};
+
+// A host directory held open, so that its entries are looked up by name alone.
+class OpenDirectory {
+public:
+    // Holds nothing when the directory cannot be opened.
+    explicit OpenDirectory(const std::filesystem::path& path);
+    ~OpenDirectory();
+    OpenDirectory(const OpenDirectory&) = delete;
+    OpenDirectory& operator=(const OpenDirectory&) = delete;
+
+    // Reads what a listing of the directory left for later of its entry `e`. An
+    // entry gone since keeps its kind, with size, time and date 0.
+    void Detail(DirEntry& e) const;
+
+private:
+    int fd_ = -1;
 };
 
 // The DOS names given to the host names of one directory, found either way.
@@ -64,8 +85,9 @@ private:
 std::vector<std::string> AssignDosNames(std::span<const std::string> hostNames, const GivenNames& given = {});
 
 // The entries of `hostDirectory` ("." and ".." and dangling links left out),
-// sorted by host name. Fails with the DOS error
-// of the host's failure.
+// sorted by host name, their DOS names left to AssignDosNames, classified by the kind the directory gives for each
+// where the file system gives one (a link, and an entry of unknown kind, are looked up at once): not yet detailed.
+// Fails with the DOS error of the host's failure.
 Result<std::vector<DirEntry>> ListDirectory(const std::filesystem::path& hostDirectory);
 
 // The entry ListDirectory(hostDirectory) shows for `hostName`, its DOS name left

@@ -48,6 +48,8 @@ DriveMap DriveMapFromEnvironment();
 
 // A find first/next under way: what matched, and how far the caller has come.
 struct Search {
+    explicit Search(const std::filesystem::path& hostDirectory) : directory(hostDirectory) {}
+    OpenDirectory directory;  // where the matches are detailed as they are reported
     std::vector<DirEntry> matches;
     std::size_t next = 0;
 };

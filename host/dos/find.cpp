@@ -25,7 +25,8 @@ std::uint16_t Report(FileSystem& fs, std::uint32_t id) {
         transfer_area::kSearch.Set(area, 0);
         return kErrNoMoreFiles;
     }
-    const DirEntry& e = s.matches[s.next++];
+    DirEntry& e = s.matches[s.next++];
+    s.directory.Detail(e);
     namespace ta = transfer_area;
     ta::kSearch.Set(area, id);
     ta::kAttributes.Set(area, e.attributes);
@@ -57,7 +58,7 @@ std::uint16_t FindFirst(const char* pattern, std::uint16_t attributes) {
     auto listed = ListDosDirectory(where->path);
     if (!listed) return kErrPathNotFound;
 
-    auto search = std::make_unique<Search>();
+    auto search = std::make_unique<Search>(where->host);
     constexpr std::uint8_t kAsked = kAttrHidden | kAttrSystem | kAttrDirectory;
     const auto wanted = [&](const DirEntry& e) {
         return (e.attributes & kAsked & ~attributes) == 0 && MatchesPattern(e.dosName, names);

@@ -141,7 +141,10 @@ Result<ResolvedPath> Walk(const FileSystem& fs, DosPath path) {
             DosPath parent{path.drive, {path.names.begin(), path.names.begin() + static_cast<std::ptrdiff_t>(i)}};
             auto entries = ListAt(fs, parent, r.host);
             if (!entries) return entries.error();
-            if (const DirEntry* listed = FindEntry(entries.value(), name)) e = *listed;
+            if (const DirEntry* listed = FindEntry(entries.value(), name)) {
+                e = *listed;
+                OpenDirectory(r.host).Detail(*e);
+            }
         }
         r.host /= e ? e->hostName : LowerName(name);
         r.exists = e && e->present;

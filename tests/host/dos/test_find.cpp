@@ -1,9 +1,13 @@
 // Find first and next: wildcards, attributes, ".." below a root, the transfer area.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+
 #include <array>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -67,6 +71,52 @@ TEST(DosFind, WildcardsAndAttributesChooseTheEntries) {
     EXPECT_EQ(first, dos::kErrNoMoreFiles);
     FindAll("C:\\NONE\\*.*", 0, &first);
     EXPECT_EQ(first, dos::kErrPathNotFound);
+}
+
+// A listing tells most kinds by itself; what it does not tell is read when an
+// entry is reported, so a report shows the entry as it is then.
+TEST(DosFind, EachKindIsReportedWithItsSizeDateAndTime) {
+    test::TestDrives drives;
+    const auto dir = drives.c() / "kinds";
+    test::WriteFile(dir / "file.pcx", "123");
+    test::WriteFile(dir / "grows.pcx", "1");
+    test::WriteFile(dir / "goes.pcx", "12");
+    std::filesystem::create_directories(dir / "locked");
+    chmod((dir / "locked").c_str(), 0555);
+    std::filesystem::create_symlink("file.pcx", dir / "link.pcx");
+    std::filesystem::create_directory_symlink("locked", dir / "linkdir");
+    std::filesystem::create_symlink("missing.pcx", dir / "dangles.pcx");
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0644), 0);
+    // 1 March 2001, 13:14:16 local time.
+    std::tm when{.tm_sec = 16, .tm_min = 14, .tm_hour = 13, .tm_mday = 1, .tm_mon = 2, .tm_year = 101, .tm_isdst = -1};
+    const timespec stamp{std::mktime(&when), 0}, stamps[2] = {stamp, stamp};
+    ASSERT_EQ(utimensat(AT_FDCWD, (dir / "file.pcx").c_str(), stamps, 0), 0);
+
+    std::array<std::uint8_t, transfer_area::kBytes> area{};
+    dos::SetTransferArea(area.data());
+    std::vector<Found> found;
+    for (std::uint16_t e = dos::FindFirst("C:\\KINDS\\*.*", dos::kAttrDirectory | dos::kAttrSystem); e == 0;
+         e = dos::FindNext()) {
+        const std::string name = reinterpret_cast<const char*>(transfer_area::kName.At(area.data()));
+        if (name == "FILE.PCX") {
+            EXPECT_EQ(transfer_area::kDate.Get(area.data()), (21 << 9) | (3 << 5) | 1);
+            EXPECT_EQ(transfer_area::kTime.Get(area.data()), (13 << 11) | (14 << 5) | 8);
+            // Changed after the search began and before their reports.
+            std::filesystem::remove(dir / "goes.pcx");
+            test::WriteFile(dir / "grows.pcx", "12345");
+        }
+        found.push_back({name, transfer_area::kAttributes.Get(area.data()), transfer_area::kSize.Get(area.data())});
+    }
+    const std::uint8_t file = dos::kAttrArchive, device = dos::kAttrSystem | dos::kAttrDevice;
+    EXPECT_EQ(found, (std::vector<Found>{{".", dos::kAttrDirectory, 0},
+                                         {"..", dos::kAttrDirectory, 0},
+                                         {"FILE.PCX", file, 3},
+                                         {"GOES.PCX", file, 0},
+                                         {"GROWS.PCX", file, 5},
+                                         {"LINK.PCX", file, 3},
+                                         {"LINKDIR", dos::kAttrDirectory | dos::kAttrReadOnly, 0},
+                                         {"LOCKED", dos::kAttrDirectory | dos::kAttrReadOnly, 0},
+                                         {"PIPE", device, 0}}));
 }
 
 TEST(DosFind, TheRootListsItsMountsAndNoDots) {
