@@ -26,7 +26,7 @@ import time
 
 from PIL import Image
 
-ROUNDS = 15
+ROUNDS = 31
 # The pen down on the File title and moved down the menu to Print, the fifth item.
 WALK = "down 15 25\nmove 15 107\n"
 CLOSE = WALK + "move 300 300\nup\nkey Alt-X\n"  # let go outside the menu: nothing chosen

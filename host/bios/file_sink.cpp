@@ -52,23 +52,12 @@ Condition FileSink::Remember(Condition condition, int error) {
 
 // A file that cannot be opened is a printer that is not there; a FIFO without a
 // reader is one that is not ready yet, asked again at the next status read.
-Condition FileSink::Open() {
-    if (out_) return Condition::ready;
+Condition FileSink::OpenFile() {
     const int create = MayCreate(path_) ? O_CREAT : 0;
     const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | create | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return errno == ENXIO ? Condition::timeOut : Judge(Condition::failed, errno);
     out_.emplace(fd);
     return Condition::ready;
-}
-
-Condition FileSink::Check() {
-    const Condition open = Open();
-    return open == Condition::ready ? Judge(out_->Check(), out_->failure()) : open;
-}
-
-Condition FileSink::Put(std::uint8_t byte) {
-    const Condition open = Open();
-    return open == Condition::ready ? Judge(out_->Put(byte), out_->failure()) : open;
 }
 
 void FileSink::Pause() {

@@ -19,14 +19,21 @@ class FileSink final : public Sink {
 public:
     explicit FileSink(std::string path) : path_(std::move(path)) {}
 
-    Condition Check() override;
-    Condition Put(std::uint8_t byte) override;
+    Condition Check() override {
+        const Condition open = Open();
+        return open == Condition::ready ? Judge(out_->Check(), out_->failure()) : open;
+    }
+    Condition Put(std::uint8_t byte) override {
+        const Condition open = Open();
+        return open == Condition::ready ? Judge(out_->Put(byte), out_->failure()) : open;
+    }
     void Pause() override;
     JobEnd Finish(int waitMs) override;
     std::string_view FaultWords() const override { return words_; }
 
 private:
-    Condition Open();
+    Condition Open() { return out_ ? Condition::ready : OpenFile(); }
+    Condition OpenFile();
     // Takes the outcome of a call: a failure gets its words, and its line on
     // standard error once for each new reason. Every byte passes here, so the
     // common outcome returns at once.

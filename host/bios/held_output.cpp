@@ -35,20 +35,10 @@ void HeldOutput::Flush() {
     held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
-Condition HeldOutput::Check() {
-    if (failure_ != 0 || held_.size() >= kCapacity) Flush();
+Condition HeldOutput::Recheck() {
+    Flush();
     if (failure_ != 0) return Condition::failed;
     return held_.size() >= kCapacity ? Condition::timeOut : Condition::ready;
-}
-
-Condition HeldOutput::Put(std::uint8_t byte) {
-    if (failure_ != 0 || held_.size() >= kCapacity) {
-        const Condition condition = Check();
-        if (condition != Condition::ready) return condition;
-    }
-    held_.push_back(byte);
-    if (held_.size() >= kCapacity) Flush();
-    return Condition::ready;
 }
 
 JobEnd HeldOutput::Finish(int waitMs) {

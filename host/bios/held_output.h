@@ -24,12 +24,21 @@ public:
     HeldOutput& operator=(const HeldOutput&) = delete;
 
     // ready; timeOut while the buffer is full and the descriptor takes nothing;
-    // failed once a write has failed, until one succeeds again.
-    Condition Check();
+    // failed once a write has failed, until one succeeds again. Every byte of a
+    // job passes here twice, so the common case is decided inline.
+    Condition Check() { return Fine() ? Condition::ready : Recheck(); }
     // The error number of the write that failed last, 0 while none has.
     int failure() const { return failure_; }
     // Holds the byte unless Check finds the printer not ready.
-    Condition Put(std::uint8_t byte);
+    Condition Put(std::uint8_t byte) {
+        if (!Fine()) {
+            const Condition condition = Recheck();
+            if (condition != Condition::ready) return condition;
+        }
+        held_.push_back(byte);
+        if (held_.size() >= kCapacity) Flush();
+        return Condition::ready;
+    }
     // Writes what the descriptor takes now.
     void Flush();
     // Writes what it holds at the end of a job: printed once all of it is out,
@@ -44,6 +53,9 @@ public:
     static constexpr int kClosePatienceMs = 500;
 
 private:
+    bool Fine() const { return failure_ == 0 && held_.size() < kCapacity; }
+    // Check when the buffer is full or a write failed: tries to write again.
+    Condition Recheck();
     int fd_;
     int failure_ = 0;
     std::vector<std::uint8_t> held_;
