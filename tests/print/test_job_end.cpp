@@ -51,11 +51,13 @@ std::filesystem::path Script(const std::filesystem::path& dir, const std::string
     return path;
 }
 
+// Prints the noise picture on `printer`, on LPT1 or, with `serial`, on COM1.
 test::RunResult PrintTo(const std::filesystem::path& dir, const std::string& printer, const std::string& script, int w,
-                        int h) {
+                        int h, bool serial = false) {
     test::WriteNoisePcx(dir, "NOISE.PCX", w, h);
-    return test::RunVelumark(
-        {.script = kPrint + script, .args = {"noise.pcx"}, .env = {{"STYLINK_LPT1", printer}}, .cwd = dir});
+    std::map<std::string, std::string> env{{serial ? "STYLINK_COM1" : "STYLINK_LPT1", printer}};
+    if (serial) env["STYLINK_DEVICE_TYPE"] = "0x18";
+    return test::RunVelumark({.script = kPrint + script, .args = {"noise.pcx"}, .env = env, .cwd = dir});
 }
 
 // A printer command: a script of its own (`script`, written to `file` in the
@@ -122,16 +124,19 @@ INSTANTIATE_TEST_SUITE_P(JobEnd, PipePrinter, testing::ValuesIn(kPipeCases),
 // A command that fails the first time and prints the second: Continue gives the
 // new run the whole job, once.
 TEST(JobEnd, PipePrinterContinueSendsTheWholeJobToTheCommandAgain) {
-    test::TempDir dir;
-    const auto received = dir.path() / "received.prn", tried = dir.path() / "tried";
-    const auto flaky = Script(dir.path(), "flaky.sh",
-                              "if [ -e " + tried.string() + " ]; then cat > " + received.string() + "; else touch " +
-                                  tried.string() + "; head -c 10 > /dev/null; exit 1; fi\n");
-    const auto r = PrintTo(dir.path(), "|" + flaky.string(), "key Enter\nkey Alt-X\n", 40, 24);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Count(r.err, FaultBox("flaky.sh ended with status 1", 1)), 1) << r.err;
-    EXPECT_EQ(Count(r.err, "stylink: box"), 1) << r.err;
-    EXPECT_EQ(test::ReadFile(received).size(), LaserStreamSize(40, 24));
+    for (const bool serial : {false, true}) {
+        SCOPED_TRACE(serial ? "COM1" : "LPT1");
+        test::TempDir dir;
+        const auto received = dir.path() / "received.prn", tried = dir.path() / "tried";
+        const auto flaky = Script(dir.path(), "flaky.sh",
+                                  "if [ -e " + tried.string() + " ]; then cat > " + received.string() +
+                                      "; else touch " + tried.string() + "; head -c 10 > /dev/null; exit 1; fi\n");
+        const auto r = PrintTo(dir.path(), "|" + flaky.string(), "key Enter\nkey Alt-X\n", 40, 24, serial);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(Count(r.err, FaultBox("flaky.sh ended with status 1", 1)), 1) << r.err;
+        EXPECT_EQ(Count(r.err, "stylink: box"), 1) << r.err;
+        EXPECT_EQ(test::ReadFile(received).size(), LaserStreamSize(40, 24));
+    }
 }
 
 // The job's end waits for the command with the "Printing..." box up, and Esc
