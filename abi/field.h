@@ -29,8 +29,12 @@ struct FarPointer {
 template <class T>
 struct Codec;
 
+// Integers of one to eight bytes.
 template <class T>
-requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)&&(sizeof(T) <= 4) struct Codec<T> {
+concept Integer = std::is_integral_v<T> && !std::is_same_v<T, bool> && sizeof(T) <= 8;
+
+template <Integer T>
+struct Codec<T> {
     static constexpr std::size_t kWidth = sizeof(T);
     static T Load(const std::uint8_t* p) {
         std::make_unsigned_t<T> v = 0;

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "abi/bytes.h"
 #include "host/dos/errors.h"
 #include "host/dos/file_system.h"
 
@@ -28,17 +27,18 @@ std::uint16_t SetLogicalDriveMap(std::uint8_t drive) { return Exists(drive) ? 0 
 
 std::uint16_t GetDeviceParameters(std::uint8_t drive, std::uint8_t* block) {
     if (!Exists(drive)) return kErrInvalidDrive;
-    std::memset(block, 0, kDeviceParameterBytes);
-    block[1] = 5;              // fixed disk
-    Poke16(block, 2, 0x0001);  // not removable
-    Poke16(block, 4, 1024);    // cylinders
-    block[6] = 0;
-    Poke16(block, 7, 512);   // bytes per sector
-    block[9] = 8;            // sectors per cluster
-    Poke16(block, 10, 1);    // reserved sectors
-    block[12] = 2;           // FATs
-    Poke16(block, 13, 512);  // root directory entries
-    block[17] = 0xF8;        // media descriptor: fixed disk
+    namespace dp = device_parameters;
+    std::memset(block, 0, dp::kBytes);
+    dp::kDeviceType.Set(block, 5);  // fixed disk
+    dp::kAttributes.Set(block, 0x0001);
+    dp::kCylinders.Set(block, 1024);
+    dp::kMediaType.Set(block, 0);
+    dp::kBytesPerSector.Set(block, 512);
+    dp::kSectorsPerCluster.Set(block, 8);
+    dp::kReservedSectors.Set(block, 1);
+    dp::kFats.Set(block, 2);
+    dp::kRootEntries.Set(block, 512);
+    dp::kMediaDescriptor.Set(block, 0xF8);  // fixed disk
     return 0;
 }
 

@@ -4,8 +4,9 @@
 // are numbered 0 = current, 1 = A. A drive that does not exist fails with 15.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+
+#include "abi/device_parameters.h"
 
 namespace dos {
 
@@ -16,10 +17,7 @@ std::uint16_t GetLogicalDriveMap(std::uint8_t drive, std::uint8_t* logical);
 std::uint16_t SetLogicalDriveMap(std::uint8_t drive);
 
 // Generic I/O control, get device parameters (440Dh, CX = 0860h): fills the
-// parameter block, kDeviceParameterBytes long. Offsets: 1 device type (5, fixed
-// disk), 2 u16 device attributes (bit 0: not removable), 4 u16 cylinders, 6 media
-// type, 7 the BIOS parameter block (bytes per sector, sectors per cluster, ...).
-inline constexpr std::size_t kDeviceParameterBytes = 32;
+// parameter block (abi/device_parameters.h), device_parameters::kBytes long.
 std::uint16_t GetDeviceParameters(std::uint8_t drive, std::uint8_t* block);
 
 }  // namespace dos

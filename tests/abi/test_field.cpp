@@ -38,6 +38,8 @@ TEST(Field, ValuesLieLittleEndianAtTheirOffsetAndNowhereElse) {
     EXPECT_EQ(Written(F<std::uint16_t, 9>{}, 0x1234), With({{9, 0x34}, {10, 0x12}}));
     EXPECT_EQ(Written(F<std::int16_t, 1>{}, -2), With({{1, 0xFE}, {2, 0xFF}}));
     EXPECT_EQ(Written(F<std::uint32_t, 3>{}, 0x89ABCDEFu), With({{3, 0xEF}, {4, 0xCD}, {5, 0xAB}, {6, 0x89}}));
+    EXPECT_EQ(Written(F<std::uint64_t, 8>{}, 0x0102030405060708u),
+              With({{8, 8}, {9, 7}, {10, 6}, {11, 5}, {12, 4}, {13, 3}, {14, 2}, {15, 1}}));
     EXPECT_EQ(Written(F<Rect, 7>{}, Rect{1, -1, 0x0302, 4}),
               With({{7, 1}, {8, 0}, {9, 0xFF}, {10, 0xFF}, {11, 2}, {12, 3}, {13, 4}, {14, 0}}));
     EXPECT_EQ(Written(F<layout::FarPointer, 12>{}, {0x0010, 0x2345}),

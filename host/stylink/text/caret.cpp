@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "abi/bytes.h"
+#include "abi/field.h"
 #include "host/stylink/optable.h"
 #include "host/stylink/platform.h"
 #include "host/stylink/text/ops.h"
@@ -17,9 +17,14 @@ void Present(Platform& p) { p.display.SetCaret(p.text.caret); }
 
 void SetCaretPositionOp(Platform& p, std::int16_t x, std::int16_t y) { MoveCaret(p, x, y); }
 
+// The program's words may lie at any address.
+void StoreWord(std::int16_t* at, int value) {
+    if (at) layout::Codec<std::int16_t>::Store(reinterpret_cast<std::uint8_t*>(at), static_cast<std::int16_t>(value));
+}
+
 void GetCaretPositionOp(Platform& p, std::int16_t* x, std::int16_t* y) {
-    if (x) dos::Poke16(x, 0, static_cast<std::uint16_t>(p.text.caret.x));
-    if (y) dos::Poke16(y, 0, static_cast<std::uint16_t>(p.text.caret.y));
+    StoreWord(x, p.text.caret.x);
+    StoreWord(y, p.text.caret.y);
 }
 
 void ShowCaretOp(Platform& p, std::uint8_t shown) { ShowCaret(p, shown != 0); }

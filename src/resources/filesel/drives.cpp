@@ -46,7 +46,7 @@ void FillDriveList() {
         *at++ = ':';
         *at++ = kItemEnd;
     };
-    u8 block[dos::kDeviceParameterBytes];
+    u8 block[device_parameters::kBytes];
     int last = -1;
     for (u8 d = 0; d < count && d < 26; ++d) {
         if (dos::GetDeviceParameters(static_cast<u8>(d + 1), block) != 0) continue;

@@ -155,7 +155,7 @@ TEST(DosIoctl, EveryDriveIsAFixedDiskOfItsOwn) {
     EXPECT_EQ(dos::GetLogicalDriveMap(3, &logical), 0);
     EXPECT_EQ(logical, 0);
     EXPECT_EQ(dos::SetLogicalDriveMap(4), 0);
-    std::array<std::uint8_t, dos::kDeviceParameterBytes> block{};
+    std::array<std::uint8_t, device_parameters::kBytes> block{};
     EXPECT_EQ(dos::GetDeviceParameters(0, block.data()), 0);
     EXPECT_EQ(block[1], 5);
     EXPECT_EQ(dos::Peek16(block.data(), 7), 512);
