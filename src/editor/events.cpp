@@ -114,6 +114,8 @@ void SelectTool(u16 controlId) {
     if (tool == nullptr) return;
     SetButtonState(editor.window, editor.toolButton, 0);
     ChooseTool(*tool);
+    // The caret shows only while the text tool can type at it.
+    if (editor.tool != kTextTool) ShowCaret(0);
     if (editor.tool != kSelectionTool) Deselect();
 }
 

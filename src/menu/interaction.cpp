@@ -4,12 +4,19 @@
 
 void StartMenuInteraction() {
     if (menu.dropDownOpen) return;
-    menu.savedCaretState = IsCaretVisible();
+    // A second start before the menus closed keeps the caret the program showed.
+    if (!menu.caretSaved) menu.savedCaretState = IsCaretVisible();
+    menu.caretSaved = 1;
     ShowCaret(0);
 }
 
+// Only the caret an interaction hid comes back: every other close (a shortcut,
+// a pen-down elsewhere) leaves the caret as the program has it now, which may
+// have hidden it since.
 void CloseMenus() {
     CloseDropDown();
+    if (!menu.caretSaved) return;
+    menu.caretSaved = 0;
     ShowCaret(menu.savedCaretState);
 }
 

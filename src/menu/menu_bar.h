@@ -55,6 +55,7 @@ struct MenuState {
     MenuBar bar;
     u8 dropDownOpen = 0;
     u8 savedCaretState = 0;  // the caret's visibility when menu interaction began
+    u8 caretSaved = 0;       // an interaction hid the caret and CloseMenus gives it back
 };
 extern MenuState menu;
 

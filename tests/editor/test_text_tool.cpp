@@ -10,6 +10,7 @@
 #include "src/editor/editor.h"
 #include "src/editor/events.h"
 #include "src/editor/tools/text.h"
+#include "src/editor/tools/tool_table.h"
 #include "src/platform/drawing.h"
 #include "src/platform/events.h"
 #include "src/platform/patterns.h"
@@ -206,6 +207,18 @@ TEST(TextTool, KeysWithoutAGlyphTypeNothing) {
     EXPECT_EQ(shots[0].CountBlack(150, 150, 100, 20), shots[1].CountBlack(150, 150, 100, 20));
     for (int y = 150; y < 170; ++y)
         for (int x = 150; x < 250; ++x) ASSERT_EQ(shots[0].Black(x, y), shots[1].Black(x, y)) << x << "," << y;
+}
+
+// The caret shows only while the text tool can type at it: choosing another
+// tool hides it, choosing the text tool again leaves it hidden until a tap.
+TEST(TextTool, AnotherToolHidesTheCaret) {
+    TextSession s;
+    Type("Cz");
+    ASSERT_TRUE(s.machine.display().caret().shown);
+    SelectTool(ToolNumbered(kSelectionTool)->button);
+    EXPECT_FALSE(s.machine.display().caret().shown);
+    SelectTool(ToolNumbered(kTextTool)->button);
+    EXPECT_FALSE(s.machine.display().caret().shown);
 }
 
 // A metric of `font`, which is made current only while it is measured.

@@ -240,6 +240,17 @@ TEST_F(PreFilter, TheCaretHidesWhileTheMenusAreInUse) {
     EXPECT_EQ(IsCaretVisible(), 0);
     EXPECT_EQ(Up(500, 300), 0);
     EXPECT_EQ(IsCaretVisible(), 1);
+
+    // A caret the program hid since stays hidden through every later close: a
+    // shortcut, a pen-down beside the bar, a menu opened and closed.
+    ShowCaret(0);
+    EXPECT_EQ(Scan(kAltS), 1);
+    EXPECT_EQ(IsCaretVisible(), 0) << "a shortcut";
+    EXPECT_EQ(Down(500, 300), 0);
+    EXPECT_EQ(IsCaretVisible(), 0) << "a pen-down elsewhere";
+    EXPECT_EQ(Scan(kAltF), 1);
+    EXPECT_EQ(Char(kKeyEsc), 1);
+    EXPECT_EQ(IsCaretVisible(), 0) << "a menu opened and closed";
 }
 
 TEST_F(PreFilter, PenPointsAreTakenInTheirWindowsCoordinates) {

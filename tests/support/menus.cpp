@@ -6,6 +6,7 @@
 
 #include "host/dos/memory.h"
 #include "src/menu/menu.h"
+#include "src/menu/menu_bar.h"
 #include "src/platform/ports.h"
 #include "src/platform/resources.h"
 #include "src/platform/text.h"
@@ -28,6 +29,8 @@ void SelectSystemFont() {
 }  // namespace
 
 MenuMachine::MenuMachine(std::string_view script) : TestMachine(script) {
+    // A fresh program's menus: nothing of an interaction an earlier test left.
+    menu = MenuState{};
     SelectSystemFont();
     buildError_ = BuildMenuBar(4000);
     EXPECT_EQ(buildError_, 0);
@@ -35,6 +38,7 @@ MenuMachine::MenuMachine(std::string_view script) : TestMachine(script) {
 }
 
 MenuMachine::MenuMachine(const std::filesystem::path& programFile, std::uint16_t barId) {
+    menu = MenuState{};
     SelectSystemFont();
     u16 error = 0;
     OpenResourceFile(programFile.c_str(), &error);
