@@ -2,6 +2,8 @@
 #include "src/platform/events.h"
 #include "src/platform/text.h"
 
+u8 MenuIsDown() { return menu.dropDownOpen; }
+
 void StartMenuInteraction() {
     if (menu.dropDownOpen) return;
     // A second start before the menus closed keeps the caret the program showed.

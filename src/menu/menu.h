@@ -22,6 +22,10 @@ void EnableCommand(u16 command, u8 enabled);
 // EnableCommand for every command from first to last, both included.
 void EnableCommandRange(u16 first, u16 last, u8 enabled);
 
+// Whether a drop-down is open. While one is, no window draws over it: the
+// program's windows wait until the menus close.
+u8 MenuIsDown();
+
 // Offered every event before any window sees it. Returns non-zero when the event
 // was consumed by the menus.
 u8 MenuPreFilter(u8* event);

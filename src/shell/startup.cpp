@@ -36,7 +36,11 @@ u8 RouteEvent(u8* event, u16* error) {
     u8 handled = MenuPreFilter(event);
     if (!handled) {
         switch (GetFormId(GetEventWindow())) {
-            case kCanvasForm: handled = EditorHandleEvent(event, &quit, error); break;
+            // The canvas window draws (the marquee, the magnified picture) on the
+            // screen, where an open drop-down lies: it waits for the menus to close.
+            case kCanvasForm:
+                if (!MenuIsDown()) handled = EditorHandleEvent(event, &quit, error);
+                break;
             case kHelpForm: handled = HelpWindowEvent(event, error); break;
             case kCanvasSizeForm: handled = CanvasSizeEvent(event, error); break;
             default: break;

@@ -121,3 +121,39 @@ TEST(MenuScenarios, TheShortcutsWorkFromAnywhere) {
 }
 
 }  // namespace
+
+namespace {
+
+// While a drop-down is open nothing of the canvas window draws over it: neither
+// the marquee of a selection under it, nor the magnified picture, however the pen
+// moves and time passes.
+TEST(MenuScenarios, AnOpenDropDownStaysOnTopOfTheCanvas) {
+    // A selection whose left edge runs under the drop-down.
+    const std::string select = Tap(kSelection) + Drag(Canvas(6, 5), Canvas(236, 220));
+    const std::string menuOpen = Tap({kEditX, kBarY});
+    std::string hover;
+    for (int k : {kCutItem, kCopyToFileItem, kRotateItem}) hover += Move({kEditX + 20, ItemY(k)}) + "wait 400\n";
+    const struct {
+        const char* what;
+        std::string before;
+    } cases[] = {
+        {"a marked selection", select},
+        {"the magnified mode", Tap(kMagnifier) + select},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        const auto open = dir.path() / "open.pbm", later = dir.path() / "later.pbm";
+        const auto r =
+            test::RunVelumark({.script = c.before + menuOpen + Shot(open) + hover + Shot(later), .cwd = dir.path()});
+        EXPECT_EQ(r.status, 124) << c.what << r.err;
+        const auto a = test::ReadPbm(open), b = test::ReadPbm(later);
+        ASSERT_TRUE(a && b) << c.what;
+        // The Edit drop-down and a margin around it.
+        int differ = 0;
+        for (int y = 18; y < 170; ++y)
+            for (int x = 0; x < 220; ++x) differ += a->Black(x, y) != b->Black(x, y);
+        EXPECT_EQ(differ, 0) << c.what;
+    }
+}
+
+}  // namespace
