@@ -304,15 +304,27 @@ TEST(SavingPictures, SaveWritesAPngBackButAskForANameForACopyOfShades) {
         BitmapFree(b, &freed);
     }
 
-    // Save opens Save As for the copy; the second Save writes the chosen name.
-    auto copy = test::RunVelumark(
-        {.script = stroke + "key Alt-S\ntype COPY.PNG\nkey Enter\n" + stroke + "key Alt-S\nkey Alt-X\n",
-         .args = {"gray.png"},
-         .cwd = dir.path()});
-    EXPECT_EQ(copy.status, 0) << copy.err;
-    EXPECT_EQ(copy.err, "");
-    EXPECT_EQ(test::ReadFile(dir.path() / "gray.png"), gray) << "the file of shades is as it was";
-    EXPECT_EQ(test::ReadFile(dir.path() / "copy.png").substr(1, 3), "PNG");
+    // Save opens Save As for the copy, from the command line or Open; the second
+    // Save writes the chosen name.
+    const struct {
+        const char* how;
+        std::vector<std::string> args;
+        std::string open;
+    } ways[] = {
+        {"command line", {"gray.png"}, ""},
+        {"Open", {}, Choose(kFileX, kOpenItem) + "type GRAY.PNG\nkey Enter\n"},
+    };
+    for (const auto& way : ways) {
+        std::filesystem::remove(dir.path() / "copy.png");
+        auto copy = test::RunVelumark(
+            {.script = way.open + stroke + "key Alt-S\ntype COPY.PNG\nkey Enter\n" + stroke + "key Alt-S\nkey Alt-X\n",
+             .args = way.args,
+             .cwd = dir.path()});
+        EXPECT_EQ(copy.status, 0) << way.how << copy.err;
+        EXPECT_EQ(copy.err, "") << way.how;
+        EXPECT_EQ(test::ReadFile(dir.path() / "gray.png"), gray) << way.how << ": the file of shades is as it was";
+        EXPECT_EQ(test::ReadFile(dir.path() / "copy.png").substr(1, 3), "PNG") << way.how;
+    }
 }
 
 }  // namespace

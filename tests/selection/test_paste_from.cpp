@@ -10,8 +10,13 @@
 #include "src/selection/clipboard.h"
 #include "src/selection/selection.h"
 #include "tests/selection/selection_session.h"
+#include "tests/support/box_buttons.h"
 #include "tests/support/drives.h"
 #include "tests/support/files.h"
+#include "tests/support/pbm.h"
+#include "tests/support/picture.h"
+#include "tests/support/places.h"
+#include "tests/support/run.h"
 
 namespace {
 
@@ -103,6 +108,29 @@ TEST(PasteFrom, AFileThatDoesNotReadChangesNothing) {
                                                                               : Noise(x, y);
     }));
     EXPECT_EQ(test::ReadFile(drives.c() / "pic.pbm"), "P4\n30 20\n");
+}
+
+// In the real program: a selection written by Copy to File as a PNG comes back
+// by the last item of the Edit menu, floating at the view's corner.
+TEST(PasteFrom, CopyToFileAsPngAndPasteFromGiveTheSelectionBack) {
+    using namespace test::places;
+    test::TempDir dir;
+    test::WriteNoisePcx(dir.path(), "NOISE.PCX", 200, 150);
+    const std::string script = Tap(kSelection) + Drag(Canvas(100, 100), Canvas(139, 129)) +
+                               Choose(kEditX, kCopyToFileItem) + "type SEL.PNG\nkey Enter\n" +
+                               Choose(kEditX, kPasteFromItem) + "key Enter\nshot shot.pbm\nkey Alt-X\n" +
+                               test::TapBoxButton("CANCEL", "OK", 2);
+    const auto r = test::RunVelumark({.script = script, .args = {"noise.pcx"}, .cwd = dir.path()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string png = test::ReadFile(dir.path() / "sel.png");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    const auto shot = test::ReadPbm(dir.path() / "shot.pbm");
+    ASSERT_TRUE(shot);
+    // The marquee covers the outermost ring.
+    EXPECT_EQ(test::DiffersFromNoise(*shot, kViewX + 1, kViewY + 1, 101, 101, 38, 28), 0) << "the selection's pixels";
+    EXPECT_EQ(test::DiffersFromNoise(*shot, kViewX + 100, kViewY + 100, 100, 100, 40, 30), 0)
+        << "the selection Copy to File wrote is put down where it was";
 }
 
 }  // namespace

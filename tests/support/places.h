@@ -22,7 +22,7 @@ inline constexpr int ItemY(int k) { return 43 + 16 * k; }
 inline constexpr int kOpenItem = 0, kSaveItem = 1, kSaveAsItem = 2, kResizeItem = 3, kPrintItem = 4, kSetFontItem = 5,
                      kExitItem = 6;
 inline constexpr int kUndoItem = 0, kCutItem = 1, kCopyItem = 2, kPasteItem = 3, kCopyToFileItem = 4, kInvertItem = 5,
-                     kRotateItem = 6;
+                     kRotateItem = 6, kPasteFromItem = 7;
 
 // The canvas window's palette: the middles of the tool buttons and the other
 // buttons, the pattern wells used, and the middle of pen size n (1 to 6). A
