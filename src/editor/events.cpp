@@ -133,7 +133,7 @@ void UpdatePointerShape(const u8* event) {
     if (PointInRect(x, y, &editor.viewRect)) {
         switch (SelectionPlaceAt(x, y)) {
             case kOffSelection: index = editor.toolPointer; break;
-            case kInsideSelection: break;
+            case kInsideSelection: break;  // the platform's own pointer over what a drag moves
             case kOnSelectionBorder: index = kBorderPointer; break;
         }
     }

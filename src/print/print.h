@@ -21,8 +21,8 @@ u16 LaserDriver(const u8* raster, u16 bytesPerRow, u16 rows);
 
 struct PrinterState {
     u16 initialised = 0;
-    void* messages = nullptr;  // string set 0xE88E: fault texts 1-5, buttons 6-7
-    u16 progressForm = 0;      // the "Printing..." box, form 0xE890
+    void* messages = nullptr;  // string set kPrinterMessages: fault texts 1-5, buttons 6-7
+    u16 progressForm = 0;      // the "Printing..." box, form kPrintingForm
     u8 portKind = kParallelPort;
     u8 portNumber = 0;
     u8 serialParams = 0;

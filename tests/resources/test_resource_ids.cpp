@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "abi/system_font.h"
 #include "host/stylink/resources/container.h"
 #include "src/resources/resource_ids.h"
 #include "tests/support/files.h"
@@ -56,6 +57,7 @@ TEST(ResourceIds, EveryResourceTheProgramLoadsShipsWithItsType) {
         u16 id;
         ResourceType type;
     } cases[] = {
+        {kSystemFont, ResourceType::Font},
         {kMenuBar, ResourceType::Raw},
         {static_cast<u16>(kMenuBar + 1), ResourceType::Raw},
         {static_cast<u16>(kMenuBar + 2), ResourceType::Raw},
