@@ -124,7 +124,13 @@
     X(0xd5, GetFormId, std::uint16_t, std::uint16_t)                                                          \
     X(0xdb, SetPenSize, std::int16_t, std::int16_t)                                                           \
     X(0xdc, GetPenSize, std::int16_t)                                                                         \
-    X(0xe0, SetStartupMode, void, std::uint16_t)
+    X(0xe0, SetStartupMode, void, std::uint16_t)                                                              \
+    X(0xe1, RecoveryDue, std::uint8_t, std::uint32_t)                                                         \
+    X(0xe2, KeepRecoveryCopy, void, const char*, std::uint8_t, const std::uint8_t*, std::uint32_t)             \
+    X(0xe3, DropRecoveryCopy, void, const char*, std::uint8_t, std::uint8_t)                                  \
+    X(0xe4, TakeRecoveryFault, std::uint16_t, char*, std::uint16_t)                                           \
+    X(0xe5, FindRecoveryCopy, void*, const char*, std::uint8_t, char*, std::uint16_t*)                        \
+    X(0xe6, SettleRecoveryCopy, void, std::uint16_t)
 // clang-format on
 
 // One type per operation, op::Name, with its number, its name and its signature.

@@ -94,6 +94,10 @@ int main(int argc, char** argv) {
     platform.strict = SettingIs("STYLINK_STRICT", "1");
     if (const auto type = host::settings::Get("STYLINK_DEVICE_TYPE"); type && !type->empty())
         platform.deviceType = static_cast<std::uint16_t>(std::strtoul(type->c_str(), nullptr, 0));
+    stylink::ConfigureRecovery(platform, SettingIs("STYLINK_DISPLAY", "headless"));
+    // Once the display is open: a window library that takes these signals for a
+    // click on the close box would ask a question nobody may be there to answer.
+    dos::CatchEndSignals();
     if (!stylink::MakeResident(platform)) {
         std::fputs("velumark: no free vector for the pen platform\n", stderr);
         return 2;

@@ -81,11 +81,13 @@ constexpr Known kKnown[] = {
      [](std::string_view v) {
          return OneOf(v, {"laserjet", "epson"}, "laserjet or epson");
      }},
-    {"RECORD", Anything},            // a file to record the session into
-    {"RECOVERY_SECONDS", Anything},  // how often the picture's recovery copy is written
-    {"SCALE",                        // the window's scale
+    {"RECORD", Anything},  // a file to record the session into
+    {"RECOVERY_SECONDS",   // from a change to its recovery copy; 0: no copies
+     [](std::string_view v) { return Whole(v, 0, 86400, "0 to 86400"); }},
+    {"SCALE",  // the window's scale
      [](std::string_view v) { return Whole(v, 1, display::kMaxScale, "1 to " + std::to_string(display::kMaxScale)); }},
-    {"STRICT",  // 1: a call of a missing operation ends the process
+    {"STATE", Anything},  // the folder of the program's state: the recovery copies
+    {"STRICT",            // 1: a call of a missing operation ends the process
      [](std::string_view v) {
          return OneOf(v, {"0", "1"}, "0 or 1");
      }},

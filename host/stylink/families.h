@@ -13,6 +13,7 @@ void RegisterModuleOps(OpTable& table);    // code modules
 void RegisterWindowOps(OpTable& table);    // windows, forms, controls, fields, lists, message box
 void RegisterGraphicsOps(OpTable& table);  // ports, bits, patterns, drawing, rectangles
 void RegisterTextOps(OpTable& table);      // text, caret and pointer
+void RegisterRecoveryOps(OpTable& table);  // recovery copies of unsaved pictures
 
 inline void RegisterAllOps(OpTable& table) {
     RegisterStartOps(table);
@@ -23,6 +24,7 @@ inline void RegisterAllOps(OpTable& table) {
     RegisterWindowOps(table);
     RegisterGraphicsOps(table);
     RegisterTextOps(table);
+    RegisterRecoveryOps(table);
 }
 
 }  // namespace stylink

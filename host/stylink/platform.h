@@ -10,6 +10,7 @@
 #include "host/stylink/events/state.h"
 #include "host/stylink/graphics/state.h"
 #include "host/stylink/optable.h"
+#include "host/stylink/recovery/state.h"
 #include "host/stylink/resources/modules.h"
 #include "host/stylink/resources/state.h"
 #include "host/stylink/text/state.h"
@@ -39,6 +40,7 @@ struct Platform {
     ResourceState resources;
     ModuleSet modules;
     TextState text;
+    RecoveryState recovery;
 };
 
 // Runs one far call: slot 0 the operation number, then its arguments.

@@ -12,15 +12,20 @@ namespace {
 // holds what lay under them, so a backspace must not try to take them back.
 void EndBackspaceReach() { editor.textCount = 0; }
 
+// The view into the canvas region it shows of `b`; the marquee is the window's,
+// never the picture's.
+void CopyViewInto(Bitmap* b) {
+    HideMarquee();
+    CopyPortToBitmap(editor.window, b, &editor.viewRect, editor.canvasRect.x, editor.canvasRect.y);
+    ShowSelection();
+}
+
 }  // namespace
 
-// The marquee is the window's, never the picture's.
 void CommitView() {
-    HideMarquee();
     ForgetUndo();
     EndBackspaceReach();
-    CopyPortToBitmap(editor.window, editor.canvas, &editor.viewRect, editor.canvasRect.x, editor.canvasRect.y);
-    ShowSelection();
+    CopyViewInto(editor.canvas);
     editor.modified = 1;
     editor.pending = 0;
 }
@@ -84,6 +89,12 @@ u8* CommitAndGetCanvas() {
     if (editor.pending) CommitView();
     ForgetUndo();
     return editor.canvas;
+}
+
+Bitmap* PictureAsSaved(u16* error) {
+    Bitmap* picture = BitmapClone(editor.canvas, error);
+    if (*error == 0 && editor.pending) CopyViewInto(picture);
+    return picture;
 }
 
 bool IsModified() { return editor.modified || editor.pending; }

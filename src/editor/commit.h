@@ -23,6 +23,10 @@ void ForgetUndo();
 // selection, part of that action, is gone.
 void Undo();
 u8* CommitAndGetCanvas();
+// A new Bitmap of the picture as a save would write it now, the pending action
+// included, while the canvas, the view and Undo stay as they are; null with the
+// platform's code when far memory is short.
+u8* PictureAsSaved(u16* error);
 // Whether the picture has changes that were not saved: committed or pending.
 bool IsModified();
 void ClearModified();

@@ -5,6 +5,8 @@
 // right, so file byte k is byte k XOR 1 of the Bitmap's word rows.
 #pragma once
 
+#include <cstdio>
+
 #include "host/dos/errors.h"
 #include "src/image/bitmap.h"
 #include "src/platform/types.h"
@@ -43,6 +45,8 @@ inline constexpr std::size_t kBytesPerLine = 66;
 // system's error number. Failures: the system's number when the file cannot be
 // opened, 9023, 9012, or the platform's code for far memory.
 Bitmap* ReadPcx(const char* path, u16* error);
+// The same from a stream open for reading, which stays open.
+Bitmap* ReadPcxStream(std::FILE* file, u16* error);
 
 // The most bytes a PCX file of a Bitmap takes: the header, and each data byte a run
 // of one that needs a count before it.

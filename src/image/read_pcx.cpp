@@ -130,7 +130,13 @@ Bitmap* ReadPcx(const char* path, u16* error) {
     if (*error != 0) return nullptr;
     std::FILE* file = dos::OpenStream(path, "rb", error);
     if (file == nullptr) return nullptr;
+    Bitmap* b = ReadPcxStream(file, error);
+    std::fclose(file);
+    return b;
+}
 
+Bitmap* ReadPcxStream(std::FILE* file, u16* error) {
+    if (*error != 0) return nullptr;
     u8 header[kPcxHeaderBytes];
     Bitmap* b = nullptr;
     if (std::fread(header, 1, sizeof header, file) < sizeof header) {
@@ -148,6 +154,5 @@ Bitmap* ReadPcx(const char* path, u16* error) {
             ClearPadding(b);
         }
     }
-    std::fclose(file);
     return b;
 }

@@ -18,6 +18,7 @@
 #include "src/selection/copy_to_file.h"
 #include "src/selection/selection.h"
 #include "src/shell/file_dialog.h"
+#include "src/shell/recovery.h"
 #include "src/shell/shell.h"
 
 namespace {
@@ -32,11 +33,15 @@ bool Occupied(const char* path) {
 
 void WriteCanvas(u16* error) {
     WritePicture(shell.fileName, CommitAndGetCanvas(), error);
-    // A picture that did not reach the file is still unsaved: Exit must ask.
-    if (*error != 0) return;
-    ClearModified();
-    shell.fileNameKnown = 1;
-    shell.askForName = 0;
+    // A picture that did not reach the file is still unsaved: Exit must ask, and
+    // its recovery copy stays.
+    if (*error == 0) {
+        ClearModified();
+        shell.fileNameKnown = 1;
+        shell.askForName = 0;
+        DropRecoveryCopyOfPicture(1);
+    }
+    ReportRecoveryFault();
 }
 
 // The last part of a DOS path, upper case as DOS lists it, into `out` (80 bytes).
@@ -83,6 +88,8 @@ void OpenPicture(u16* error) {
     u8 converted = 0;
     Bitmap* picture = ReadPicture(chosen, &converted, error);
     if (*error != 0) return;
+    // The user chose to let the changes go.
+    DropRecoveryCopyOfPicture(0);
     InstallCanvas(picture, 0, 0, error);
     std::strcpy(shell.fileName, chosen);
     shell.fileNameKnown = 1;

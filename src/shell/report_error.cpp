@@ -3,6 +3,7 @@
 
 #include "host/dos/process.h"
 #include "src/platform/windows.h"
+#include "src/shell/recovery.h"
 #include "src/shell/shell.h"
 
 void ReportError(i16 code, const char* label) {
@@ -25,6 +26,7 @@ void ReportError(i16 code, const char* label) {
         if (button != 2) return;
         if (ConfirmDiscard()) break;
     }
+    DropRecoveryCopyOfPicture(0);
     Terminate();
     dos::Exit(status);
 }

@@ -8,6 +8,7 @@
 #include "host/dos/errors.h"
 #include "host/dos/file_stream.h"
 #include "host/dos/process.h"
+#include "src/editor/commit.h"
 #include "src/editor/create.h"
 #include "src/editor/events.h"
 #include "src/image/bitmap.h"
@@ -22,6 +23,7 @@
 #include "src/print/print.h"
 #include "src/resources/resource_ids.h"
 #include "src/shell/dialogs.h"
+#include "src/shell/recovery.h"
 #include "src/shell/shell.h"
 
 ShellState shell;
@@ -51,6 +53,14 @@ u8 RouteEvent(u8* event, u16* error) {
     if (!handled) handled = DialogEvent(event, error);
     if (!handled) DefaultEvent(event, error);
     return quit;
+}
+
+// A signal asked the program to end: the picture's unsaved changes are kept in a
+// recovery copy first, then it ends as that signal ends a program.
+[[noreturn]] void EndBySignal(int signal) {
+    KeepRecoveryCopyNow();
+    Terminate();
+    dos::EndBySignal(signal);
 }
 
 }  // namespace
@@ -120,19 +130,34 @@ int VelumarkMain(int argc, char** argv) {
         shell.fileName[0] = '\0';
         shell.askForName = 1;
     }
+    u8 recovered = 0;
+    if (error == 0) canvas = OfferRecoveryCopy(canvas, &recovered);
     ReportError(static_cast<i16>(error), "Loading Canvas");
 
     DrawTitleBar("Velumark", shell.fileName, &error);
     if (error == 0) EditorCreate(canvas, &error);
+    // The recovered picture is not the file's: Save writes it and Exit asks.
+    if (error == 0 && recovered) MarkModified();
     ReportError(static_cast<i16>(error), "Initializing canvas editor");
 
     u8 quit = 0;
     u8 event[kEventRecordSize];
     while (error == 0 && quit == 0) {
+        if (const int signal = dos::EndSignal()) EndBySignal(signal);
         GetEvent(event, &error);
+        const bool atRest = EventTypeOf(event) == kNullEvent;
         quit = RouteEvent(event, &error);
-        if (quit != 0) quit = ConfirmDiscard() ? 1 : 0;
+        if (atRest)
+            KeepRecoveryCopyAtRest();
+        else
+            NoteRecoveryChange();
+        if (quit != 0) {
+            ReportRecoveryFault();
+            quit = ConfirmDiscard() ? 1 : 0;
+        }
     }
+    // Leaving with the picture saved, or its changes discarded by the user.
+    if (quit != 0) DropRecoveryCopyOfPicture(0);
 
     ReportError(static_cast<i16>(error), "In Main Loop");
     Terminate();

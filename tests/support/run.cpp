@@ -68,8 +68,12 @@ RunResult RunVelumark(const RunOptions& options) {
     TempDir work;
     const auto script = io.path() / "input.txt";
     std::ofstream(script) << options.script;
-    std::map<std::string, std::string> env{
-        {"STYLINK_DISPLAY", "headless"}, {"STYLINK_INPUT", script.string()}, {"STYLINK_STRICT", "1"}};
+    // Recovery copies go into the run's own folder, never the user's; a test that
+    // looks at them gives a folder of its own.
+    std::map<std::string, std::string> env{{"STYLINK_DISPLAY", "headless"},
+                                           {"STYLINK_INPUT", script.string()},
+                                           {"STYLINK_STRICT", "1"},
+                                           {"STYLINK_STATE", (io.path() / "state").string()}};
     for (const auto& [name, value] : options.env) env[name] = value;
     std::vector<std::string> argv{options.binary.empty() ? VELUMARK_BINARY : options.binary.string()};
     argv.insert(argv.end(), options.args.begin(), options.args.end());

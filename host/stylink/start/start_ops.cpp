@@ -18,7 +18,11 @@ std::uint16_t Initialise(Platform& p, std::uint16_t /*startupValue*/) {
     return kOk;
 }
 
-void Terminate(Platform& p) { p.initialised = false; }
+// The program ends: the recovery copy in hand reaches the disk first.
+void Terminate(Platform& p) {
+    p.initialised = false;
+    FinishRecovery(p);
+}
 
 void ClearScreen(Platform& p) {
     std::memset(dos::FarPointer(p.graphics.screenPixels), 0, display::kScreenBytesPerRow * display::kScreenHeight);
