@@ -1,5 +1,8 @@
 #include "host/recovery/copy_writer.h"
 
+#include <pthread.h>
+
+#include <csignal>
 #include <utility>
 
 #include "host/dos/atomic_file.h"
@@ -7,7 +10,30 @@
 
 namespace recovery {
 
-CopyWriter::CopyWriter(std::filesystem::path folder) : folder_(std::move(folder)), thread_([this] { Run(); }) {}
+namespace {
+
+// The signals that ask the program to end go to the main thread, whose wait for
+// input they cut short: the writer's thread is made with them blocked.
+class EndSignalsBlocked {
+public:
+    EndSignalsBlocked() {
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&blocked, signal);
+        pthread_sigmask(SIG_BLOCK, &blocked, &previous_);
+    }
+    ~EndSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+
+private:
+    sigset_t previous_{};
+};
+
+}  // namespace
+
+CopyWriter::CopyWriter(std::filesystem::path folder) : folder_(std::move(folder)) {
+    EndSignalsBlocked blocked;
+    thread_ = std::thread([this] { Run(); });
+}
 
 CopyWriter::~CopyWriter() {
     {

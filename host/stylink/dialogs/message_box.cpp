@@ -1,5 +1,7 @@
 #include "host/stylink/dialogs/message_box.h"
 
+#include "host/dos/process.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -109,6 +111,12 @@ int RunMessageBox(Platform& p, std::string_view message, std::string_view first,
         // pause of the job, and the printer gets what it was sent so far.
         bios::PausePorts();
         while (answer == 0) {
+            // A signal that asks the program to end takes the box down as Esc (or,
+            // with no such button, Enter) would, so the main loop sees it.
+            if (dos::EndSignal() != 0) {
+                answer = esc != 0 ? esc : 1;
+                break;
+            }
             const auto in = p.display.Poll();
             if (!in) {
                 p.display.Idle(kRestingWaitMs);  // nothing but input changes a box

@@ -5,6 +5,7 @@
 #include "abi/bytes.h"
 #include "abi/commands.h"
 #include "host/dos/machine.h"
+#include "host/dos/process.h"
 #include "host/stylink/platform.h"
 #include "host/stylink/windows/stack.h"
 
@@ -94,6 +95,12 @@ int RestingWait(Platform& p) {
 }
 
 void FollowPen(Platform& p) {
+    // A signal that asks the program to end lifts the pen: the tool's action ends
+    // as at a lift, and the main loop, reached next, keeps the picture and ends.
+    if (dos::EndSignal() != 0 && p.events.pen.down) {
+        QueuePen(p, kPenUp, {.kind = display::InputKind::PenUp, .x = p.events.pen.x, .y = p.events.pen.y});
+        return;
+    }
     if (PumpInput(p, Asking::tracking)) {
         p.events.emptyLooks = 0;
         return;
