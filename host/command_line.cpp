@@ -6,10 +6,14 @@ namespace host {
 
 namespace {
 
+enum : int { kRecoverOption = 256, kDiscardRecoveryOption };
+
 // The options. A new one is a line here and a case below, and a line in the help.
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
+    {"recover", no_argument, nullptr, kRecoverOption},
+    {"discard-recovery", required_argument, nullptr, kDiscardRecoveryOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -17,8 +21,18 @@ constexpr option kOptions[] = {
 
 Result<CommandLine> ParseCommandLine(int argc, char** argv) {
     CommandLine line;
-    auto operands = ParseOptions(argc, argv, kOptions, "hV", [&line](int option, const char*) -> Status {
-        const auto action = option == 'h' ? CommandLine::Action::Help : CommandLine::Action::Version;
+    auto operands = ParseOptions(argc, argv, kOptions, "hV", [&line](int option, const char* value) -> Status {
+        CommandLine::Action action = CommandLine::Action::Version;
+        switch (option) {
+            case 'h': action = CommandLine::Action::Help; break;
+            case kRecoverOption: action = CommandLine::Action::ListRecovery; break;
+            case kDiscardRecoveryOption:
+                if (*value == '\0') return Error{0, "--discard-recovery needs a picture"};
+                action = CommandLine::Action::DiscardRecovery;
+                line.discard = value;
+                break;
+            default: break;
+        }
         if (line.action == CommandLine::Action::Run) line.action = action;
         return Success();
     });
@@ -43,6 +57,11 @@ Save asks for one.
 
   -h, --help      show this help and exit
   -V, --version   show the version and exit
+  --recover       list the recovery copies of unsaved pictures (picture, time,
+                  size, state, file) and exit
+  --discard-recovery=PICTURE
+                  remove the recovery copies of PICTURE (a folder: its pictures
+                  without a name) whose programs have ended, and exit
   --              the end of the options: what follows is the picture
 
 Environment:
@@ -63,6 +82,9 @@ Environment:
   STYLINK_DATA         the platform's data directory, seen as C:\STYLINK
   STYLINK_DITHER       how a picture with shades becomes black and white: atkinson
                        (the default) or floyd-steinberg
+  STYLINK_RECOVERY_SECONDS  seconds to a change's recovery copy (5; 0: none)
+  STYLINK_STATE        the program's state folder: recovery copies in its recovery/
+                       (default $XDG_STATE_HOME/velumark, ~/.local/state/velumark)
 A bad value in the environment is refused at start (status 2).
 
 Each may also be set in ~/.config/velumark/velumark.conf ($XDG_CONFIG_HOME/velumark/

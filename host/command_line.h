@@ -12,11 +12,13 @@
 namespace host {
 
 struct CommandLine {
-    enum class Action { Run, Help, Version };
+    enum class Action { Run, Help, Version, ListRecovery, DiscardRecovery };
     Action action = Action::Run;
     // As given, a host path or a DOS path; kStandardInput for the picture on
     // standard input.
     std::optional<std::string> picture;
+    // --discard-recovery: the picture (or folder) whose recovery copies go.
+    std::string discard;
 };
 
 inline constexpr std::string_view kStandardInput = "-";

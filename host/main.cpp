@@ -16,6 +16,8 @@
 #include "host/dos/machine.h"
 #include "host/dos/paths.h"
 #include "host/dos/process.h"
+#include "host/recovery/commands.h"
+#include "host/recovery/folder.h"
 #include "host/settings.h"
 #include "host/stylink/platform.h"
 #include "src/shell/shell.h"
@@ -63,6 +65,11 @@ int main(int argc, char** argv) {
                      (*kVelumarkCommit != '\0' ? std::string(" (commit ") + kVelumarkCommit + ")" : "") + "\n");
     }
     if (auto checked = host::settings::CheckEnvironment(); !checked) return Refuse(checked.error().message);
+    const bool headless = SettingIs("STYLINK_DISPLAY", "headless");
+    if (line->action == host::CommandLine::Action::ListRecovery)
+        return recovery::ListCopiesCommand(recovery::RecoveryFolder(headless), stdout);
+    if (line->action == host::CommandLine::Action::DiscardRecovery)
+        return recovery::DiscardCopiesCommand(recovery::RecoveryFolder(headless), line->discard, stdout, stderr);
 
     dos::Machine machine;
     char program[] = "/proc/self/exe";
@@ -94,7 +101,7 @@ int main(int argc, char** argv) {
     platform.strict = SettingIs("STYLINK_STRICT", "1");
     if (const auto type = host::settings::Get("STYLINK_DEVICE_TYPE"); type && !type->empty())
         platform.deviceType = static_cast<std::uint16_t>(std::strtoul(type->c_str(), nullptr, 0));
-    stylink::ConfigureRecovery(platform, SettingIs("STYLINK_DISPLAY", "headless"));
+    stylink::ConfigureRecovery(platform, headless);
     // Once the display is open: a window library that takes these signals for a
     // click on the close box would ask a question nobody may be there to answer.
     dos::CatchEndSignals();

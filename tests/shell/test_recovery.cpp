@@ -123,6 +123,12 @@ TEST(Recovery, ADeclinedCopyIsKeptAsideUntilThePictureIsSaved) {
     EXPECT_EQ(test::ReadFile(f.InCopies(".kept.pcx")[0]), copy) << "kept whole";
     EXPECT_EQ(f.InCopies(".kept.info").size(), 1u);
     EXPECT_EQ(f.InCopies(".pcx").size(), 1u);
+    r = f.Run("", {"--recover"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find((f.dir.path() / "pic.pcx").string() + "\t"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\t" + std::to_string(copy.size()) + " bytes\tkept\t" + f.InCopies(".kept.pcx")[0].string()),
+              std::string::npos)
+        << r.out;
 
     r = f.Run(kStroke + "wait 6000\nkey Alt-X\n" + kRecoverOk);
     EXPECT_EQ(r.err.find(kOffer), std::string::npos) << "a copy set aside is not offered again";
@@ -132,6 +138,7 @@ TEST(Recovery, ADeclinedCopyIsKeptAsideUntilThePictureIsSaved) {
     r = f.Run(kStroke + "key Alt-S\nkey Alt-X\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(f.InCopies("").empty()) << "the save ended the copy set aside";
+    EXPECT_EQ(f.Run("", {"--recover"}).out, "no recovery copies in " + f.Copies().string() + "\n");
 }
 
 TEST(Recovery, ADamagedCopyIsSetAsideAndThePictureOpens) {
@@ -203,6 +210,34 @@ TEST(Recovery, OnlyTheCopyOfAnEndedRunOfThisPictureIsOffered) {
         EXPECT_EQ(r.err.find(kOffer) != std::string::npos, c.offered) << c.what << "\n" << r.err;
         std::filesystem::remove_all(f.Copies());
     }
+}
+
+TEST(Recovery, TheCopiesAreListedAndDiscardedFromTheCommandLine) {
+    Folder f;
+    const auto picture = f.dir.path() / "pic.pcx";
+    const recovery::CopyRecord ended{.picture = picture, .time = std::time(nullptr), .pid = PidOfAnEndedProcess()};
+    const recovery::CopyRecord running{
+        .picture = picture, .time = std::time(nullptr), .pid = getpid(), .started = recovery::ProcessStart(getpid())};
+    const recovery::CopyRecord other{
+        .picture = f.dir.path() / "other.pcx", .time = std::time(nullptr), .pid = ended.pid};
+    for (const auto& record : {ended, running, other}) WriteCopy(f.Copies(), record, "1234567");
+
+    auto r = f.Run("", {"--recover"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(picture.string() + "\t"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\t7 bytes\trecoverable\t"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\t7 bytes\trunning (process " + std::to_string(getpid()) + ")\t"), std::string::npos)
+        << r.out;
+
+    // Only the copies of the picture whose programs have ended.
+    r = f.Run("", {"--discard-recovery", "pic.pcx"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(f.InCopies(".pcx").size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(f.Copies() / (recovery::CopyStem(running) + ".pcx")));
+    EXPECT_TRUE(std::filesystem::exists(f.Copies() / (recovery::CopyStem(other) + ".info")));
+    r = f.Run("", {"--discard-recovery=pic.pcx"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("velumark: no recovery copies of " + picture.string()), std::string::npos) << r.err;
 }
 
 TEST(Recovery, NoCopiesWhereNoFolderIsGivenOrTheyAreOff) {
