@@ -12,6 +12,7 @@
 
 #include "host/command_line.h"
 #include "host/display/display.h"
+#include "host/dos/atomic_file.h"
 #include "host/dos/file_stream.h"
 #include "host/dos/machine.h"
 #include "host/dos/paths.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     if (const auto type = host::settings::Get("STYLINK_DEVICE_TYPE"); type && !type->empty())
         platform.deviceType = static_cast<std::uint16_t>(std::strtoul(type->c_str(), nullptr, 0));
     stylink::ConfigureRecovery(platform, headless);
+    dos::SetSafekeepingFolder(platform.recovery.folder);
     // Once the display is open: a window library that takes these signals for a
     // click on the close box would ask a question nobody may be there to answer.
     dos::CatchEndSignals();
