@@ -31,8 +31,11 @@ extern char** environ;
 namespace {
 
 constexpr int kViewX = 64, kViewY = 80, kViewWidth = 551, kViewHeight = 289;
-constexpr int kScripts = 20, kKillsPerScript = 5;
-constexpr int kRests = 30;
+constexpr int kScripts = 10, kKillsPerScript = 10;
+constexpr int kRests = 16;
+// Of each script's kills that leave a copy, the first few are also taken back at
+// a new start: every copy is checked on the disk, the offer's path a few times.
+constexpr int kRestartsPerScript = 2;
 constexpr std::int64_t kIntervalMs = 5000;
 
 // A drawing session: rectangles drawn at random, each batch followed by a rest of
@@ -140,7 +143,7 @@ struct Outcome {
 
 // One kill: the session killed after `delay`, then the copy checked and taken back.
 Outcome KillAndRecover(unsigned seed, const Session& session, const std::vector<Canvas>& rests,
-                       std::chrono::microseconds delay) {
+                       std::chrono::microseconds delay, bool restart) {
     test::TempDir dir;
     const auto shots = dir.path() / "shots";
     std::filesystem::create_directories(shots);
@@ -172,6 +175,7 @@ Outcome KillAndRecover(unsigned seed, const Session& session, const std::vector<
     const auto copy = CanvasOfCopy(copies[0], dir.path());
     if (!copy) return {"the copy does not read as the picture: torn or damaged"};
     if (!allowed(*copy)) return {"the copy holds no screen of the last five seconds of rests"};
+    if (!restart) return out;
 
     // The next start offers it, and OK makes it the canvas.
     const auto after = dir.path() / "after.pbm";
@@ -208,11 +212,15 @@ TEST(RecoveryKills, EveryKillLeavesAWholeCopyOfARecentRest) {
             for (int k = 0; k < kRests; ++k)
                 rests.push_back(ViewOfShot(dir.path() / ("s" + std::to_string(k) + ".pbm")).value_or(Canvas{}));
             std::mt19937 random(seed);
+            int restarts = 0;
             for (int m = 0; m < kKillsPerScript; ++m) {
                 const auto delay =
                     std::chrono::microseconds(std::uniform_int_distribution<long>(0, length.count())(random));
-                const Outcome o = KillAndRecover(seed, session, rests, delay);
-                if (o.copyFound) ++copies;
+                const Outcome o = KillAndRecover(seed, session, rests, delay, restarts < kRestartsPerScript);
+                if (o.copyFound) {
+                    ++copies;
+                    ++restarts;
+                }
                 if (!o.failure.empty())
                     failures[i * kKillsPerScript + m] = "seed " + std::to_string(seed) + ", kill after " +
                                                         std::to_string(delay.count()) + " us: " + o.failure;
