@@ -26,6 +26,16 @@ std::optional<test::Picture> Capture(const std::filesystem::path& dir, unsigned 
     return test::ReadPbm(path);
 }
 
+// The program under test, killed when a failed assertion leaves it running.
+struct Program {
+    pid_t pid = -1;
+    ~Program() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+};
+
 bool Xdotool(std::vector<std::string> args) {
     args.insert(args.begin(), "xdotool");
     return test::Run(args).has_value();
@@ -45,6 +55,7 @@ TEST(EndSignals, KeepTheWindowsPictureAndEndAsTheSignal) {
         const std::string what = std::string(strsignal(c.signal)) + (c.midStroke ? " mid-stroke" : " at rest");
         test::TempDir dir;
         const auto state = dir.path() / "state";
+        Program program;
         const pid_t pid = fork();
         if (pid == 0) {
             const int err = open((dir.path() / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -58,14 +69,15 @@ TEST(EndSignals, KeepTheWindowsPictureAndEndAsTheSignal) {
             execl(VELUMARK_BINARY, VELUMARK_BINARY, "pic.pcx", static_cast<char*>(nullptr));
             _exit(127);
         }
+        program.pid = pid;
         std::optional<unsigned long> window;
         for (int i = 0; i < 1000 && !window; ++i) {
             usleep(10000);
-            window = test::FindWindow("Velumark");
+            window = test::FindWindow("PIC.PCX - Velumark");
         }
-        ASSERT_TRUE(window) << what;
+        ASSERT_TRUE(window) << what << ": no window titled PIC.PCX - Velumark";
         const std::string w = std::to_string(*window);
-        ASSERT_TRUE(Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Velumark$"}));
+        ASSERT_TRUE(Xdotool({"search", "--sync", "--onlyvisible", "--name", "^PIC.PCX - Velumark$"}));
         // The pencil, then a line from (100, 100) to (200, 120) with the button held.
         ASSERT_TRUE(Xdotool({"mousemove", "--window", w, "18", "57", "click", "1"}));
         ASSERT_TRUE(Xdotool({"mousemove", "--window", w, "100", "100", "mousedown", "1", "mousemove", "--window", w,
@@ -85,12 +97,10 @@ TEST(EndSignals, KeepTheWindowsPictureAndEndAsTheSignal) {
 
         kill(pid, c.signal);
         int status = 0;
-        for (int i = 0; i < 1000 && waitpid(pid, &status, WNOHANG) == 0; ++i) usleep(10000);
-        if (waitpid(pid, &status, WNOHANG) == 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            FAIL() << what << ": the program did not end";
-        }
+        pid_t ended = 0;
+        for (int i = 0; i < 1000 && (ended = waitpid(pid, &status, WNOHANG)) == 0; ++i) usleep(10000);
+        ASSERT_EQ(ended, pid) << what << ": the program did not end";
+        program.pid = -1;
         const std::string err = test::ReadFile(dir.path() / "err");
         ASSERT_TRUE(WIFSIGNALED(status)) << what << ": ended with status " << WEXITSTATUS(status) << "\n" << err;
         EXPECT_EQ(WTERMSIG(status), c.signal) << what;
