@@ -2,6 +2,7 @@
 
 #include <wordexp.h>
 #include <cstdio>
+#include <string>
 
 namespace bios {
 namespace {
@@ -12,7 +13,7 @@ constexpr int kBusyPatienceMs = 100;
 
 const char* WhyNotUnderstood(int result) {
     switch (result) {
-        case WRDE_BADCHAR: return "an unquoted |, &, ;, <, >, (, ), {, } or new line (no shell runs it)";
+        case WRDE_BADCHAR: return "unquoted | & ; < > ( ) { } or new line";
         case WRDE_CMDSUB: return "command substitution is not done";
         case WRDE_SYNTAX: return "a quote or bracket is not closed";
         case WRDE_NOSPACE: return "out of memory";
@@ -31,9 +32,8 @@ PipeSink::PipeSink(std::string_view command) {
     }
     if (result == 0 || result == WRDE_NOSPACE) ::wordfree(&parsed);
     if (argv_.empty()) {
-        refusal_ = "Printer command not understood";
-        std::fprintf(stderr, "stylink: printer command \"%s\" not understood: %s\n", text.c_str(),
-                     WhyNotUnderstood(result));
+        refusal_ = std::string("Printer command not understood: ") + WhyNotUnderstood(result);
+        if (refusal_.size() > kFaultWordsMax) refusal_.resize(kFaultWordsMax);
     }
 }
 

@@ -226,7 +226,8 @@ TEST(PrinterPorts, CommandWordsFollowTheShellsQuoting) {
         bios::Devices devices("|" + c.command, "");
         EXPECT_EQ(bios::PrinterService(bios::kPrintByte, 0, 'x'), c.runs ? 0x90 : 0x18);
         if (!c.runs) {
-            EXPECT_EQ(bios::PrinterFaultWords(bios::PortKind::parallel, 0), "Printer command not understood");
+            EXPECT_TRUE(
+                bios::PrinterFaultWords(bios::PortKind::parallel, 0).starts_with("Printer command not understood: "));
             continue;
         }
         bios::JobEnd end;
