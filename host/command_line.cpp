@@ -101,7 +101,9 @@ Exit status:
        could not be used
   3    STYLINK_STRICT=1 and a call reached no operation
   124  the headless input script was used up
-  255  a code module found no pen platform
+  255  a call reached the pen platform when it was not there: a code module's
+       message ("Stylora not present", or "Stylink library not present or
+       initialized") on standard output
   N    EXIT in an error box, or an error that ends the program without one (9000,
        9001, 8): the error code's low byte (9001 gives 41). N may be any of the
        above: EXIT after "Error 2" ends with 2, as a bad command line does, which

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "host/stylink/resources/elf_image.h"
 #include "tests/support/drives.h"
 #include "tests/support/files.h"
 #include "tests/support/picture.h"
@@ -206,7 +207,10 @@ TEST_F(Installed, AStrippedProgramKeepsItsResources) {
     ASSERT_EQ(built.run.status, 0) << built.run.err;
     for (const char* program : {"velumark", "by-strip", "linked"}) {
         SCOPED_TRACE(program);
-        EXPECT_LT(fs::file_size(bin / program), fs::file_size(VELUMARK_BINARY) / 2) << "stripped";
+        const auto file = test::ReadBytes(bin / program);
+        const auto imageEnd = resfile::ElfImageEnd(resfile::ReadFromBytes(file), file.size());
+        ASSERT_TRUE(imageEnd.ok());
+        EXPECT_EQ(imageEnd.value(), file.size()) << "nothing left behind the image";
         const Outcome o = run(bin / program);
         EXPECT_EQ(o.run.status, 0) << o.run.err;
         EXPECT_EQ(o.run.err.find("stylink: box"), std::string::npos) << o.run.err;

@@ -152,9 +152,7 @@ TEST(Resbuild, PicturesDrawBoxesFillsAndLines) {
 }
 
 TEST(Resbuild, TheImageEndIgnoresWhatIsAppendedBehindIt) {
-    // The image the program file is made of: the linked one with the copy of the
-    // container in its section.
-    const fs::path image = fs::path(VELUMARK_BINARY).parent_path() / "resources" / "velumark_image";
+    const fs::path image = fs::path(VELUMARK_BINARY).parent_path() / "velumark_image";
     const Bytes linked = test::ReadBytes(image);
     const Bytes program = test::ReadBytes(VELUMARK_BINARY);
     ASSERT_GT(program.size(), linked.size());

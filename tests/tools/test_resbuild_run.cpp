@@ -43,7 +43,7 @@ TEST(ResbuildRun, WritesTheImageWithANewContainerAndItsDepfile) {
                              (dir.path() / "deps.d").string();
     ASSERT_EQ(RunResbuild(args, dir.path() / "err"), 0) << ReadText(dir.path() / "err");
 
-    const Bytes image = test::ReadBytes(fs::path(VELUMARK_BINARY).parent_path() / "resources" / "velumark_image");
+    const Bytes image = test::ReadBytes(fs::path(VELUMARK_BINARY).parent_path() / "velumark_image");
     const Bytes program = test::ReadBytes(out);
     ASSERT_EQ(program.size(), image.size() + 16 + 16 + 3);
     EXPECT_TRUE(std::equal(image.begin(), image.end(), program.begin()));

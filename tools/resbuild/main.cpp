@@ -4,7 +4,7 @@
 // puts into the image's own section, which strip keeps).
 //
 //   resbuild --manifest FILE --image ELF --output FILE [--inputs DIR] [--depfile FILE]
-//   resbuild --manifest FILE --container FILE [--inputs DIR]
+//   resbuild --manifest FILE --container FILE [--inputs DIR] [--depfile FILE]
 //
 // Inputs named by relative paths are looked up in DIR (by default the manifest's
 // folder), so a manifest generated into the build tree still finds the sources.
@@ -46,6 +46,20 @@ bool WriteFile(const fs::path& file, std::span<const std::uint8_t> first, std::s
     return static_cast<bool>(out.flush());
 }
 
+// The depfile, when asked for: `output` depends on the manifest and every input
+// the resources were built from.
+int WriteDepfile(std::map<std::string, fs::path>& options, const fs::path& output,
+                 const resbuild::BuiltResources& built) {
+    if (!options.contains("--depfile")) return 0;
+    std::string deps = DepfileName(output) + ":";
+    deps += " \\\n  " + DepfileName(options["--manifest"]);
+    for (const fs::path& input : built.inputs) deps += " \\\n  " + DepfileName(input);
+    deps += "\n";
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(deps.data()), deps.size());
+    if (!WriteFile(options["--depfile"], bytes, {})) return Fail("cannot write the depfile");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,14 +78,13 @@ int main(int argc, char** argv) {
     auto built = resbuild::BuildResources(*manifest);
     if (!built) return Fail(built.error().message);
 
+    const fs::path output = alone ? options["--container"] : options["--output"];
     if (alone) {
         auto container = resfile::WriteContainer(built->resources, 0);
         if (!container) return Fail(container.error().message);
-        if (!WriteFile(options["--container"], *container, {}))
-            return Fail(options["--container"].string() + ": cannot write");
-        return 0;
+        if (!WriteFile(output, *container, {})) return Fail(output.string() + ": cannot write");
+        return WriteDepfile(options, output, *built);
     }
-    const fs::path output = options["--output"];
 
     auto image = resbuild::ReadBinary(options["--image"]);
     if (!image) return Fail(image.error().message);
@@ -91,13 +104,5 @@ int main(int argc, char** argv) {
     fs::rename(temporary, output, ec);
     if (ec) return Fail(output.string() + ": " + ec.message());
 
-    if (options.contains("--depfile")) {
-        std::string deps = DepfileName(output) + ":";
-        deps += " \\\n  " + DepfileName(options["--manifest"]);
-        for (const fs::path& input : built->inputs) deps += " \\\n  " + DepfileName(input);
-        deps += "\n";
-        const std::span bytes(reinterpret_cast<const std::uint8_t*>(deps.data()), deps.size());
-        if (!WriteFile(options["--depfile"], bytes, {})) return Fail("cannot write the depfile");
-    }
-    return 0;
+    return WriteDepfile(options, output, *built);
 }
