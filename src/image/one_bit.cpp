@@ -3,6 +3,7 @@
 #include "src/image/one_bit.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "abi/record_fields.h"
 #include "src/image/bitmap.h"
@@ -186,7 +187,10 @@ void AddOneBitPixels(OneBitPicture* p, u32 x, u32 y, u32 step, u32 count, const 
         }
         if (!Scaled(p)) {
             u8* to = p->levels.data() + std::size_t{y} * p->width + x;
-            for (u32 i = 0; i < n; ++i) to[std::size_t{i} * step] = block[i];
+            if (step == 1)
+                std::memcpy(to, block, n);
+            else
+                for (u32 i = 0; i < n; ++i) to[std::size_t{i} * step] = block[i];
         } else {
             // In units where a source pixel is width x height of the result's
             // and a result pixel sourceWidth x sourceHeight: a source pixel

@@ -104,7 +104,7 @@ bool ReadHeader(Reading* in, Header* h) {
     return in->error == 0;
 }
 
-// Row y of packed bits (1 black, leftmost in the top bit), as a raw PBM holds it.
+// A row of packed bits (1 black, leftmost in the top bit), as a raw PBM holds it.
 void ReadBitsRow(Reading* in, const Header& h, u8* packed) {
     const u32 bytes = (h.width + 7) / 8;
     if (!h.Plain()) {
@@ -134,7 +134,9 @@ void ReadSamplesRow(Reading* in, const Header& h, u8* samples) {
             samples[2 * i] = static_cast<u8>(value >> 8);
             samples[2 * i + 1] = static_cast<u8>(value);
         }
-        if (in->error == 0 && !(Blank(last) || last == '#' || last == EOF)) in->error = kErrDamagedPicture;
+        // Checked here, before a sample too large for its bytes is cut to fit them.
+        if (in->error == 0 && (value > h.maxValue || !(Blank(last) || last == '#' || last == EOF)))
+            in->error = kErrDamagedPicture;
     }
 }
 

@@ -104,6 +104,8 @@ TEST_F(PictureFiles, BrokenFilesAreRefusedWithAClearError) {
         {"PPM of maxval 0", "P6\n2 2\n0\n" + std::string(12, '\0'), kErrDamagedPicture},
         {"PGM of maxval 70000", "P5\n2 2\n70000\n" + std::string(8, '\0'), kErrDamagedPicture},
         {"PGM with a sample above its maxval", "P2\n2 1\n10\n5 11\n", kErrDamagedPicture},
+        {"PGM with a sample too large for a byte", "P2\n1 1\n10\n266\n", kErrDamagedPicture},
+        {"PGM with a sample too large for two bytes", "P2\n1 1\n1000\n65936\n", kErrDamagedPicture},
         {"raw PGM with a sample above its maxval", "P5\n2 1\n10\n\x05\x0b", kErrDamagedPicture},
         {"PPM cut in its raster", "P6\n4 4\n255\n" + std::string(10, 'x'), kErrDamagedPicture},
         {"plain PBM cut in its raster", "P1\n4 4\n0101\n1", kErrDamagedPicture},
