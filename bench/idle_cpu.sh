@@ -8,6 +8,8 @@
 #   pen held still    the tip down on the canvas, not moving goal: under 1 %
 #   dragging          the tip down, 250 moves a second       goal: under 10 %
 #   held arrow        the tip down on a scroll arrow         (the bar steps every 150 ms)
+#   selection drag    a floating 289 x 289 selection dragged as in "dragging"
+#   turned drag       the same after Edit, Rotate            goal: within 1.2 times the one before
 # then the pen-to-pixel latency (the pen held down, moved, the window watched until
 # the ink shows). bench/pen_motion moves the pen. Wake-ups are the voluntary
 # context switches of all the program's threads. Other program files (say, a
@@ -102,6 +104,24 @@ measure_program() {
   xdotool mouseup 1
   pen 623 361 mousedown 1  # the vertical bar's down arrow
   measure "held arrow"
+  xdotool mouseup 1
+  # A square selection as tall as the view, marked at its top-left, lifted and
+  # dragged; then turned and dragged again from where the pen left it, the same
+  # place within it (the moves end where the last one of `seconds` goes).
+  pen 38 77 click 1  # the selection tool
+  pen 64 80 mousedown 1
+  pen 352 368
+  xdotool mouseup 1
+  pen 100 100 mousedown 1
+  measure "selection drag" moves
+  xdotool mouseup 1
+  pen 50 25 click 1  # Edit
+  sleep 0.3
+  pen 50 139 click 1  # Rotate
+  sleep 0.5
+  local last=$((seconds * 250 - 1))
+  pen $((100 + 3 * last % 420)) $((100 + last / 140 * 7 % 240)) mousedown 1
+  measure "turned drag" moves
   xdotool mouseup 1
   kill "$program_pid" 2>/dev/null || true
   wait "$program_pid" 2>/dev/null || true
