@@ -122,6 +122,9 @@ void Decode(std::FILE* file, Bitmap* b, u16 lineBytes, bool invert, u16* error) 
         }
     }
     d.Finish();
+    // A file that ends before the picture's last line is no whole picture: taken
+    // as one, a Save would write the missing part white over the file.
+    if (*error == 0 && d.row < BitmapHeight(b)) *error = kErrShortRead;
 }
 
 }  // namespace

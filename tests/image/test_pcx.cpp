@@ -212,7 +212,8 @@ TEST_F(PcxTest, RandomFilesReadAsTheByteReferenceDecodes) {
         // Enough decoded bytes for every line, a few lines short, or a little more.
         const int decoded = h.bytesPerLine * ((h.height + 7) / 8 * 8) + in(-h.bytesPerLine * 4, 8);
         std::string encoded;
-        for (int have = 0; have < decoded;) {
+        int have = 0;
+        while (have < decoded) {
             if (in(0, 2) == 0) {
                 const int count = in(0, 63);
                 encoded += static_cast<char>(0xC0 | count);
@@ -225,6 +226,12 @@ TEST_F(PcxTest, RandomFilesReadAsTheByteReferenceDecodes) {
         }
         u16 error = 0;
         Bitmap* b = Read(test::PcxFile(h, encoded), &error);
+        if (have < h.bytesPerLine * h.height) {
+            // Lines short: no whole picture, whatever of it was read.
+            EXPECT_EQ(error, kErrShortRead) << n;
+            if (b != nullptr) BitmapFree(b, &error);
+            continue;
+        }
         ASSERT_NE(b, nullptr) << n;
         EXPECT_EQ(error, 0) << n;
         const std::string expected = ReferenceRows(h, encoded);
@@ -237,13 +244,14 @@ TEST_F(PcxTest, RandomFilesReadAsTheByteReferenceDecodes) {
 
 TEST_F(PcxTest, TheEndComesEarlyOrARunGoesPastIt) {
     u16 error = 0;
-    Bitmap* b = Read(test::PcxFile({.width = 16, .height = 16}, "\xc6\xff\xc1"s), &error);
-    ASSERT_NE(b, nullptr) << "a file that ends early is a picture";
-    EXPECT_EQ(error, 0);
-    EXPECT_EQ(FileOrder(b), "\xff\xff\xff\xff\xff\xff"s + std::string(26, '\0'));
+    Bitmap* part = Read(test::PcxFile({.width = 16, .height = 16}, "\xc6\xff\xc1"s), &error);
+    EXPECT_EQ(error, kErrShortRead) << "a file that ends before its last line is no whole picture";
+    if (part != nullptr) BitmapFree(part, &error);
+    error = 0;
 
     // 16 x 8 stores 16 bytes; the last run reaches 4 past the end and stores what fits.
-    b = Read(test::PcxFile({.width = 16, .height = 8}, std::string(14, '\x01') + "\xc6\x3c"s + "\x01"s), &error);
+    Bitmap* b =
+        Read(test::PcxFile({.width = 16, .height = 8}, std::string(14, '\x01') + "\xc6\x3c"s + "\x01"s), &error);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(FileOrder(b), std::string(14, '\x01') + "\x3c\x3c"s);
 }
@@ -289,18 +297,25 @@ TEST_F(PcxTest, FilesCutAnywhereEndWithACodeOrAPicture) {
     Bitmap* b = New(100, 37);
     test::FillRandom(b, 5);
     const std::string file = Written(b);
-    for (std::size_t cut = 0; cut < file.size(); ++cut) {
+    // Cut in the header: no PCX file; cut before the last line ends: no whole
+    // picture; cut only in what follows: the picture.
+    bool whole = false;
+    for (std::size_t cut = 0; cut <= file.size(); ++cut) {
         u16 error = 0;
         Bitmap* back = Read(file.substr(0, cut), &error);
         if (cut < 128) {
             EXPECT_EQ(back, nullptr);
             EXPECT_EQ(error, kErrNotPcx);
+        } else if (error != 0) {
+            EXPECT_FALSE(whole) << cut << ": a longer file is still whole";
+            EXPECT_EQ(error, kErrShortRead) << cut;
         } else {
-            ASSERT_NE(back, nullptr) << cut;
-            EXPECT_EQ(error, 0);
-            BitmapFree(back, &error);
+            whole = true;
+            EXPECT_NE(back, nullptr) << cut;
         }
+        if (back != nullptr) BitmapFree(back, &error);
     }
+    EXPECT_TRUE(whole) << "the whole file";
 }
 
 TEST_F(PcxTest, SavingReplacesTheFileUnderItsOwnName) {

@@ -34,6 +34,7 @@ TEST(LoadCanvas, WhatArgumentOneGives) {
     test::WriteFile(work.path() / "notes.txt", "these are no pixels");
     test::WriteFile(work.path() / "Long Name Notes.pcx", "neither are these");
     test::WriteFile(work.path() / "sub" / "cut.pcx", picture.substr(0, 100));
+    test::WriteFile(work.path() / "sub" / "half.pcx", test::PcxFile({.width = 16, .height = 2}, "\xc2\x55"s));
     ASSERT_EQ(mkfifo((work.path() / "pipe.pcx").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/null", work.path() / "null.pcx");
 
@@ -47,6 +48,7 @@ TEST(LoadCanvas, WhatArgumentOneGives) {
         {"a file that is no picture", "notes.txt", "Error 9023: Loading Canvas"},
         {"no picture under a long host name", "Long Name Notes.pcx", "Error 9023: Loading Canvas"},
         {"a header cut short", "sub/cut.pcx", "Error 9023: Loading Canvas"},
+        {"pixels cut short", "sub/half.pcx", "Error 30: Loading Canvas"},
         {"a directory", "sub", "Error 5: Loading Canvas"},
         {"a DOS path whose directory is missing", "C:\\NOWHERE\\X.PCX", ""},
         {"a host path whose directory is missing", (work.path() / "no such dir" / "deep" / "x.pcx").string(), ""},
@@ -88,6 +90,11 @@ TEST(LoadCanvas, AFileThatCouldNotBeReadIsNeverReplaced) {
          [](const std::filesystem::path& f, const std::string&) { test::WriteFile(f, "these are no pixels"); }},
         {"a header cut short", "cut.pcx",
          [](const std::filesystem::path& f, const std::string& p) { test::WriteFile(f, p.substr(0, 100)); }},
+        // One of the two lines: a Save would write the other white over the file.
+        {"pixels cut short", "half.pcx",
+         [](const std::filesystem::path& f, const std::string&) {
+             test::WriteFile(f, test::PcxFile({.width = 16, .height = 2}, "\xc2\x55"s));
+         }},
         {"a FIFO", "pipe.pcx", [](const std::filesystem::path& f, const std::string&) { mkfifo(f.c_str(), 0600); }},
         {"a link to a device", "null.pcx",
          [](const std::filesystem::path& f, const std::string&) { std::filesystem::create_symlink("/dev/null", f); }},
