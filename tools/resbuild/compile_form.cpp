@@ -1,5 +1,5 @@
 // Kind "form": a window or dialog in the layout the platform's OpenForm reads
-// (host/stylink/windows/form_layout.h). One part a line: the part, its id where it
+// (abi/form_layout.h). One part a line: the part, its id where it
 // has one, its rectangle (x y width height, the window's on the screen, the parts'
 // relative to the window), then settings as name and value:
 //
@@ -18,8 +18,8 @@
 #include <span>
 
 #include "abi/bytes.h"
+#include "abi/form_layout.h"
 #include "host/stylink/resources/string_set.h"
-#include "host/stylink/windows/form_layout.h"
 #include "tools/resbuild/compiler.h"
 #include "tools/resbuild/text_input.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "abi/bytes.h"
+#include "abi/form_layout.h"
 #include "abi/string_set.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/graphics/rect_arg.h"
 #include "host/stylink/resources/string_set.h"
-#include "host/stylink/windows/form_layout.h"
 
 namespace stylink {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "abi/bytes.h"
+#include "abi/form_layout.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/windows/form.h"
-#include "host/stylink/windows/form_layout.h"
 #include "tests/support/forms.h"
 
 namespace {

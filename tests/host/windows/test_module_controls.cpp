@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "abi/bytes.h"
+#include "abi/form_layout.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/platform.h"
-#include "host/stylink/windows/form_layout.h"
 #include "src/platform/controls.h"
 #include "src/platform/events.h"
 #include "src/platform/records.h"
