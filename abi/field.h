@@ -10,7 +10,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
 
 #include "abi/rect.h"
@@ -78,16 +77,19 @@ struct Codec<FarPointer> {
     }
 };
 
-// A run of bytes kept as they are: a signature, a name, a reserved stretch.
-template <std::size_t N>
-struct Codec<std::array<std::uint8_t, N>> {
-    static constexpr std::size_t kWidth = N;
-    static std::array<std::uint8_t, N> Load(const std::uint8_t* p) {
-        std::array<std::uint8_t, N> a;
-        std::memcpy(a.data(), p, N);
+// Values one after another: a signature or a name (bytes kept as they are), a
+// table of words or of far pointers.
+template <class T, std::size_t N>
+struct Codec<std::array<T, N>> {
+    static constexpr std::size_t kWidth = N * Codec<T>::kWidth;
+    static std::array<T, N> Load(const std::uint8_t* p) {
+        std::array<T, N> a;
+        for (std::size_t i = 0; i < N; ++i) a[i] = Codec<T>::Load(p + i * Codec<T>::kWidth);
         return a;
     }
-    static void Store(std::uint8_t* p, const std::array<std::uint8_t, N>& a) { std::memcpy(p, a.data(), N); }
+    static void Store(std::uint8_t* p, const std::array<T, N>& a) {
+        for (std::size_t i = 0; i < N; ++i) Codec<T>::Store(p + i * Codec<T>::kWidth, a[i]);
+    }
 };
 
 template <class Record, class T, std::size_t Offset>

@@ -14,10 +14,12 @@
 // The strings (the title first, then the captions, then the texts) are numbered
 // in that order into the form's string set.
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <optional>
 #include <span>
+#include <type_traits>
 
-#include "abi/bytes.h"
 #include "abi/form_layout.h"
 #include "host/stylink/resources/string_set.h"
 #include "tools/resbuild/compiler.h"
@@ -27,87 +29,105 @@ namespace resbuild {
 
 namespace {
 
-namespace form = stylink::form;
+namespace form = form_layout;
 
-// A setting: the name written in the input, where its value goes in the part's
-// record, its width (1 or 2 bytes) and the value when it is not written.
+// A setting: the name written in the input, the field of the part's record its
+// value goes to, the largest value that field takes, and the value when it is not
+// written.
 struct Setting {
     const char* name;
-    std::size_t offset;
-    int width;
+    void (*put)(std::uint8_t* record, std::uint16_t value);
+    std::uint16_t largest;
     std::uint16_t byDefault;
 };
 
-// A kind of part: its record size, whether it has an id before its rectangle,
-// where id and rectangle go, and its settings. Fixed words every record carries
-// are settings no input writes.
+template <const auto& field>
+Setting Named(const char* name, std::uint16_t byDefault) {
+    using Value = typename std::remove_cvref_t<decltype(field)>::Value;
+    return {name, [](std::uint8_t* record, std::uint16_t value) { field.Set(record, static_cast<Value>(value)); },
+            std::numeric_limits<Value>::max(), byDefault};
+}
+
+// A kind of part: its record size, where its id goes (a part without one has
+// none) and its rectangle, its settings, and the fixed words every record of it
+// carries.
 struct PartKind {
     const char* name;
     std::size_t bytes;
-    std::optional<std::size_t> id;
-    std::size_t rect;
+    void (*putId)(std::uint8_t* record, std::uint16_t id);
+    void (*putRect)(std::uint8_t* record, const Rect& rect);
     std::vector<Setting> settings;
+    void (*putFixed)(std::uint8_t* record);
 };
 
-// The settings, and the fixed words as settings no input names.
-std::vector<Setting> WithFixed(std::vector<Setting> settings, std::span<const form::FixedWord> fixed) {
-    for (const form::FixedWord& w : fixed) settings.push_back({"", w.offset, 2, w.value});
-    return settings;
+template <const auto& field>
+void PutId(std::uint8_t* record, std::uint16_t id) {
+    field.Set(record, id);
 }
 
+template <const auto& field>
+void PutRect(std::uint8_t* record, const Rect& rect) {
+    field.Set(record, rect);
+}
+
+template <const auto& fixed>
+void PutFixed(std::uint8_t* record) {
+    for (const auto& word : fixed) word.Put(record);
+}
+
+void NoFixedWords(std::uint8_t*) {}
+
 const std::vector<PartKind>& Kinds() {
+    namespace h = form::header;
+    namespace fl = form::field;
+    namespace cl = form::control;
+    namespace tl = form::text;
+    namespace ll = form::list;
+    namespace pl = form::picture;
     static const std::vector<PartKind> kinds = {
         {"window",
-         form::header::kBytes,
-         std::nullopt,
-         form::header::kRect,
-         {{"style", form::header::kStyle, 2, 0},
-          {"framed", form::header::kFramed, 1, 1},
-          {"titlefont", form::header::kTitleFont, 2, 0},
-          {"fieldfont", form::header::kFieldFont, 2, 0}}},
-        {"field", form::field::kBytes, form::field::kId, form::field::kRect,
-         WithFixed({{"word0", form::field::kNumeric, 2, 0},
-                    {"word22", form::field::kFieldStyle, 2, 0},
-                    {"maxlength", form::field::kMaxLength, 2, 0},
-                    {"byte33", form::field::kEditable, 1, 1},
-                    {"byte34", form::field::kTextStyle, 1, 0},
-                    {"font", form::field::kFont, 2, 0}},
-                   form::field::kFixed)},
-        {"control", form::control::kBytes, form::control::kId, form::control::kRect,
-         WithFixed({{"style", form::control::kStyle, 2, 0},
-                    {"module", form::control::kModule, 2, 0},
-                    {"font", form::control::kCaptionFont, 2, 0},
-                    {"word2", form::control::kCorner, 2, 0},
-                    {"group", form::control::kGroup, 2, 0},
-                    {"word24", form::control::kCaptionStyle, 2, 0},
-                    {"word34", form::control::kBordered, 2, 1}},
-                   form::control::kFixed)},
+         h::kBytes,
+         nullptr,
+         PutRect<h::kRect>,
+         {Named<h::kStyle>("style", 0), Named<h::kFramed>("framed", 1), Named<h::kTitleFont>("titlefont", 0),
+          Named<h::kFieldFont>("fieldfont", 0)},
+         NoFixedWords},
+        {"field",
+         fl::kBytes,
+         PutId<fl::kId>,
+         PutRect<fl::kRect>,
+         {Named<fl::kNumeric>("word0", 0), Named<fl::kFieldStyle>("word22", 0), Named<fl::kMaxLength>("maxlength", 0),
+          Named<fl::kEditable>("byte33", 1), Named<fl::kTextStyle>("byte34", 0), Named<fl::kFont>("font", 0)},
+         PutFixed<fl::kFixed>},
+        {"control",
+         cl::kBytes,
+         PutId<cl::kId>,
+         PutRect<cl::kRect>,
+         {Named<cl::kStyle>("style", 0), Named<cl::kModule>("module", 0), Named<cl::kCaptionFont>("font", 0),
+          Named<cl::kCorner>("word2", 0), Named<cl::kGroup>("group", 0), Named<cl::kCaptionStyle>("word24", 0),
+          Named<cl::kBordered>("word34", 1)},
+         PutFixed<cl::kFixed>},
         {"text",
-         form::text::kBytes,
-         std::nullopt,
-         form::text::kRect,
-         {{"id", form::text::kId, 2, 0},
-          {"font", form::text::kFont, 2, 0},
-          {"byte6", form::text::kLabel, 1, 1},
-          {"byte7", form::text::kLineStyle, 1, 1},
-          {"byte8", form::text::kLineWidth, 1, 0}}},
+         tl::kBytes,
+         nullptr,
+         PutRect<tl::kRect>,
+         {Named<tl::kId>("id", 0), Named<tl::kFont>("font", 0), Named<tl::kLabel>("byte6", 1),
+          Named<tl::kLineStyle>("byte7", 1), Named<tl::kLineWidth>("byte8", 0)},
+         NoFixedWords},
         {"box",
-         form::text::kBytes,
-         std::nullopt,
-         form::text::kRect,
-         {{"kind", form::text::kKind, 2, 3},
-          {"id", form::text::kId, 2, 0},
-          {"font", form::text::kFont, 2, 0},
-          {"byte6", form::text::kLabel, 1, 0},
-          {"byte7", form::text::kLineStyle, 1, 1},
-          {"byte8", form::text::kLineWidth, 1, 0}}},
-        {"list", form::list::kBytes, form::list::kId, form::list::kRect,
-         WithFixed({{"font", form::list::kFont, 2, 1001}}, form::list::kFixed)},
-        {"picture",
-         form::picture::kBytes,
-         form::picture::kId,
-         form::picture::kRect,
-         {{"bitmap", form::picture::kBitmap, 2, 0}}},
+         tl::kBytes,
+         nullptr,
+         PutRect<tl::kRect>,
+         {Named<tl::kKind>("kind", 3), Named<tl::kId>("id", 0), Named<tl::kFont>("font", 0),
+          Named<tl::kLabel>("byte6", 0), Named<tl::kLineStyle>("byte7", 1), Named<tl::kLineWidth>("byte8", 0)},
+         NoFixedWords},
+        {"list",
+         ll::kBytes,
+         PutId<ll::kId>,
+         PutRect<ll::kRect>,
+         {Named<ll::kFont>("font", 1001)},
+         PutFixed<ll::kFixed>},
+        {"picture", pl::kBytes, PutId<pl::kId>, PutRect<pl::kRect>, {Named<pl::kBitmap>("bitmap", 0)}, NoFixedWords},
     };
     return kinds;
 }
@@ -119,39 +139,35 @@ struct Part {
     std::optional<std::string> string;
 };
 
-void Put(Bytes& record, std::size_t offset, int width, std::uint16_t value) {
-    if (width == 1)
-        record[offset] = static_cast<std::uint8_t>(value);
-    else
-        dos::Poke16(record.data(), offset, value);
-}
-
 Result<Part> ReadPart(const Line& line, const Input& input) {
     const std::string& name = line.words[0];
     const auto& kinds = Kinds();
     const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const PartKind& k) { return name == k.name; });
     if (kind == kinds.end()) return InputError(input.path, line.number, "unknown part \"" + name + "\"");
     Part part{&*kind, Bytes(kind->bytes, 0), std::nullopt};
-    for (const Setting& s : kind->settings) Put(part.record, s.offset, s.width, s.byDefault);
+    kind->putFixed(part.record.data());
+    for (const Setting& s : kind->settings) s.put(part.record.data(), s.byDefault);
 
     std::size_t at = 1;
-    const std::size_t positional = (kind->id ? 5 : 4) + (name == "text" ? 1 : 0);
+    const std::size_t positional = (kind->putId ? 5 : 4) + (name == "text" ? 1 : 0);
     if (line.words.size() < 1 + positional)
         return InputError(input.path, line.number,
-                          "a " + name + " needs " + (kind->id ? "an id and " : "") + "x y width height" +
+                          "a " + name + " needs " + (kind->putId ? "an id and " : "") + "x y width height" +
                               (name == "text" ? " and its text" : ""));
-    if (kind->id) {
+    if (kind->putId) {
         auto id = ParseNumber(line.words[at++], 0xFFFF, input.path, line.number);
         if (!id) return id.error();
-        Put(part.record, *kind->id, 2, static_cast<std::uint16_t>(*id));
+        kind->putId(part.record.data(), static_cast<std::uint16_t>(*id));
     }
-    for (int i = 0; i < 4; ++i) {
+    std::int16_t rect[4];
+    for (std::int16_t& side : rect) {
         const std::string& word = line.words[at++];
         const bool negative = word.starts_with('-');
         auto v = ParseNumber(negative ? word.substr(1) : word, 0x7FFF, input.path, line.number);
         if (!v) return v.error();
-        Put(part.record, kind->rect + 2 * i, 2, static_cast<std::uint16_t>(negative ? -static_cast<long>(*v) : *v));
+        side = static_cast<std::int16_t>(negative ? -static_cast<long>(*v) : *v);
     }
+    kind->putRect(part.record.data(), {rect[0], rect[1], rect[2], rect[3]});
     if (name == "text") part.string = line.words[at++];
 
     for (; at < line.words.size(); at += 2) {
@@ -166,9 +182,9 @@ Result<Part> ReadPart(const Line& line, const Input& input) {
                                     [&](const Setting& s) { return *s.name != '\0' && key == s.name; });
         if (s == kind->settings.end())
             return InputError(input.path, line.number, "a " + name + " has no setting \"" + key + "\"");
-        auto v = ParseNumber(value, s->width == 1 ? 0xFF : 0xFFFF, input.path, line.number);
+        auto v = ParseNumber(value, s->largest, input.path, line.number);
         if (!v) return v.error();
-        Put(part.record, s->offset, s->width, static_cast<std::uint16_t>(*v));
+        s->put(part.record.data(), static_cast<std::uint16_t>(*v));
     }
     return part;
 }
@@ -207,25 +223,29 @@ Result<Bytes> CompileForm(const Input& input) {
     };
     if (window->string) {
         number(window->string);
-        dos::Poke16(out.data(), form::header::kHasTitle, 1);
+        form::header::kHasTitle.Set(out.data(), 1);
     }
-    for (int i = 0; i < 5; ++i) {
-        const std::size_t count = form::header::kFieldCount + 2 * i;
-        const std::size_t pointer = form::header::kFields + 4 * i;
-        dos::Poke16(out.data(), count, static_cast<std::uint16_t>(lists[i].size()));
+    std::array<std::uint16_t, form::header::kListKinds> counts{};
+    std::array<layout::FarPointer, form::header::kListKinds + 1> pointers{};
+    // Here, while `out` is the header and the lists before this one.
+    const auto here = [&out] {
+        return layout::FarPointer{static_cast<std::uint16_t>(out.size()), form::kUnloadedSegment};
+    };
+    for (std::size_t i = 0; i < form::header::kListKinds; ++i) {
+        counts[i] = static_cast<std::uint16_t>(lists[i].size());
         if (lists[i].empty()) continue;
-        dos::Poke16(out.data(), pointer, static_cast<std::uint16_t>(out.size()));
-        dos::Poke16(out.data(), pointer + 2, form::kUnloadedSegment);
+        pointers[i] = here();
         for (Part& part : lists[i]) {
-            if (i == 1) dos::Poke16(part.record.data(), form::control::kCaption, number(part.string));
-            if (i == 2) dos::Poke16(part.record.data(), form::text::kString, number(part.string));
+            if (i == form::header::kControlList) form::control::kCaption.Set(part.record.data(), number(part.string));
+            if (i == form::header::kTextList) form::text::kString.Set(part.record.data(), number(part.string));
             out.insert(out.end(), part.record.begin(), part.record.end());
         }
     }
     auto set = resfile::WriteStringSet(strings);
     if (!set) return InputError(input.path, 0, set.error().message);
-    dos::Poke16(out.data(), form::header::kStrings, static_cast<std::uint16_t>(out.size()));
-    dos::Poke16(out.data(), form::header::kStrings + 2, form::kUnloadedSegment);
+    pointers[form::header::kStringSet] = here();
+    form::header::kCounts.Set(out.data(), counts);
+    form::header::kPointers.Set(out.data(), pointers);
     out.insert(out.end(), set->begin(), set->end());
     if (out.size() > 0xFFFF) return InputError(input.path, 0, "a form holds at most 64 KiB");
     return out;

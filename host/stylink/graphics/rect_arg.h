@@ -31,11 +31,6 @@ void PutRect(void* record, RectField field, Box box) {
     field.Set(record, RectOf(box));
 }
 
-// At a bare offset: for the form layouts, until they are fields too.
-inline Box RectAt(const void* bytes, std::size_t offset) {
-    return BoxOf(layout::Codec<Rect>::Load(static_cast<const std::uint8_t*>(bytes) + offset));
-}
-
 inline std::optional<Box> ReadRect(const void* rect) {
     if (rect == nullptr) return std::nullopt;
     return BoxOf(layout::Codec<Rect>::Load(static_cast<const std::uint8_t*>(rect)));

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "abi/bytes.h"
 #include "abi/form_layout.h"
 #include "abi/string_set.h"
 #include "host/stylink/errors.h"
@@ -13,31 +12,31 @@ namespace stylink {
 
 namespace {
 
-namespace h = form::header;
+namespace h = form_layout::header;
 
 Error Bad(std::string why) { return Error{kErrBadForm, "form: " + std::move(why)}; }
 
-// The entries of one list: `count` records of `size` bytes behind the far pointer
-// at `pointer` of the header, all inside the resource.
-Result<std::span<const std::uint8_t>> ListAt(std::span<const std::uint8_t> resource, std::size_t countAt,
-                                             std::size_t pointer, std::size_t size, const char* what) {
-    const std::uint16_t count = dos::Peek16(resource.data(), countAt);
+// The entries of list `which`: its count of records of `size` bytes behind its
+// far pointer in the header, all inside the resource.
+Result<std::span<const std::uint8_t>> ListAt(std::span<const std::uint8_t> resource, h::List which, std::size_t size,
+                                             const char* what) {
+    const std::uint16_t count = h::kCounts.Get(resource.data())[which];
     if (count == 0) return std::span<const std::uint8_t>{};
-    const std::uint16_t offset = dos::Peek16(resource.data(), pointer);
-    if (dos::Peek16(resource.data(), pointer + 2) != form::kUnloadedSegment)
+    const layout::FarPointer pointer = h::kPointers.Get(resource.data())[which];
+    if (pointer.segment != form_layout::kUnloadedSegment)
         return Bad(std::string(what) + ": the pointer is no offset into the form");
-    if (offset < h::kBytes || std::size_t{offset} + count * size > resource.size())
+    if (pointer.offset < h::kBytes || std::size_t{pointer.offset} + count * size > resource.size())
         return Bad(std::string(what) + ": the list runs past the form's end");
-    return resource.subspan(offset, count * size);
+    return resource.subspan(pointer.offset, count * size);
 }
 
 Result<std::vector<FormString>> ReadStrings(std::span<const std::uint8_t> resource) {
-    const std::uint16_t offset = dos::Peek16(resource.data(), h::kStrings);
-    const std::uint16_t segment = dos::Peek16(resource.data(), h::kStrings + 2);
-    if (offset == 0 && segment == 0) return std::vector<FormString>{};
-    if (segment != form::kUnloadedSegment || offset < h::kBytes || offset >= resource.size())
+    const layout::FarPointer pointer = h::kPointers.Get(resource.data())[h::kStringSet];
+    if (pointer == layout::FarPointer{}) return std::vector<FormString>{};
+    if (pointer.segment != form_layout::kUnloadedSegment || pointer.offset < h::kBytes ||
+        pointer.offset >= resource.size())
         return Bad("the string set pointer is no offset into the form");
-    const auto set = resource.subspan(offset);
+    const auto set = resource.subspan(pointer.offset);
     const std::uint16_t count =
         set.size() >= string_set_header::kCount.kEnd ? string_set_header::kCount.Get(set.data()) : 0;
     std::vector<FormString> strings;
@@ -53,9 +52,9 @@ Result<std::vector<FormString>> ReadStrings(std::span<const std::uint8_t> resour
 }
 
 template <class Part, class Read>
-Status ReadList(std::span<const std::uint8_t> resource, std::size_t countAt, std::size_t pointer, std::size_t size,
-                const char* what, std::vector<Part>& into, Read read) {
-    auto list = ListAt(resource, countAt, pointer, size, what);
+Status ReadList(std::span<const std::uint8_t> resource, h::List which, std::size_t size, const char* what,
+                std::vector<Part>& into, Read read) {
+    auto list = ListAt(resource, which, size, what);
     if (!list) return list.error();
     for (std::size_t at = 0; at < list->size(); at += size) into.push_back(read(list->data() + at));
     return Success();
@@ -70,50 +69,45 @@ Result<FormDescription> ReadForm(std::span<const std::uint8_t> resource) {
     const std::uint8_t* p = resource.data();
     FormDescription f;
     f.rect = gfx::RectAt(p, h::kRect);
-    f.style = dos::Peek16(p, h::kStyle);
-    f.framed = p[h::kFramed] != 0;
-    f.titleFont = dos::Peek16(p, h::kTitleFont);
-    f.fieldFont = dos::Peek16(p, h::kFieldFont);
-    f.hasTitle = dos::Peek16(p, h::kHasTitle) != 0;
+    f.style = h::kStyle.Get(p);
+    f.framed = h::kFramed.Get(p) != 0;
+    f.titleFont = h::kTitleFont.Get(p);
+    f.fieldFont = h::kFieldFont.Get(p);
+    f.hasTitle = h::kHasTitle.Get(p) != 0;
 
     auto strings = ReadStrings(resource);
     if (!strings) return strings.error();
     f.strings = std::move(*strings);
     if (f.hasTitle && f.strings.empty()) return Bad("a title but no string 1");
 
-    namespace fl = form::field;
-    namespace cl = form::control;
-    namespace tl = form::text;
-    namespace ll = form::list;
-    namespace pl = form::picture;
-    Status read =
-        ReadList(resource, h::kFieldCount, h::kFields, fl::kBytes, "fields", f.fields, [](const std::uint8_t* e) {
-            return FormField{dos::Peek16(e, fl::kId), gfx::RectAt(e, fl::kRect), dos::Peek16(e, fl::kMaxLength),
-                             dos::Peek16(e, fl::kFont), e[fl::kEditable] != 0};
+    namespace fl = form_layout::field;
+    namespace cl = form_layout::control;
+    namespace tl = form_layout::text;
+    namespace ll = form_layout::list;
+    namespace pl = form_layout::picture;
+    Status read = ReadList(resource, h::kFieldList, fl::kBytes, "fields", f.fields, [](const std::uint8_t* e) {
+        return FormField{fl::kId.Get(e), gfx::RectAt(e, fl::kRect), fl::kMaxLength.Get(e), fl::kFont.Get(e),
+                         fl::kEditable.Get(e) != 0};
+    });
+    if (read)
+        read = ReadList(resource, h::kControlList, cl::kBytes, "controls", f.controls, [](const std::uint8_t* e) {
+            return FormControl{cl::kId.Get(e),     gfx::RectAt(e, cl::kRect), cl::kCaption.Get(e),
+                               cl::kModule.Get(e), cl::kCorner.Get(e),        cl::kGroup.Get(e) != 0,
+                               cl::kStyle.Get(e),  cl::kCaptionFont.Get(e)};
         });
     if (read)
-        read = ReadList(resource, h::kControlCount, h::kControls, cl::kBytes, "controls", f.controls,
-                        [](const std::uint8_t* e) {
-                            return FormControl{dos::Peek16(e, cl::kId),      gfx::RectAt(e, cl::kRect),
-                                               dos::Peek16(e, cl::kCaption), dos::Peek16(e, cl::kModule),
-                                               dos::Peek16(e, cl::kCorner),  dos::Peek16(e, cl::kGroup) != 0,
-                                               dos::Peek16(e, cl::kStyle),   dos::Peek16(e, cl::kCaptionFont)};
-                        });
-    if (read)
-        read = ReadList(resource, h::kTextCount, h::kTexts, tl::kBytes, "texts", f.texts, [](const std::uint8_t* e) {
-            return FormText{dos::Peek16(e, tl::kId), dos::Peek16(e, tl::kString),
-                            static_cast<TextKind>(dos::Peek16(e, tl::kKind)), dos::Peek16(e, tl::kFont),
-                            gfx::RectAt(e, tl::kRect)};
+        read = ReadList(resource, h::kTextList, tl::kBytes, "texts", f.texts, [](const std::uint8_t* e) {
+            return FormText{tl::kId.Get(e), tl::kString.Get(e), static_cast<TextKind>(tl::kKind.Get(e)),
+                            tl::kFont.Get(e), gfx::RectAt(e, tl::kRect)};
         });
     if (read)
-        read = ReadList(resource, h::kListCount, h::kLists, ll::kBytes, "lists", f.lists, [](const std::uint8_t* e) {
-            return FormList{dos::Peek16(e, ll::kId), gfx::RectAt(e, ll::kRect), dos::Peek16(e, ll::kFont)};
+        read = ReadList(resource, h::kListList, ll::kBytes, "lists", f.lists, [](const std::uint8_t* e) {
+            return FormList{ll::kId.Get(e), gfx::RectAt(e, ll::kRect), ll::kFont.Get(e)};
         });
     if (read)
-        read = ReadList(
-            resource, h::kPictureCount, h::kPictures, pl::kBytes, "pictures", f.pictures, [](const std::uint8_t* e) {
-                return FormPicture{dos::Peek16(e, pl::kId), gfx::RectAt(e, pl::kRect), dos::Peek16(e, pl::kBitmap)};
-            });
+        read = ReadList(resource, h::kPictureList, pl::kBytes, "pictures", f.pictures, [](const std::uint8_t* e) {
+            return FormPicture{pl::kId.Get(e), gfx::RectAt(e, pl::kRect), pl::kBitmap.Get(e)};
+        });
     if (!read) return read.error();
 
     for (const FormControl& c : f.controls)
@@ -124,8 +118,10 @@ Result<FormDescription> ReadForm(std::span<const std::uint8_t> resource) {
 }
 
 void FixUpForm(std::uint8_t* copy, std::uint16_t segment) {
-    for (std::size_t pointer = h::kFields; pointer <= h::kStrings; pointer += 4)
-        if (dos::Peek16(copy, pointer + 2) == form::kUnloadedSegment) dos::Poke16(copy, pointer + 2, segment);
+    auto pointers = h::kPointers.Get(copy);
+    for (layout::FarPointer& pointer : pointers)
+        if (pointer.segment == form_layout::kUnloadedSegment) pointer.segment = segment;
+    h::kPointers.Set(copy, pointers);
 }
 
 }  // namespace stylink

@@ -165,18 +165,21 @@ TEST(FormResources, CanvasWindowToolButtonsWellsPenSizesAndScrollBars) {
     EXPECT_EQ(form->pictures[0].bitmap, 0x8003);
 }
 
+// Where the form header keeps its counts and far pointers: literal offsets, a check
+// of the layout independent of the fields the code reads it through.
+constexpr std::size_t kFieldCount = 10, kControlCount = 12, kFields = 20, kControls = 24, kTexts = 28, kLists = 32,
+                      kStrings = 40;
+
 TEST(FormResources, AMissingListIsCountZeroAndANullPointer) {
     const test::Bytes bytes = test::CompileForm("help.txt");
-    namespace h = stylink::form::header;
     for (std::size_t list : {0, 2, 3}) {
-        EXPECT_EQ(dos::Peek16(bytes.data(), h::kFieldCount + 2 * list), 0);
-        EXPECT_EQ(dos::Peek32(bytes.data(), h::kFields + 4 * list), 0u);
+        EXPECT_EQ(dos::Peek16(bytes.data(), kFieldCount + 2 * list), 0);
+        EXPECT_EQ(dos::Peek32(bytes.data(), kFields + 4 * list), 0u);
     }
-    EXPECT_EQ(dos::Peek16(bytes.data(), h::kControls + 2), stylink::form::kUnloadedSegment);
+    EXPECT_EQ(dos::Peek16(bytes.data(), kControls + 2), form_layout::kUnloadedSegment);
 }
 
 TEST(FormResources, DamagedFormsAreErrorsNotReadsPastTheEnd) {
-    namespace h = stylink::form::header;
     const test::Bytes good = test::CompileForm("select_file.txt");
     auto damaged = [&](auto change) {
         test::Bytes b = good;
@@ -189,15 +192,14 @@ TEST(FormResources, DamagedFormsAreErrorsNotReadsPastTheEnd) {
     } cases[] = {
         {"header cut", test::Bytes(good.begin(), good.begin() + 40)},
         {"cut before the strings", test::Bytes(good.begin(), good.end() - 30)},
-        {"control count too big", damaged([](test::Bytes& b) { dos::Poke16(b.data(), h::kControlCount, 200); })},
-        {"field pointer past the end", damaged([](test::Bytes& b) { dos::Poke16(b.data(), h::kFields, 0xFF00); })},
-        {"list pointer into the header", damaged([](test::Bytes& b) { dos::Poke16(b.data(), h::kLists, 4); })},
-        {"pointer of a real segment", damaged([](test::Bytes& b) { dos::Poke16(b.data(), h::kTexts + 2, 0x1234); })},
-        {"string set pointer past the end",
-         damaged([](test::Bytes& b) { dos::Poke16(b.data(), h::kStrings, 0xFFF0); })},
-        {"string set signature", damaged([](test::Bytes& b) { b[dos::Peek16(b.data(), h::kStrings)] = 'X'; })},
+        {"control count too big", damaged([](test::Bytes& b) { dos::Poke16(b.data(), kControlCount, 200); })},
+        {"field pointer past the end", damaged([](test::Bytes& b) { dos::Poke16(b.data(), kFields, 0xFF00); })},
+        {"list pointer into the header", damaged([](test::Bytes& b) { dos::Poke16(b.data(), kLists, 4); })},
+        {"pointer of a real segment", damaged([](test::Bytes& b) { dos::Poke16(b.data(), kTexts + 2, 0x1234); })},
+        {"string set pointer past the end", damaged([](test::Bytes& b) { dos::Poke16(b.data(), kStrings, 0xFFF0); })},
+        {"string set signature", damaged([](test::Bytes& b) { b[dos::Peek16(b.data(), kStrings)] = 'X'; })},
         {"caption beyond the strings",
-         damaged([](test::Bytes& b) { dos::Poke16(b.data(), dos::Peek16(b.data(), h::kControls), 40); })},
+         damaged([](test::Bytes& b) { dos::Poke16(b.data(), dos::Peek16(b.data(), kControls), 40); })},
     };
     for (const auto& c : cases) {
         auto form = stylink::ReadForm(c.bytes);

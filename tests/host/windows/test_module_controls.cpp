@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "abi/bytes.h"
-#include "abi/form_layout.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/platform.h"
 #include "src/platform/controls.h"
@@ -61,13 +60,13 @@ TEST(ModuleControls, TheModuleDrawsItsControlAndTakesItsEvents) {
 }
 
 TEST(ModuleControls, ADamagedFormInTheResourceFileIsAnErrorCode) {
-    namespace h = stylink::form::header;
+    // The header's list count lies at 16 and its control list pointer at 24.
     test::TempDir dir;
     const test::Bytes good = test::CompileForm("select_file.txt");
     test::Bytes counts = good;
-    dos::Poke16(counts.data(), h::kListCount, 0x4000);
+    dos::Poke16(counts.data(), 16, 0x4000);
     test::Bytes pointer = good;
-    dos::Poke16(pointer.data(), h::kControls, 0xFFF0);
+    dos::Poke16(pointer.data(), 24, 0xFFF0);
     const resfile::Resource resources[] = {{0x7010, resfile::ResourceType::Form, counts},
                                            {0x7011, resfile::ResourceType::Form, pointer},
                                            {0x7012, resfile::ResourceType::Form, {good.begin(), good.begin() + 79}}};
