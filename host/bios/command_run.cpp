@@ -36,7 +36,8 @@ CommandRun::CommandRun(std::string name, pid_t child, int input, int inputReader
     : name_(std::move(name)), child_(child), input_(input), inputReader_(inputReader), errors_(errors) {}
 
 Result<std::unique_ptr<CommandRun>> CommandRun::Start(const std::vector<std::string>& argv) {
-    const std::string name = std::filesystem::path(argv.at(0)).filename().string();
+    if (argv.empty()) return Error{0, "Printer command not understood: no command"};
+    const std::string name = std::filesystem::path(argv.front()).filename().string();
     int input[2], errors[2];
     if (::pipe2(input, O_CLOEXEC) != 0) return Error{0, name + ": " + std::strerror(errno)};
     if (::pipe2(errors, O_CLOEXEC) != 0) {
