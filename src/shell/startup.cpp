@@ -143,8 +143,10 @@ int VelumarkMain(int argc, char** argv) {
     u8 quit = 0;
     u8 event[kEventRecordSize];
     while (error == 0 && quit == 0) {
-        if (const int signal = dos::EndSignal()) EndBySignal(signal);
         GetEvent(event, &error);
+        // Before the event is routed: while a signal asks the program to end, the
+        // platform gives Esc, which is no key of the user's.
+        if (const int signal = dos::EndSignal()) EndBySignal(signal);
         const bool atRest = EventTypeOf(event) == kNullEvent;
         quit = RouteEvent(event, &error);
         if (atRest)

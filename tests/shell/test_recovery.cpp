@@ -212,6 +212,21 @@ TEST(Recovery, OnlyTheCopyOfAnEndedRunOfThisPictureIsOffered) {
     }
 }
 
+TEST(Recovery, TwoProgramsOnOnePictureKeepACopyEach) {
+    Folder f;
+    // The copy of another program still running on the picture.
+    const recovery::CopyRecord running{.picture = f.dir.path() / "pic.pcx",
+                                       .time = std::time(nullptr),
+                                       .pid = getpid(),
+                                       .started = recovery::ProcessStart(getpid())};
+    WriteCopy(f.Copies(), running, "the other program's copy");
+    const auto r = f.Run(kStroke + "wait 6000\n");
+    ASSERT_EQ(r.status, 124) << r.err;
+    EXPECT_EQ(r.err.find(kOffer), std::string::npos) << "a running program's copy is never offered";
+    EXPECT_EQ(f.InCopies(".pcx").size(), 2u);
+    EXPECT_EQ(test::ReadFile(f.Copies() / (recovery::CopyStem(running) + ".pcx")), "the other program's copy");
+}
+
 TEST(Recovery, TheCopiesAreListedAndDiscardedFromTheCommandLine) {
     Folder f;
     const auto picture = f.dir.path() / "pic.pcx";

@@ -2,8 +2,10 @@
 #include <cstring>
 
 #include "abi/bytes.h"
+#include "abi/keys.h"
 #include "host/bios/bios.h"
 #include "host/dos/machine.h"
+#include "host/dos/process.h"
 #include "host/stylink/errors.h"
 #include "host/stylink/events/input.h"
 #include "host/stylink/families.h"
@@ -35,9 +37,21 @@ bool AtRest(Platform& p) {
 // touching a device, the backend may wait a little.
 std::uint16_t GetEvent(Platform& p, std::uint8_t* record, std::uint16_t* error) {
     p.events.emptyLooks = 0;
+    *error = kOk;
+    // A signal that asks the program to end is Esc to whatever loop fetches: a file
+    // dialog or a print job ends as Esc ends it, and the main loop, which looks at
+    // the signal after each fetch, ends the program. Every other fetch goes on as
+    // usual, so a loop that takes events until none is left still ends.
+    p.events.endEscGiven = dos::EndSignal() != 0 && !p.events.endEscGiven;
+    if (p.events.endEscGiven) {
+        std::memset(record, 0, kEventRecordSize);
+        SetEventType(record, kKeyEvent);
+        SetEventKey(record, kKeyEsc, 0);
+        p.events.eventWindow = p.windows.active;
+        return kKeyEvent;
+    }
     const bool atRest = AtRest(p);
     if (p.events.queue.empty()) PumpInput(p, atRest ? Asking::waiting : Asking::busy);
-    *error = kOk;
     if (p.events.queue.empty()) {
         if (++p.events.nullStreak >= kIdleAfterNullEvents) {
             bios::PausePorts();

@@ -29,6 +29,8 @@ struct EventState {
     PenState pen;
     int nullStreak = 0;  // null events returned in a row, for idle waiting
     int emptyLooks = 0;  // looks at the pen in a row that found no input
+    // The last fetch gave the Esc of a signal that asks the program to end.
+    bool endEscGiven = false;
     std::uint64_t deviceCallsSeen = 0;
     // The program read the clock since it last waited for input: something it
     // shows moves on the clock (the marquee), so its wait stays short.

@@ -47,12 +47,18 @@ TEST(EndSignals, KeepTheWindowsPictureAndEndAsTheSignal) {
     test::Xvfb server;
     ASSERT_TRUE(server.running()) << "Xvfb did not start";
     setenv("DISPLAY", server.display().c_str(), 1);
+    enum class Moment { MidStroke, AtRest, InFileDialog };
     const struct {
         int signal;
-        bool midStroke;
-    } cases[] = {{SIGTERM, true}, {SIGHUP, true}, {SIGINT, true}, {SIGTERM, false}, {SIGHUP, false}, {SIGINT, false}};
+        Moment moment;
+    } cases[] = {{SIGTERM, Moment::MidStroke},   {SIGHUP, Moment::MidStroke}, {SIGINT, Moment::MidStroke},
+                 {SIGTERM, Moment::AtRest},      {SIGHUP, Moment::AtRest},    {SIGINT, Moment::AtRest},
+                 {SIGTERM, Moment::InFileDialog}};
     for (const auto& c : cases) {
-        const std::string what = std::string(strsignal(c.signal)) + (c.midStroke ? " mid-stroke" : " at rest");
+        const bool midStroke = c.moment == Moment::MidStroke;
+        const std::string what = std::string(strsignal(c.signal)) + (midStroke                    ? " mid-stroke"
+                                                                     : c.moment == Moment::AtRest ? " at rest"
+                                                                                                  : " in Save As");
         test::TempDir dir;
         const auto state = dir.path() / "state";
         Program program;
@@ -82,7 +88,7 @@ TEST(EndSignals, KeepTheWindowsPictureAndEndAsTheSignal) {
         ASSERT_TRUE(Xdotool({"mousemove", "--window", w, "18", "57", "click", "1"}));
         ASSERT_TRUE(Xdotool({"mousemove", "--window", w, "100", "100", "mousedown", "1", "mousemove", "--window", w,
                              "150", "110", "mousemove", "--window", w, "200", "120"}));
-        if (!c.midStroke) {
+        if (!midStroke) {
             ASSERT_TRUE(Xdotool({"mouseup", "1", "mousemove", "1279", "1023"}));
         }
         // What the window shows once the line is there and the window shows no change.
@@ -94,6 +100,18 @@ TEST(EndSignals, KeepTheWindowsPictureAndEndAsTheSignal) {
             usleep(20000);
         }
         ASSERT_TRUE(shown && shown->width == 640 && shown->Black(170, 114)) << what << ": the line never showed";
+        if (c.moment == Moment::InFileDialog) {
+            // File, Save As: the file dialog's own loop has the signal; it goes as
+            // Cancel would, and the copy is the picture the dialog covers.
+            ASSERT_TRUE(Xdotool({"mousemove", "--window", w, "15", "25", "mousedown", "1", "mousemove", "--window", w,
+                                 "15", "75", "mouseup", "1"}));
+            std::optional<test::Picture> dialog;
+            for (int i = 0; i < 200 && !(dialog && dialog->width == 640 && dialog->rows != shown->rows); ++i) {
+                usleep(20000);
+                dialog = Capture(dir.path(), *window);
+            }
+            ASSERT_TRUE(dialog && dialog->rows != shown->rows) << what << ": the dialog never showed";
+        }
 
         kill(pid, c.signal);
         int status = 0;
