@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "fuzz/read_bitmap_check.h"
 #include "host/display/headless.h"
 #include "host/dos/file_system.h"
 #include "host/dos/machine.h"
@@ -57,13 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     u16 error = 0;
     Bitmap* b = ReadPcx("C:\\IN.PCX", &error);
-    if (b != nullptr) {
-        // Touch every byte the Bitmap claims, so that a header that lies is caught.
-        volatile u8 sum = 0;
-        for (u32 i = 0; i < BitmapDataSize(b); ++i) sum = static_cast<u8>(sum + BitmapData(b)[i]);
-        u16 freed = 0;
-        BitmapFree(b, &freed);
-        if (freed != 0) __builtin_trap();
-    }
+    CheckAndFreeBitmap(b);
     return 0;
 }

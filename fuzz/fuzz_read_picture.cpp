@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "fuzz/read_bitmap_check.h"
 #include "host/display/headless.h"
 #include "host/dos/machine.h"
 #include "host/stylink/platform.h"
@@ -36,13 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     u16 error = 0;
     Bitmap* b = ReadPictureStream(f, &converted, &error);
     std::fclose(f);
-    if (b != nullptr) {
-        // Touch every byte the Bitmap claims, so that a header that lies is caught.
-        volatile u8 sum = 0;
-        for (u32 i = 0; i < BitmapDataSize(b); ++i) sum = static_cast<u8>(sum + BitmapData(b)[i]);
-        u16 freed = 0;
-        BitmapFree(b, &freed);
-        if (freed != 0) __builtin_trap();
-    }
+    CheckAndFreeBitmap(b);
     return 0;
 }
