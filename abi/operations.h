@@ -130,7 +130,10 @@
     X(0xe3, DropRecoveryCopy, void, const char*, std::uint8_t, std::uint8_t)                                  \
     X(0xe4, TakeRecoveryFault, std::uint16_t, char*, std::uint16_t)                                           \
     X(0xe5, FindRecoveryCopy, void*, const char*, std::uint8_t, char*, std::uint16_t*)                        \
-    X(0xe6, SettleRecoveryCopy, void, std::uint16_t)
+    X(0xe6, SettleRecoveryCopy, void, std::uint16_t)                                                          \
+    X(0xf0, DesktopClipboard, std::uint8_t)                                                                   \
+    X(0xf1, OfferClipboardPicture, void, const std::uint8_t*, std::uint32_t, const std::uint8_t*, std::uint32_t) \
+    X(0xf2, TakeDesktopPicture, void*)
 // clang-format on
 
 // One type per operation, op::Name, with its number, its name and its signature.

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace display {
 
@@ -82,6 +83,15 @@ public:
     // C:\PICS\CAT.PCX", Windows-1252); a window names itself after it. Without a
     // window there is nothing to name.
     virtual void SetTitle(std::string_view /*strip*/) {}
+    // The desktop's clipboard, where the backend has a desktop: what it holds now
+    // (asking may wait a moment for the program that holds it), the program's
+    // picture to serve there until another program puts something else there, as
+    // a PNG file and a PBM file, and the file of the picture it offers (PNG, else
+    // PBM), empty when there is none. Without a window there is no clipboard.
+    enum class Clipboard : std::uint8_t { None, Quiet, PictureOffered };
+    virtual Clipboard DesktopClipboard() { return Clipboard::None; }
+    virtual void OfferClipboardPicture(std::vector<std::uint8_t> /*png*/, std::vector<std::uint8_t> /*pbm*/) {}
+    virtual std::vector<std::uint8_t> TakeDesktopPicture() { return {}; }
     // A message box was answered with button `button` (1 or 2).
     virtual void BoxAnswered(std::string_view text, std::string_view first, std::string_view second, int button) = 0;
 };

@@ -154,6 +154,11 @@ public:
     void SetPointer(const Pointer& pointer) override { backend_->SetPointer(pointer); }
     void SetCaret(const Caret& caret) override { backend_->SetCaret(caret); }
     void SetTitle(std::string_view strip) override { backend_->SetTitle(strip); }
+    Clipboard DesktopClipboard() override { return backend_->DesktopClipboard(); }
+    void OfferClipboardPicture(std::vector<std::uint8_t> png, std::vector<std::uint8_t> pbm) override {
+        backend_->OfferClipboardPicture(std::move(png), std::move(pbm));
+    }
+    std::vector<std::uint8_t> TakeDesktopPicture() override { return backend_->TakeDesktopPicture(); }
     void BoxAnswered(std::string_view text, std::string_view first, std::string_view second, int button) override {
         backend_->BoxAnswered(text, first, second, button);
     }

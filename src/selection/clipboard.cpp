@@ -1,7 +1,16 @@
 #include "src/selection/clipboard.h"
 
+#include <cstdio>
+#include <vector>
+
+#include "abi/commands.h"
 #include "src/editor/editor.h"
 #include "src/editor/events.h"
+#include "src/image/netpbm.h"
+#include "src/image/picture_file.h"
+#include "src/image/png.h"
+#include "src/menu/menu.h"
+#include "src/platform/clipboard.h"
 #include "src/platform/ports.h"
 #include "src/resources/resource_ids.h"
 #include "src/selection/selection.h"
@@ -20,12 +29,39 @@ void StoreCopy(Bitmap* source, Bitmap** slot, u16* error) {
     if (*error == 0 && source != nullptr) *slot = BitmapClone(source, error);
 }
 
+namespace {
+
+// Other programs are offered what Cut and Copy stored, as files of the two kinds
+// the desktop's picture clipboards speak; without a desktop nothing is encoded.
+void OfferToDesktop(const Bitmap* b) {
+    if (b == nullptr || DesktopClipboard() == kNoDesktopClipboard) return;
+    std::vector<std::uint8_t> png, pbm;
+    if (!EncodePng(b, &png)) png.clear();
+    EncodePbm(b, &pbm);
+    OfferClipboardPicture(png.data(), static_cast<u32>(png.size()), pbm.data(), static_cast<u32>(pbm.size()));
+}
+
+// The desktop's picture as a new Bitmap, or null: with 0 when the program that
+// held it is gone by now, with the reader's error when its file does not read.
+Bitmap* DesktopPicture(u16* error) {
+    *error = 0;
+    std::FILE* file = TakeDesktopPicture();
+    if (file == nullptr) return nullptr;
+    u8 converted = 0;
+    Bitmap* b = ReadPictureStream(file, &converted, error);
+    std::fclose(file);
+    return b;
+}
+
+}  // namespace
+
 void CutSelection(u16* error) {
     *error = 0;
     if (!SelectionActive()) return;
     CommitBeforeEdit();
     const ViewDrawing saved = BeginViewDrawing();
     StoreCopy(selection.bitmap, &selection.clipboard, error);
+    if (*error == 0) OfferToDesktop(selection.clipboard);
     // A lift that failed left the pixels in the picture, marked: nothing is cut.
     if (selection.state == kSelectionFloating) {
         HideMarquee();
@@ -41,6 +77,7 @@ void CopySelection(u16* error) {
     *error = 0;
     if (!SelectionActive()) return;
     StoreCopy(selection.bitmap, &selection.clipboard, error);
+    if (*error == 0) OfferToDesktop(selection.clipboard);
     RefreshMagnified();
 }
 
@@ -72,6 +109,11 @@ void FloatAtViewCorner(Fill fill, u16* error) {
 
 void PasteClipboard(u16* error) {
     *error = 0;
+    if (DesktopClipboard() == kDesktopPictureOffered) {
+        Bitmap* picture = DesktopPicture(error);
+        if (picture != nullptr) PasteBitmap(picture, error);
+        if (picture != nullptr || *error != 0) return;
+    }
     if (selection.state == kSelectionNone || selection.clipboard == nullptr) return;
     FloatAtViewCorner([error] { StoreCopy(selection.clipboard, &selection.bitmap, error); }, error);
 }
@@ -85,4 +127,13 @@ void PasteBitmap(Bitmap* b, u16* error) {
             selection.bitmap = b;
         },
         error);
+}
+
+void EnablePaste() {
+    selection.copied = 1;
+    EnableCommand(kPasteCommand, 1);
+}
+
+void FollowDesktopClipboard() {
+    if (selection.copied == 0) EnableCommand(kPasteCommand, DesktopClipboard() == kDesktopPictureOffered ? 1 : 0);
 }

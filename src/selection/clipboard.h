@@ -1,5 +1,6 @@
 // The one-slot clipboard: Cut, Copy and Paste. The clipboard bitmap is
-// `selection.clipboard`, replaced by every Cut and Copy.
+// `selection.clipboard`, replaced by every Cut and Copy, which also offer it to
+// the desktop's clipboard where a window has one (src/platform/clipboard.h).
 #pragma once
 
 #include "src/image/bitmap.h"
@@ -16,7 +17,14 @@ void CutSelection(u16* error);
 void CopySelection(u16* error);
 // A duplicate of the clipboard floats at the view's top-left with the selection
 // tool chosen. Nothing without a selection (state none) or an empty clipboard.
+// A picture another program put on the desktop's clipboard after the last Cut
+// or Copy comes first: read as Open reads a file, it floats as PasteBitmap
+// floats one, in any state; one that does not read changes nothing.
 void PasteClipboard(u16* error);
+// Paste is enabled for good by a Cut or Copy, and, before that, while the
+// desktop's clipboard offers a picture.
+void EnablePaste();
+void FollowDesktopClipboard();
 // The Bitmap, which the selection then owns, floats at the view's top-left as
 // Paste floats the clipboard, in any state: a marked selection ends and a
 // floating one is put down first.

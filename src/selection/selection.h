@@ -27,6 +27,7 @@ struct SelectionState {
     Rect rect{};                  // window coordinates, as the editor's viewRect
     Bitmap* bitmap = nullptr;     // the selected pixels; owned here
     Bitmap* clipboard = nullptr;  // replaced by every Cut and Copy; owned here
+    u8 copied = 0;                // a Cut or Copy has enabled Paste for good
     i16 phase = 0;                // of the marquee: 0, 6, 4, 2, 0, ...
     u32 lastStep = 0;             // tick of the last marquee step; 0 until one is drawn
 };

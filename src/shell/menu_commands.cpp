@@ -3,7 +3,6 @@
 #include "abi/event_record.h"
 #include "src/editor/commit.h"
 #include "src/image/bitmap.h"
-#include "src/menu/menu.h"
 #include "src/platform/memory.h"
 #include "src/platform/ports.h"
 #include "src/print/print.h"
@@ -46,10 +45,10 @@ u8 DispatchMenuCommand(const u8* event) {
         // Paste, once a Cut or Copy enabled it, stays enabled.
         case kCutCommand:
             CutSelection(&error);
-            EnableCommand(kPasteCommand, 1);
+            EnablePaste();
             break;
         case kCopyCommand:
-            EnableCommand(kPasteCommand, 1);
+            EnablePaste();
             CopySelection(&error);
             break;
         case kPasteCommand: PasteClipboard(&error); break;

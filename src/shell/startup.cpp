@@ -22,6 +22,7 @@
 #include "src/platform/windows.h"
 #include "src/print/print.h"
 #include "src/resources/resource_ids.h"
+#include "src/selection/clipboard.h"
 #include "src/shell/dialogs.h"
 #include "src/shell/recovery.h"
 #include "src/shell/shell.h"
@@ -35,6 +36,9 @@ namespace {
 // and the platform. Returns the quit request.
 u8 RouteEvent(u8* event, u16* error) {
     u8 quit = 0;
+    // Another program may have put a picture on the desktop's clipboard since the
+    // last look: Paste's item and key follow it before the menus see the pen or key.
+    if (EventTypeOf(event) == kPenDown || EventTypeOf(event) == kKeyEvent) FollowDesktopClipboard();
     u8 handled = MenuPreFilter(event);
     if (!handled) {
         switch (GetFormId(GetEventWindow())) {
