@@ -69,7 +69,9 @@ void BM_OpenAndCancel(benchmark::State& state) {
         benchmark::DoNotOptimize(RunFileDialog("Open File", name, "*.pcx", &error));
     }
 }
-BENCHMARK(BM_OpenAndCancel)->Arg(20)->Arg(500)->Arg(5000)->Iterations(kMaxIterations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenAndCancel)->Arg(20)->Arg(500)->Iterations(kMaxIterations)->Unit(benchmark::kMicrosecond);
+// Tens of milliseconds each: fewer rounds give as steady a figure.
+BENCHMARK(BM_OpenAndCancel)->Arg(5000)->Iterations(kMaxIterations / 20)->Unit(benchmark::kMicrosecond);
 
 void BM_FindFloor(benchmark::State& state) {
     const Directory directory(static_cast<int>(state.range(0)));
