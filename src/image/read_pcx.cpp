@@ -1,4 +1,5 @@
 // Reading PCX files into new Bitmaps.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -31,6 +32,15 @@ struct Decoder {
         const u16 n = count < rowBytes ? count : rowBytes;
         const u8* from = line.data();
         u16 k = 0;
+        // Eight bytes at a time: each pair exchanged within one 64-bit word.
+        const std::uint64_t flips = flip * 0x0101010101010101ull;
+        for (; k + 8 <= n; k += 8) {
+            std::uint64_t bytes;
+            std::memcpy(&bytes, from + k, 8);
+            bytes = ((bytes >> 8) & 0x00FF00FF00FF00FFull) | ((bytes & 0x00FF00FF00FF00FFull) << 8);
+            bytes ^= flips;
+            std::memcpy(to + k, &bytes, 8);
+        }
         for (; k + 1 < n; k += 2) {
             to[k] = static_cast<u8>(from[k + 1] ^ flip);
             to[k + 1] = static_cast<u8>(from[k] ^ flip);
