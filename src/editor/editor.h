@@ -43,6 +43,9 @@ struct EditorState {
     Point16 lastPen{};
     void* textFont = nullptr;
     Point16 textPos{};
+    // A tap placed the insertion point and typing goes there; a switch of the
+    // magnified mode ends the insertion, and typing waits for the next tap.
+    u8 textPlaced = 0;
     i16 textMargin = 0;
     u16 textCount = 0;
     char textBuffer[kTextBufferSize] = {};

@@ -144,8 +144,12 @@ void SetFatBits(u8 on) {
         SwitchOn();
     else
         SwitchOff();
-    // The insertion point moved with the switch; a shown caret goes with it.
-    if (IsCaretVisible()) PlaceCaret();
+    // The switch commits what was typed and ends the insertion: in the other mode
+    // the point would stand for another place of the canvas. Typing waits for the
+    // next tap.
+    editor.textPlaced = 0;
+    editor.textCount = 0;
+    ShowCaret(0);
     SetPort(previousPort);
 }
 

@@ -184,26 +184,20 @@ TEST(FatBits, SwitchingToTheModeInForceChangesNothing) {
     EXPECT_EQ(ControlValue(GetControl(editor.window, kMagnifierButton)), 0);
 }
 
-// The insertion point keeps its place on the screen: in the mode it is the
-// work-area pixel shown there, and a shown caret follows it both ways.
-TEST(FatBits, TheCaretFollowsTheInsertionPoint) {
+// A switch of the mode ends the insertion both ways: the caret goes, and typing
+// waits for a tap (the point would stand for another place of the canvas).
+TEST(FatBits, ASwitchEndsTheInsertion) {
     test::EditorMachine m(test::Tap(200, 100));
     editor.tool = 11;
     test::PenDown();
     ASSERT_TRUE(m.display().caret().shown);
     editor.lastPen = {300, 200};
     SetFatBits(1);
-    i16 x = 200, y = 100;
-    DisplayToWork(&x, &y);
-    EXPECT_EQ(editor.textPos.x, x);
-    EXPECT_EQ(editor.textPos.y, y);
-    EXPECT_EQ(m.display().caret().x, x);
-    EXPECT_EQ(m.display().caret().y, y + test::kWindowY);
+    EXPECT_FALSE(m.display().caret().shown);
+    EXPECT_EQ(editor.textPlaced, 0);
     SetFatBits(0);
-    WorkToDisplay(&x, &y);
-    EXPECT_EQ(m.display().caret().x, x);
-    EXPECT_EQ(m.display().caret().y, y + test::kWindowY);
-    EXPECT_TRUE(m.display().caret().shown);
+    EXPECT_FALSE(m.display().caret().shown);
+    EXPECT_EQ(editor.textPlaced, 0);
 }
 
 // Opening or resizing installs a new canvas: the mode ends first, its work area

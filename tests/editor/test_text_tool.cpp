@@ -221,6 +221,21 @@ TEST(TextTool, AnotherToolHidesTheCaret) {
     EXPECT_FALSE(s.machine.display().caret().shown);
 }
 
+// Switching the magnified mode commits what was typed and ends the insertion:
+// nothing typed then lands anywhere until a tap places a new point.
+TEST(TextTool, SwitchingTheMagnifiedModeEndsTheInsertion) {
+    namespace p = test::places;
+    const std::string text = p::Tap(p::kText) + p::Tap(p::Canvas(36, 240)) + "type ab\n";
+    const auto shots = test::RunTools(text + p::Tap(p::kMagnifier) + "SHOT\ntype cd\nSHOT\n" + p::Tap(p::kMagnifier) +
+                                      "SHOT\ntype ef\nSHOT\n" + p::Tap(p::Canvas(200, 100)) + "type ef\nSHOT\n");
+    ASSERT_EQ(shots.size(), 5u);
+    EXPECT_TRUE(shots[0].rows == shots[1].rows) << "nothing typed in the magnified mode";
+    EXPECT_TRUE(shots[2].rows == shots[3].rows) << "nothing typed after switching back";
+    EXPECT_GT(shots[2].CountBlack(p::Canvas(36, 240).x, p::Canvas(36, 240).y, 30, 20), 5) << "ab is in the picture";
+    EXPECT_GT(shots[4].CountBlack(p::Canvas(200, 100).x, p::Canvas(200, 100).y, 30, 20), 5)
+        << "a tap places a new point";
+}
+
 // A metric of `font`, which is made current only while it is measured.
 i16 Measured(void* font, i16 (*metric)()) {
     void* previous = SetFont(font);

@@ -62,6 +62,7 @@ void TextTool(i16 x, i16 y) {
     ClearAnchor();
     editor.textMargin = editor.textPos.x = x;
     editor.textPos.y = y;
+    editor.textPlaced = 1;
     editor.textCount = 0;
     void* previousFont = SetFont(editor.textFont);
     SetCaretHeight(GetTextHeight());
@@ -72,6 +73,7 @@ void TextTool(i16 x, i16 y) {
 }
 
 void TextKey(u8 character) {
+    if (!editor.textPlaced) return;
     if (character != kKeyBackspace && character != kKeyEnter && !HasGlyph(character)) return;
     ClearAnchor();
     const u16 previousPort = GetPort();
