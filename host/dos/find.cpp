@@ -82,7 +82,7 @@ std::uint16_t FindFirst(const char* pattern, std::uint16_t attributes) {
 std::uint16_t FindNext() {
     FileSystem& fs = Files();
     if (fs.transferArea == nullptr) return kErrInvalidFunction;
-    const std::uint32_t id = Peek32(fs.transferArea, 0);
+    const std::uint32_t id = transfer_area::kSearch.Get(fs.transferArea);
     if (!fs.searches.contains(id)) return kErrNoMoreFiles;
     return Report(fs, id);
 }

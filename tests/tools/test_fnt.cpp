@@ -29,7 +29,7 @@ TEST(Fnt, EverySourceRoundTripsThroughWriterReaderAndText) {
         const fnt::Face face = Source(entry.path());
         auto bytes = fnt::WriteFnt(face);
         ASSERT_TRUE(bytes.ok()) << bytes.error().message;
-        EXPECT_EQ(dos::Peek32(bytes->data(), fnt::field::kSize), bytes->size());
+        EXPECT_EQ(fnt::field::kSize.Get(bytes->data()), bytes->size());
         auto read = fnt::ReadFnt(*bytes);
         ASSERT_TRUE(read.ok()) << read.error().message;
         EXPECT_EQ(*read, face);
@@ -56,12 +56,12 @@ TEST(Fnt, TheResourceFontsHaveTheirMetrics) {
         auto bytes = fnt::WriteFnt(Source(kFonts / c.file));
         ASSERT_TRUE(bytes.ok());
         const std::uint8_t* h = bytes->data();
-        EXPECT_EQ(dos::Peek16(h, fnt::field::kAscent), c.ascent);
-        EXPECT_EQ(dos::Peek16(h, fnt::field::kAvgWidth), c.avgWidth);
-        EXPECT_EQ(dos::Peek16(h, fnt::field::kMaxWidth), c.maxWidth);
-        EXPECT_EQ(dos::Peek16(h, fnt::field::kPixWidth), c.pixWidth);
-        EXPECT_EQ(h[fnt::field::kDefaultChar], c.defaultChar);
-        EXPECT_EQ(h[fnt::field::kCharSet], c.charSet);
+        EXPECT_EQ(fnt::field::kAscent.Get(h), c.ascent);
+        EXPECT_EQ(fnt::field::kAvgWidth.Get(h), c.avgWidth);
+        EXPECT_EQ(fnt::field::kMaxWidth.Get(h), c.maxWidth);
+        EXPECT_EQ(fnt::field::kPixWidth.Get(h), c.pixWidth);
+        EXPECT_EQ(fnt::field::kDefaultChar.Get(h), c.defaultChar);
+        EXPECT_EQ(fnt::field::kCharSet.Get(h), c.charSet);
     }
 }
 
@@ -98,9 +98,9 @@ TEST(Fnt, TheWriterLaysOutTableBitsAndName) {
     auto bytes = fnt::WriteFnt(TinyFace());
     ASSERT_TRUE(bytes.ok());
     const std::uint8_t* h = bytes->data();
-    const std::size_t bits = fnt::kHeaderBytes + 3 * fnt::kEntryBytes;  // two characters and the extra entry
-    EXPECT_EQ(dos::Peek16(h, fnt::field::kVersion), 0x0200);
-    EXPECT_EQ(dos::Peek32(h, fnt::field::kBitsOffset), bits);
+    const std::size_t bits = fnt::kHeaderBytes + 3 * fnt::entry::kBytes;  // two characters and the extra entry
+    EXPECT_EQ(fnt::field::kVersion.Get(h), 0x0200);
+    EXPECT_EQ(fnt::field::kBitsOffset.Get(h), bits);
     EXPECT_EQ(dos::Peek16(h, fnt::kHeaderBytes), 3);
     EXPECT_EQ(dos::Peek16(h, fnt::kHeaderBytes + 2), bits);
     EXPECT_EQ(dos::Peek16(h, fnt::kHeaderBytes + 6), bits + 2);
@@ -108,10 +108,10 @@ TEST(Fnt, TheWriterLaysOutTableBitsAndName) {
     // The 9-pixel glyph is two byte columns, each top to bottom.
     const std::vector<std::uint8_t> glyphBits{0xA0, 0x40, 0xFF, 0x00, 0x80, 0x00};
     EXPECT_EQ(std::vector<std::uint8_t>(h + bits, h + bits + 6), glyphBits);
-    EXPECT_EQ(dos::Peek32(h, fnt::field::kFace), bits + 6);
+    EXPECT_EQ(fnt::field::kFace.Get(h), bits + 6);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(h) + bits + 6), "Tiny");
-    EXPECT_EQ(h[fnt::field::kPitchAndFamily] & 1, 1);  // variable pitch
-    EXPECT_EQ(dos::Peek16(h, fnt::field::kMaxWidth), 9);
+    EXPECT_EQ(fnt::field::kPitchAndFamily.Get(h) & 1, 1);  // variable pitch
+    EXPECT_EQ(fnt::field::kMaxWidth.Get(h), 9);
 }
 
 TEST(Fnt, TheWriterRefusesWhatCouldNotBeReadBack) {

@@ -1,6 +1,6 @@
 #include "tools/fnt/fnt_writer.h"
 
-#include "abi/bytes.h"
+#include "abi/field.h"
 #include "host/stylink/errors.h"
 
 namespace fnt {
@@ -35,7 +35,7 @@ Result<std::vector<std::uint8_t>> WriteFnt(const Face& face) {
     if (auto checked = Check(face); !checked) return checked.error();
 
     const std::size_t count = face.glyphs.size();
-    const std::size_t bitsOffset = kHeaderBytes + (count + 1) * kEntryBytes;
+    const std::size_t bitsOffset = kHeaderBytes + (count + 1) * entry::kBytes;
     std::size_t bitsBytes = 0;
     int widthBytes = 0;
     for (const Glyph& g : face.glyphs) {
@@ -48,46 +48,46 @@ Result<std::vector<std::uint8_t>> WriteFnt(const Face& face) {
 
     std::vector<std::uint8_t> out(size, 0);
     std::uint8_t* h = out.data();
-    dos::Poke16(h, field::kVersion, kVersion2);
-    dos::Poke32(h, field::kSize, static_cast<std::uint32_t>(size));
-    std::copy(face.copyright.begin(), face.copyright.end(), out.begin() + field::kCopyright);
-    dos::Poke16(h, field::kPoints, static_cast<std::uint16_t>(face.points));
-    dos::Poke16(h, field::kVertRes, static_cast<std::uint16_t>(face.vertRes));
-    dos::Poke16(h, field::kHorizRes, static_cast<std::uint16_t>(face.horizRes));
-    dos::Poke16(h, field::kAscent, static_cast<std::uint16_t>(face.ascent));
-    dos::Poke16(h, field::kInternalLeading, static_cast<std::uint16_t>(face.internalLeading));
-    dos::Poke16(h, field::kExternalLeading, static_cast<std::uint16_t>(face.externalLeading));
-    h[field::kItalic] = face.italic;
-    h[field::kUnderline] = face.underline;
-    h[field::kStrikeOut] = face.strikeOut;
-    dos::Poke16(h, field::kWeight, static_cast<std::uint16_t>(face.weight));
-    h[field::kCharSet] = static_cast<std::uint8_t>(face.charSet);
+    field::kVersion.Set(h, kVersion2);
+    field::kSize.Set(h, static_cast<std::uint32_t>(size));
+    std::copy(face.copyright.begin(), face.copyright.end(), field::kCopyright.At(h));
+    field::kPoints.Set(h, static_cast<std::uint16_t>(face.points));
+    field::kVertRes.Set(h, static_cast<std::uint16_t>(face.vertRes));
+    field::kHorizRes.Set(h, static_cast<std::uint16_t>(face.horizRes));
+    field::kAscent.Set(h, static_cast<std::uint16_t>(face.ascent));
+    field::kInternalLeading.Set(h, static_cast<std::uint16_t>(face.internalLeading));
+    field::kExternalLeading.Set(h, static_cast<std::uint16_t>(face.externalLeading));
+    field::kItalic.Set(h, face.italic);
+    field::kUnderline.Set(h, face.underline);
+    field::kStrikeOut.Set(h, face.strikeOut);
+    field::kWeight.Set(h, static_cast<std::uint16_t>(face.weight));
+    field::kCharSet.Set(h, static_cast<std::uint8_t>(face.charSet));
     const bool fixed = face.FixedPitch();
-    dos::Poke16(h, field::kPixWidth, static_cast<std::uint16_t>(fixed ? face.glyphs.front().width : 0));
-    dos::Poke16(h, field::kPixHeight, static_cast<std::uint16_t>(face.pixelHeight));
-    h[field::kPitchAndFamily] = static_cast<std::uint8_t>((face.family & 0xF0) | (fixed ? 0 : 1));
-    dos::Poke16(h, field::kAvgWidth, static_cast<std::uint16_t>(face.avgWidth));
-    dos::Poke16(h, field::kMaxWidth, static_cast<std::uint16_t>(face.MaxWidth()));
-    h[field::kFirstChar] = static_cast<std::uint8_t>(face.first);
-    h[field::kLastChar] = static_cast<std::uint8_t>(face.last);
-    h[field::kDefaultChar] = static_cast<std::uint8_t>(face.defaultChar);
-    h[field::kBreakChar] = static_cast<std::uint8_t>(face.breakChar);
+    field::kPixWidth.Set(h, static_cast<std::uint16_t>(fixed ? face.glyphs.front().width : 0));
+    field::kPixHeight.Set(h, static_cast<std::uint16_t>(face.pixelHeight));
+    field::kPitchAndFamily.Set(h, static_cast<std::uint8_t>((face.family & 0xF0) | (fixed ? 0 : 1)));
+    field::kAvgWidth.Set(h, static_cast<std::uint16_t>(face.avgWidth));
+    field::kMaxWidth.Set(h, static_cast<std::uint16_t>(face.MaxWidth()));
+    field::kFirstChar.Set(h, static_cast<std::uint8_t>(face.first));
+    field::kLastChar.Set(h, static_cast<std::uint8_t>(face.last));
+    field::kDefaultChar.Set(h, static_cast<std::uint8_t>(face.defaultChar));
+    field::kBreakChar.Set(h, static_cast<std::uint8_t>(face.breakChar));
     // Rows of the whole font laid side by side, rounded to a word, as Windows keeps it.
-    dos::Poke16(h, field::kWidthBytes, static_cast<std::uint16_t>((widthBytes + 1) & ~1));
-    dos::Poke32(h, field::kFace, face.name.empty() ? 0 : static_cast<std::uint32_t>(nameOffset));
-    dos::Poke32(h, field::kBitsOffset, static_cast<std::uint32_t>(bitsOffset));
+    field::kWidthBytes.Set(h, static_cast<std::uint16_t>((widthBytes + 1) & ~1));
+    field::kFace.Set(h, face.name.empty() ? 0 : static_cast<std::uint32_t>(nameOffset));
+    field::kBitsOffset.Set(h, static_cast<std::uint32_t>(bitsOffset));
 
     std::size_t at = bitsOffset;
     for (std::size_t i = 0; i < count; ++i) {
         const Glyph& g = face.glyphs[i];
-        dos::Poke16(h, kHeaderBytes + i * kEntryBytes, static_cast<std::uint16_t>(g.width));
-        dos::Poke16(h, kHeaderBytes + i * kEntryBytes + 2, static_cast<std::uint16_t>(at));
+        entry::kWidth.Set(EntryAt(h, i), static_cast<std::uint16_t>(g.width));
+        entry::kOffset.Set(EntryAt(h, i), static_cast<std::uint16_t>(at));
         const std::size_t columns = static_cast<std::size_t>(g.RowBytes());
         for (std::size_t c = 0; c < columns; ++c)
             for (int y = 0; y < face.pixelHeight; ++y) out[at++] = g.rows[y * columns + c];
     }
     // The extra entry marks where the bits end.
-    dos::Poke16(h, kHeaderBytes + count * kEntryBytes + 2, static_cast<std::uint16_t>(at));
+    entry::kOffset.Set(EntryAt(h, count), static_cast<std::uint16_t>(at));
     std::copy(face.name.begin(), face.name.end(), out.begin() + static_cast<std::ptrdiff_t>(nameOffset));
     return out;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "abi/bytes.h"
+#include "abi/field.h"
 #include "host/stylink/errors.h"
 
 namespace fnt {
@@ -34,10 +34,11 @@ std::string TextAt(std::span<const std::uint8_t> bytes, std::size_t offset, std:
     return text;
 }
 
-Result<Glyph> ReadGlyph(std::span<const std::uint8_t> bytes, std::size_t entry, int height) {
+Result<Glyph> ReadGlyph(std::span<const std::uint8_t> bytes, std::size_t index, int height) {
     Glyph glyph;
-    glyph.width = dos::Peek16(bytes.data(), entry);
-    const std::size_t offset = dos::Peek16(bytes.data(), entry + 2);
+    const std::uint8_t* e = EntryAt(bytes.data(), index);
+    glyph.width = entry::kWidth.Get(e);
+    const std::size_t offset = entry::kOffset.Get(e);
     if (glyph.width > kMaxPixels) return Bad("a glyph is " + std::to_string(glyph.width) + " pixels wide");
     const std::size_t columns = static_cast<std::size_t>(glyph.RowBytes());
     if (offset + columns * height > bytes.size()) return Bad("a glyph's bits lie outside the font");
@@ -52,29 +53,29 @@ Result<Glyph> ReadGlyph(std::span<const std::uint8_t> bytes, std::size_t entry, 
 Result<Face> ReadFnt(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < kHeaderBytes) return Bad("shorter than its header");
     const std::uint8_t* h = bytes.data();
-    if (dos::Peek16(h, field::kVersion) != kVersion2) return Bad("not a version 2.0 font");
-    if (dos::Peek16(h, field::kType) & 1) return Bad("a vector font");
+    if (field::kVersion.Get(h) != kVersion2) return Bad("not a version 2.0 font");
+    if (field::kType.Get(h) & 1) return Bad("a vector font");
 
     Face face;
-    face.copyright = TextAt(bytes, field::kCopyright, kCopyrightBytes);
-    face.points = dos::Peek16(h, field::kPoints);
-    face.vertRes = dos::Peek16(h, field::kVertRes);
-    face.horizRes = dos::Peek16(h, field::kHorizRes);
-    face.ascent = dos::Peek16(h, field::kAscent);
-    face.internalLeading = dos::Peek16(h, field::kInternalLeading);
-    face.externalLeading = dos::Peek16(h, field::kExternalLeading);
-    face.italic = h[field::kItalic] & 1;
-    face.underline = h[field::kUnderline] & 1;
-    face.strikeOut = h[field::kStrikeOut] & 1;
-    face.weight = dos::Peek16(h, field::kWeight);
-    face.charSet = h[field::kCharSet];
-    face.pixelHeight = dos::Peek16(h, field::kPixHeight);
-    face.family = h[field::kPitchAndFamily] & 0xF0;
-    face.avgWidth = dos::Peek16(h, field::kAvgWidth);
-    face.first = h[field::kFirstChar];
-    face.last = h[field::kLastChar];
-    face.defaultChar = h[field::kDefaultChar];
-    face.breakChar = h[field::kBreakChar];
+    face.copyright = TextAt(bytes, field::kCopyright.kOffset, field::kCopyright.kWidth);
+    face.points = field::kPoints.Get(h);
+    face.vertRes = field::kVertRes.Get(h);
+    face.horizRes = field::kHorizRes.Get(h);
+    face.ascent = field::kAscent.Get(h);
+    face.internalLeading = field::kInternalLeading.Get(h);
+    face.externalLeading = field::kExternalLeading.Get(h);
+    face.italic = field::kItalic.Get(h) & 1;
+    face.underline = field::kUnderline.Get(h) & 1;
+    face.strikeOut = field::kStrikeOut.Get(h) & 1;
+    face.weight = field::kWeight.Get(h);
+    face.charSet = field::kCharSet.Get(h);
+    face.pixelHeight = field::kPixHeight.Get(h);
+    face.family = field::kPitchAndFamily.Get(h) & 0xF0;
+    face.avgWidth = field::kAvgWidth.Get(h);
+    face.first = field::kFirstChar.Get(h);
+    face.last = field::kLastChar.Get(h);
+    face.defaultChar = field::kDefaultChar.Get(h);
+    face.breakChar = field::kBreakChar.Get(h);
 
     if (face.pixelHeight == 0 || face.pixelHeight > kMaxPixels)
         return Bad("a pixel height of " + std::to_string(face.pixelHeight));
@@ -84,15 +85,15 @@ Result<Face> ReadFnt(std::span<const std::uint8_t> bytes) {
 
     const std::size_t count = static_cast<std::size_t>(face.last - face.first + 1);
     // The table holds one entry beyond the last character.
-    if (kHeaderBytes + (count + 1) * kEntryBytes > bytes.size()) return Bad("the character table is cut short");
+    if (kHeaderBytes + (count + 1) * entry::kBytes > bytes.size()) return Bad("the character table is cut short");
     face.glyphs.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        auto glyph = ReadGlyph(bytes, kHeaderBytes + i * kEntryBytes, face.pixelHeight);
+        auto glyph = ReadGlyph(bytes, i, face.pixelHeight);
         if (!glyph) return glyph.error();
         face.glyphs.push_back(std::move(*glyph));
     }
 
-    const std::uint32_t nameOffset = dos::Peek32(h, field::kFace);
+    const std::uint32_t nameOffset = field::kFace.Get(h);
     if (nameOffset != 0) {
         if (nameOffset >= bytes.size()) return Bad("the face name lies outside the font");
         const auto end = std::find(bytes.begin() + nameOffset, bytes.end(), std::uint8_t{0});

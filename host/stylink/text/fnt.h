@@ -10,53 +10,77 @@
 // from the top, bit 7 leftmost, 1 = black.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "abi/field.h"
 #include "host/result.h"
 
 namespace fnt {
 
 inline constexpr std::uint16_t kVersion2 = 0x0200;
 inline constexpr std::size_t kHeaderBytes = 118;
-inline constexpr std::size_t kCopyrightBytes = 60;
-inline constexpr std::size_t kEntryBytes = 4;
+inline constexpr std::size_t kCopyrightBytes = 60;  // NUL-terminated
 
-// Byte offsets of the header fields.
+// The header's fields.
 namespace field {
-inline constexpr std::size_t kVersion = 0;           // u16
-inline constexpr std::size_t kSize = 2;              // u32, the whole file
-inline constexpr std::size_t kCopyright = 6;         // 60 bytes, NUL-terminated
-inline constexpr std::size_t kType = 66;             // u16, bit 0 set = vector font
-inline constexpr std::size_t kPoints = 68;           // u16
-inline constexpr std::size_t kVertRes = 70;          // u16
-inline constexpr std::size_t kHorizRes = 72;         // u16
-inline constexpr std::size_t kAscent = 74;           // u16
-inline constexpr std::size_t kInternalLeading = 76;  // u16; a cursor's hot-spot x
-inline constexpr std::size_t kExternalLeading = 78;  // u16; a cursor's hot-spot y
-inline constexpr std::size_t kItalic = 80;           // u8
-inline constexpr std::size_t kUnderline = 81;        // u8
-inline constexpr std::size_t kStrikeOut = 82;        // u8
-inline constexpr std::size_t kWeight = 83;           // u16
-inline constexpr std::size_t kCharSet = 85;          // u8
-inline constexpr std::size_t kPixWidth = 86;         // u16, 0 for a proportional font
-inline constexpr std::size_t kPixHeight = 88;        // u16
-inline constexpr std::size_t kPitchAndFamily = 90;   // u8: bit 0 variable pitch, high nibble family
-inline constexpr std::size_t kAvgWidth = 91;         // u16
-inline constexpr std::size_t kMaxWidth = 93;         // u16
-inline constexpr std::size_t kFirstChar = 95;        // u8
-inline constexpr std::size_t kLastChar = 96;         // u8
-inline constexpr std::size_t kDefaultChar = 97;      // u8, counted from the first character
-inline constexpr std::size_t kBreakChar = 98;        // u8, counted from the first character
-inline constexpr std::size_t kWidthBytes = 99;       // u16
-inline constexpr std::size_t kDevice = 101;          // u32
-inline constexpr std::size_t kFace = 105;            // u32, 0 = no face name
-inline constexpr std::size_t kBitsPointer = 109;     // u32
-inline constexpr std::size_t kBitsOffset = 113;      // u32
-inline constexpr std::size_t kReserved = 117;        // u8
+struct Record {
+    static constexpr std::size_t kBytes = kHeaderBytes;
+};
+template <class T, std::size_t Offset>
+using Field = layout::Field<Record, T, Offset>;
+
+inline constexpr Field<std::uint16_t, 0> kVersion{};
+inline constexpr Field<std::uint32_t, 2> kSize{};  // the whole file
+inline constexpr Field<std::array<std::uint8_t, kCopyrightBytes>, 6> kCopyright{};
+inline constexpr Field<std::uint16_t, 66> kType{};  // bit 0 set = vector font
+inline constexpr Field<std::uint16_t, 68> kPoints{};
+inline constexpr Field<std::uint16_t, 70> kVertRes{};
+inline constexpr Field<std::uint16_t, 72> kHorizRes{};
+inline constexpr Field<std::uint16_t, 74> kAscent{};
+inline constexpr Field<std::uint16_t, 76> kInternalLeading{};  // a cursor's hot-spot x
+inline constexpr Field<std::uint16_t, 78> kExternalLeading{};  // a cursor's hot-spot y
+inline constexpr Field<std::uint8_t, 80> kItalic{};
+inline constexpr Field<std::uint8_t, 81> kUnderline{};
+inline constexpr Field<std::uint8_t, 82> kStrikeOut{};
+inline constexpr Field<std::uint16_t, 83> kWeight{};
+inline constexpr Field<std::uint8_t, 85> kCharSet{};
+inline constexpr Field<std::uint16_t, 86> kPixWidth{};  // 0 for a proportional font
+inline constexpr Field<std::uint16_t, 88> kPixHeight{};
+inline constexpr Field<std::uint8_t, 90> kPitchAndFamily{};  // bit 0 variable pitch, high nibble family
+inline constexpr Field<std::uint16_t, 91> kAvgWidth{};
+inline constexpr Field<std::uint16_t, 93> kMaxWidth{};
+inline constexpr Field<std::uint8_t, 95> kFirstChar{};
+inline constexpr Field<std::uint8_t, 96> kLastChar{};
+inline constexpr Field<std::uint8_t, 97> kDefaultChar{};  // counted from the first character
+inline constexpr Field<std::uint8_t, 98> kBreakChar{};    // counted from the first character
+inline constexpr Field<std::uint16_t, 99> kWidthBytes{};
+inline constexpr Field<std::uint32_t, 101> kDevice{};
+inline constexpr Field<std::uint32_t, 105> kFace{};  // 0 = no face name
+inline constexpr Field<std::uint32_t, 109> kBitsPointer{};
+inline constexpr Field<std::uint32_t, 113> kBitsOffset{};
+inline constexpr Field<std::uint8_t, 117> kReserved{};
 }  // namespace field
+
+// An entry of the character table.
+namespace entry {
+inline constexpr std::size_t kBytes = 4;
+struct Record {
+    static constexpr std::size_t kBytes = entry::kBytes;
+};
+inline constexpr layout::Field<Record, std::uint16_t, 0> kWidth{};   // in pixels
+inline constexpr layout::Field<Record, std::uint16_t, 2> kOffset{};  // of the glyph's bits, from the start of the file
+}  // namespace entry
+
+// Entry `i` of the character table.
+inline const std::uint8_t* EntryAt(const std::uint8_t* font, std::size_t i) {
+    return font + kHeaderBytes + i * entry::kBytes;
+}
+inline std::uint8_t* EntryAt(std::uint8_t* font, std::size_t i) { return font + kHeaderBytes + i * entry::kBytes; }
 
 // The largest glyph width and pixel height the platform accepts: glyphs are drawn
 // cell by cell, and nothing sensible on a 640 x 400 screen is larger.

@@ -52,20 +52,20 @@ TEST(LoadFont, HostileFilesGiveAnErrorAndAreNeverUsed) {
         {"cut in the header", false, [](Bytes& b) { b.resize(60); }},
         {"cut in the table", false, [&](Bytes& b) { b.resize(table + 6); }},
         {"cut in the bits", true, [](Bytes& b) { b.resize(b.size() - 8); }},
-        {"version 3.0", false, [](Bytes& b) { dos::Poke16(b.data(), fnt::field::kVersion, 0x0300); }},
-        {"a vector font", false, [](Bytes& b) { b[fnt::field::kType] = 1; }},
-        {"height 0", false, [](Bytes& b) { dos::Poke16(b.data(), fnt::field::kPixHeight, 0); }},
-        {"height 60000", false, [](Bytes& b) { dos::Poke16(b.data(), fnt::field::kPixHeight, 60000); }},
-        {"first after last", false, [](Bytes& b) { b[fnt::field::kFirstChar] = 0xC0; }},
+        {"version 3.0", false, [](Bytes& b) { fnt::field::kVersion.Set(b.data(), 0x0300); }},
+        {"a vector font", false, [](Bytes& b) { fnt::field::kType.Set(b.data(), 1); }},
+        {"height 0", false, [](Bytes& b) { fnt::field::kPixHeight.Set(b.data(), 0); }},
+        {"height 60000", false, [](Bytes& b) { fnt::field::kPixHeight.Set(b.data(), 60000); }},
+        {"first after last", false, [](Bytes& b) { fnt::field::kFirstChar.Set(b.data(), 0xC0); }},
         {"all 256 characters", false,
          [](Bytes& b) {
-             b[fnt::field::kFirstChar] = 0;
-             b[fnt::field::kLastChar] = 255;
+             fnt::field::kFirstChar.Set(b.data(), 0);
+             fnt::field::kLastChar.Set(b.data(), 255);
          }},
         {"bits outside", false, [&](Bytes& b) { dos::Poke16(b.data(), table + 2, 0xFFF0); }},
         {"width 60000", false, [&](Bytes& b) { dos::Poke16(b.data(), table, 60000); }},
-        {"default outside", false, [](Bytes& b) { b[fnt::field::kDefaultChar] = 9; }},
-        {"name outside", false, [](Bytes& b) { dos::Poke32(b.data(), fnt::field::kFace, 0x7FFFFFFF); }},
+        {"default outside", false, [](Bytes& b) { fnt::field::kDefaultChar.Set(b.data(), 9); }},
+        {"name outside", false, [](Bytes& b) { fnt::field::kFace.Set(b.data(), 0x7FFFFFFF); }},
         {"name without its end", true, [](Bytes& b) { b.pop_back(); }},
         {"larger than 64 KiB", true, [](Bytes& b) { b.resize(70000); }},
     };

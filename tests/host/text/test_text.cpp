@@ -45,7 +45,7 @@ TEST(Text, NewBytesAtAFontsAddressAreReadAfresh) {
     EXPECT_EQ(CharWidth('A'), 3);
     font[fnt::kHeaderBytes] = 2;  // 'A' is now 2 pixels wide, its bits as they were
     EXPECT_EQ(CharWidth('A'), 2);
-    font[fnt::field::kPixHeight] = 0;  // no font any more: nothing measures or draws
+    fnt::field::kPixHeight.Set(font, 0);  // no font any more: nothing measures or draws
     EXPECT_EQ(CharWidth('A'), 0);
     EXPECT_EQ(GetFontHeight(), 0);
 }
