@@ -318,6 +318,16 @@ TEST(Recovery, AFullDiskKeepsTheLastGoodCopyAndDrawingGoesOn) {
     ASSERT_FALSE(saved.empty());
     EXPECT_TRUE(saved[(300 - kViewY) * 640 + (70 - kViewX)]) << "the comb";
     EXPECT_TRUE(saved[(300 - kViewY) * 640 + (150 - kViewX)]) << "drawing went on after the failure";
+    std::filesystem::remove_all(f.Copies());
+
+    // Or at Exit, before the question about the changes.
+    r = f.Run(session + "key Alt-X\n" + test::TapBoxButton("OK", "", 1) + test::TapBoxButton("CANCEL", "OK", 2));
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto told = r.err.find("(disk full).\" [OK] -> 1");
+    EXPECT_NE(told, std::string::npos) << r.err;
+    const auto question = r.err.find("box \"Warning: Changes will be lost.\"");
+    EXPECT_NE(question, std::string::npos) << r.err;
+    EXPECT_GT(question, told) << r.err;
 }
 
 }  // namespace
