@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "abi/bytes.h"
 #include "abi/keys.h"
+#include "abi/menu_resource.h"
 #include "src/menu/menu.h"
 #include "src/menu/menu_bar.h"
 #include "src/platform/drawing.h"
@@ -15,12 +15,6 @@
 #include "src/platform/windows.h"
 
 namespace {
-
-// A menu resource is a u16 count and that many entries: a bar's are NUL-ended
-// titles, a drop-down's a u16 command, a u16 shortcut (a key value) and the
-// NUL-ended text.
-constexpr std::size_t kEntryCount = 0, kFirstEntry = 2;
-constexpr std::size_t kItemCommand = 0, kItemShortcut = 2, kItemText = 4;
 
 i16 Width(const std::string& text, std::size_t from, std::size_t to) {
     return TextWidth(text.data() + from, static_cast<i16>(to - from));
@@ -35,15 +29,15 @@ u16 TitleShortcut(const std::string& title) {
 
 void BuildDropDown(DropDownMenu& m, const u8* resource, const std::string& title) {
     const MenuMetrics& metrics = menu.bar.metrics;
-    const u16 count = dos::Peek16(resource, kEntryCount);
-    const u8* at = resource + kFirstEntry;
+    const u16 count = menu_resource::kCount.Get(resource);
+    const u8* at = resource + menu_resource::kBytes;
     i16 widestLabel = 0, widestHint = 0;
     for (u16 i = 0; i < count; ++i) {
         MenuItem item;
-        item.command = dos::Peek16(at, kItemCommand);
-        item.shortcut = dos::Peek16(at, kItemShortcut);
-        item.text = reinterpret_cast<const char*>(at + kItemText);
-        at += kItemText + item.text.size() + 1;
+        item.command = menu_item::kCommand.Get(at);
+        item.shortcut = menu_item::kShortcut.Get(at);
+        item.text = reinterpret_cast<const char*>(at + menu_item::kBytes);
+        at += menu_item::kBytes + item.text.size() + 1;
         const std::size_t tab = item.text.find('\t');
         const std::size_t labelEnd = tab == std::string::npos ? item.text.size() : tab;
         widestLabel = std::max(widestLabel, Width(item.text, 0, labelEnd));
@@ -81,8 +75,8 @@ u16 BuildMenuBar(u16 barResourceId) {
     SetPort(screen);
     ComputeMenuMetrics();
 
-    const u16 count = dos::Peek16(barResource, kEntryCount);
-    const char* title = reinterpret_cast<const char*>(barResource + kFirstEntry);
+    const u16 count = menu_resource::kCount.Get(barResource);
+    const char* title = reinterpret_cast<const char*>(barResource + menu_resource::kBytes);
     i16 x = 2;
     for (u16 i = 0; i < count; ++i) {
         bar.titles.emplace_back(title);

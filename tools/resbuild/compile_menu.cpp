@@ -6,13 +6,13 @@
 //                                               separator
 // An item is its command code, its shortcut (none, Alt-A..Alt-Z, F1..F10, or a
 // key value) and its label, with an optional hint shown in a second column.
-//
-// Bar:       u16 title count, then the NUL-terminated titles.
-// Drop-down: u16 item count, then per item u16 command, u16 shortcut and the
-//            NUL-terminated text, label and hint joined by a TAB.
+// The resource's layout is abi/menu_resource.h.
 
-#include "abi/bytes.h"
+#include <algorithm>
+#include <iterator>
+
 #include "abi/keys.h"
+#include "abi/menu_resource.h"
 #include "tools/resbuild/compiler.h"
 #include "tools/resbuild/text_input.h"
 
@@ -37,9 +37,12 @@ void AppendText(Bytes& out, const std::string& text) {
     out.push_back(0);
 }
 
-void AppendWord(Bytes& out, std::uint16_t value) {
-    out.push_back(static_cast<std::uint8_t>(value));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
+void AppendItem(Bytes& out, std::uint16_t command, std::uint16_t shortcut, const std::string& text) {
+    std::uint8_t head[menu_item::kBytes] = {};
+    menu_item::kCommand.Set(head, command);
+    menu_item::kShortcut.Set(head, shortcut);
+    out.insert(out.end(), std::begin(head), std::end(head));
+    AppendText(out, text);
 }
 
 Result<std::string> ItemText(const Line& line, const Input& input) {
@@ -78,14 +81,10 @@ Result<Bytes> CompileMenu(const Input& input) {
             if (!shortcut) return shortcut.error();
             auto itemText = ItemText(line, input);
             if (!itemText) return itemText.error();
-            AppendWord(body, static_cast<std::uint16_t>(*command));
-            AppendWord(body, *shortcut);
-            AppendText(body, *itemText);
+            AppendItem(body, static_cast<std::uint16_t>(*command), *shortcut, *itemText);
         } else if (what == "separator" && line.words.size() == 1) {
             dropDown = true;
-            AppendWord(body, 0);
-            AppendWord(body, 0);
-            AppendText(body, "-");
+            AppendItem(body, 0, 0, "-");
         } else {
             return InputError(input.path, line.number,
                               "expected: title \"TEXT\" | item COMMAND SHORTCUT \"LABEL\" [\"HINT\"] | separator");
@@ -93,9 +92,9 @@ Result<Bytes> CompileMenu(const Input& input) {
         if (bar && dropDown) return InputError(input.path, line.number, "a menu is a bar or a drop-down, not both");
         if (++count == 0) return InputError(input.path, line.number, "too many entries");
     }
-    Bytes out;
-    AppendWord(out, count);
-    out.insert(out.end(), body.begin(), body.end());
+    Bytes out(menu_resource::kBytes + body.size());
+    menu_resource::kCount.Set(out.data(), count);
+    std::copy(body.begin(), body.end(), out.begin() + menu_resource::kBytes);
     return out;
 }
 
