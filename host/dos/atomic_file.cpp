@@ -110,10 +110,14 @@ std::uint16_t WriteInPlace(const std::filesystem::path& target, std::span<const 
     const int fd = open(target.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) return LastError();
     const std::vector<std::uint8_t> old = ReadAll(fd);
-    // Never a name a recovery copy has: it ends in ".before-save", not ".pcx".
-    const auto kept = folder / (target.filename().string() + "-" + std::to_string(getpid()) + ".before-save");
+    // Never a name a recovery copy has: it ends in ".before-save", not ".pcx"; and
+    // never over the old bytes an earlier save that failed part-way kept.
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    const std::string stem = target.filename().string() + "-" + std::to_string(getpid());
+    std::filesystem::path kept = folder / (stem + ".before-save");
+    for (int n = 2; std::filesystem::exists(kept, ec) && n < 1000; ++n)
+        kept = folder / (stem + "-" + std::to_string(n) + ".before-save");
     std::uint16_t error = WriteFileAtomically(kept, old);
     if (error == 0) {
         errno = 0;
