@@ -16,6 +16,7 @@
 #include "host/display/window/sdl_keys.h"
 #include "host/display/window/sdl_session.h"
 #include "host/display/window/window_title.h"
+#include "host/display/window/x11_clipboard.h"
 
 namespace display {
 
@@ -55,6 +56,7 @@ public:
         int width = 0, height = 0;
         SDL_GetWindowSize(session_->window, &width, &height);
         placement_ = FitScreen(width, height, kScreenWidth, kScreenHeight);
+        clipboard_ = X11Clipboard::Open(session_->window);
     }
 
     void Attach(std::span<const std::uint8_t> screen) override {
@@ -116,6 +118,14 @@ public:
         if (title == title_) return;
         title_ = std::move(title);
         SDL_SetWindowTitle(session_->window, title_.c_str());
+    }
+
+    Clipboard DesktopClipboard() override { return clipboard_ ? clipboard_->State() : Clipboard::None; }
+    void OfferClipboardPicture(std::vector<std::uint8_t> png, std::vector<std::uint8_t> pbm) override {
+        if (clipboard_) clipboard_->Offer(std::move(png), std::move(pbm));
+    }
+    std::vector<std::uint8_t> TakeDesktopPicture() override {
+        return clipboard_ ? clipboard_->Take() : std::vector<std::uint8_t>{};
     }
 
 private:
@@ -263,11 +273,15 @@ private:
                 if (!dropText_) Text(e.text.text);
                 dropText_ = false;
                 break;
+            case SDL_SYSWMEVENT:
+                if (clipboard_) clipboard_->Handle(e);
+                break;
             default: break;
         }
     }
 
     std::shared_ptr<SdlSession> session_;
+    std::unique_ptr<X11Clipboard> clipboard_;  // on X only
     std::span<const std::uint8_t> screen_;
     std::vector<std::uint8_t> shown_;   // the screen as the window last showed it
     std::vector<std::uint32_t> frame_;  // the picture as composed at the last look

@@ -1,6 +1,9 @@
 // The desktop's clipboard, through the display: the program's Cut and Copy are
 // offered there, and a picture another program put there is handed to Paste as
 // the bytes of its file.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "abi/desktop_clipboard.h"
@@ -25,18 +28,22 @@ void OfferClipboardPicture(Platform& p, const std::uint8_t* png, std::uint32_t p
     p.display.OfferClipboardPicture({png, png + pngSize}, {pbm, pbm + pbmSize});
 }
 
-// The bytes go into a stream of memory that owns its buffer and frees it when
-// the program closes it, so nothing of the hand-over outlives the paste.
+// The bytes go into a file of memory, which the system removes when the program
+// closes the stream: nothing of the hand-over outlives the paste. (A stream of
+// fmemopen's own buffer would not do: writing it treats a zero byte as an end.)
 void* TakeDesktopPicture(Platform& p) {
     const std::vector<std::uint8_t> bytes = p.display.TakeDesktopPicture();
     if (bytes.empty()) return nullptr;
-    std::FILE* file = fmemopen(nullptr, bytes.size(), "w+");
-    if (file == nullptr) return nullptr;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
-        std::fclose(file);
-        return nullptr;
+    const int fd = memfd_create("desktop picture", MFD_CLOEXEC);
+    if (fd < 0) return nullptr;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
     }
-    std::rewind(file);
+    std::FILE* file = written == bytes.size() && lseek(fd, 0, SEEK_SET) == 0 ? fdopen(fd, "rb") : nullptr;
+    if (file == nullptr) close(fd);
     return file;
 }
 
