@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libgtest-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev clang-format libfreetype-dev
-  xvfb xauth xdotool libx11-dev libpng-dev pngcheck
+  xvfb xauth xdotool xclip libx11-dev libpng-dev pngcheck
   netpbm imagemagick python3-pil freetype2-demos
   desktop-file-utils man-db groff-base appstream librsvg2-bin
 )

@@ -1,0 +1,192 @@
+// The desktop's clipboard in the real window under a private Xvfb, with xclip as
+// the other program: what Velumark copies reads back from the clipboard as a PNG
+// and a PBM file of the selection's pixels, a picture xclip puts there is what
+// Paste floats, and a later Copy in Velumark wins over it again. A full canvas,
+// 640 x 816, crosses both ways (larger than one piece of a transfer: INCR).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/files.h"
+#include "tests/support/pbm.h"
+#include "tests/support/picture.h"
+#include "tests/support/places.h"
+#include "tests/support/run.h"
+
+#include "tests/host/display/xvfb.h"  // last: Xlib's macros would upset the headers above
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace test::places;
+
+// A picture of Noise pixels from (x0, y0), or its negative, as a PNG file made by
+// netpbm's pnmtopng, which is how the picture reaches xclip.
+fs::path WriteNoisePng(const fs::path& dir, const std::string& name, int width, int height, int x0, bool negative) {
+    const fs::path pbm = dir / (name + ".pbm"), png = dir / (name + ".png");
+    std::ofstream out(pbm, std::ios::binary);
+    out << "P4\n" << width << " " << height << "\n";
+    for (int y = 0; y < height; ++y)
+        for (int bx = 0; bx < (width + 7) / 8; ++bx) {
+            unsigned char byte = 0;
+            for (int b = 0; b < 8 && bx * 8 + b < width; ++b)
+                if (test::Noise(x0 + bx * 8 + b, y) != negative) byte |= static_cast<unsigned char>(0x80 >> b);
+            out.put(static_cast<char>(byte));
+        }
+    out.close();
+    EXPECT_TRUE(test::Run({"sh", "-c", "pnmtopng '" + pbm.string() + "' > '" + png.string() + "'"}));
+    return png;
+}
+
+// Whether the picture is the Noise pixels of the box at (x0, y0), or their negative.
+bool IsNoise(const test::Picture& p, int width, int height, int x0, int y0, bool negative) {
+    if (p.width != width || p.height != height) return false;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (p.Black(x, y) != (test::Noise(x0 + x, y0 + y) != negative)) return false;
+    return true;
+}
+
+class DesktopClipboard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "xdotool", "xclip", "pnmtopng", "pngtopnm"})
+            if (!test::Installed(tool)) GTEST_SKIP() << tool << " is missing";
+        server_ = std::make_unique<test::Xvfb>();
+        ASSERT_TRUE(server_->running()) << "Xvfb did not start";
+        setenv("DISPLAY", server_->display().c_str(), 1);
+    }
+
+    void TearDown() override {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+
+    // The program in its window at scale 1 with `picture` open.
+    void Start(const std::string& picture, const std::string& title) {
+        const fs::path err = errors_.path() / "err";
+        pid_ = fork();
+        if (pid_ == 0) {
+            const int file = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(file, 2);
+            if (chdir(dir_.path().c_str()) != 0) _exit(127);
+            unsetenv("WAYLAND_DISPLAY");
+            unsetenv("SDL_VIDEODRIVER");
+            setenv("STYLINK_DISPLAY", "sdl", 1);
+            setenv("STYLINK_SCALE", "1", 1);
+            execl(VELUMARK_BINARY, VELUMARK_BINARY, picture.empty() ? nullptr : picture.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        std::optional<unsigned long> found;
+        for (int i = 0; i < 1000 && !found; ++i) {
+            found = test::FindWindow(title);
+            if (!found) usleep(10000);
+        }
+        ASSERT_TRUE(found) << "no window titled \"" << title << "\"\n"
+                           << test::ReadFile(err)
+                           << *test::Run({"xdotool", "search", "--name", ".", "getwindowname", "%@"});
+        window_ = std::to_string(*found);
+        Xdotool({"search", "--sync", "--onlyvisible", "--name", title});
+        Xdotool({"windowmove", window_, "0", "0"});
+    }
+
+    void Xdotool(std::vector<std::string> args) {
+        args.insert(args.begin(), "xdotool");
+        ASSERT_TRUE(test::Run(args)) << args[1];
+    }
+    void Press(const Place& at, const char* action) {
+        Xdotool({"mousemove", "--window", window_, std::to_string(at.x), std::to_string(at.y), action, "1"});
+    }
+    // A pen down on a menu title, moved to item k and lifted.
+    void Choose(int titleX, int k) {
+        Press({titleX, kBarY}, "mousedown");
+        Press({titleX, ItemY(k)}, "mouseup");
+    }
+    // A marked selection from canvas point `from` to `to`.
+    void Select(const Place& from, const Place& to) {
+        Press(kSelection, "click");
+        Press(Canvas(from.x, from.y), "mousedown");
+        Press(Canvas(to.x, to.y), "mouseup");
+    }
+
+    // The clipboard's picture as xclip reads it in `kind`, through pngtopnm for a PNG.
+    // Only Velumark offers a PBM: a picture read as one is Velumark's.
+    std::optional<test::Picture> ReadClipboard(const std::string& kind) {
+        const fs::path out = errors_.path() / "clipboard.pbm";
+        const std::string convert = kind == "image/png" ? " | pngtopnm" : "";
+        if (!test::Run({"sh", "-c", "xclip -selection clipboard -t " + kind + " -o" + convert + " > " + out.string()}))
+            return std::nullopt;
+        return test::ReadPbm(out);
+    }
+    // xclip holds the file on the clipboard until another program takes it, in a
+    // process of its own that must not hold the test's pipe open and that takes
+    // the clipboard a moment after it started: the picture is awaited there.
+    void PutOnClipboard(const fs::path& png, int width, int height, bool negative) {
+        ASSERT_TRUE(test::Run(
+            {"sh", "-c", "xclip -selection clipboard -t image/png -i '" + png.string() + "' > /dev/null 2>&1"}));
+        ASSERT_NO_FATAL_FAILURE(AwaitClipboard("image/png", width, height, 0, 0, negative));
+    }
+    // Waits until the clipboard's picture, read as `kind`, is the box of Noise.
+    void AwaitClipboard(const std::string& kind, int width, int height, int x0, int y0, bool negative) {
+        std::optional<test::Picture> p;
+        for (int i = 0; i < 100; ++i) {
+            p = ReadClipboard(kind);
+            if (p && IsNoise(*p, width, height, x0, y0, negative)) return;
+            usleep(20000);
+        }
+        FAIL() << "the clipboard never held the " << width << " x " << height << " picture as " << kind << " but "
+               << (p ? std::to_string(p->width) + " x " + std::to_string(p->height) : "nothing") << "\n"
+               << test::ReadFile(errors_.path() / "err");
+    }
+
+    std::unique_ptr<test::Xvfb> server_;
+    test::TempDir dir_;     // the program's working directory
+    test::TempDir errors_;  // its error output and the clipboard's files
+    pid_t pid_ = -1;
+    std::string window_;
+};
+
+TEST_F(DesktopClipboard, CopyReachesOtherProgramsAndTheirPictureIsPastedUntilTheNextCopy) {
+    test::WriteNoisePcx(dir_.path(), "NOISE.PCX", 400, 300);
+    ASSERT_NO_FATAL_FAILURE(Start("noise.pcx", "NOISE.PCX - Velumark"));
+    // The selection from canvas (20, 10) to (120, 70), both included: 101 x 61 pixels.
+    ASSERT_NO_FATAL_FAILURE(Select({20, 10}, {120, 70}));
+    Choose(kEditX, kCopyItem);
+    for (const char* kind : {"image/x-portable-bitmap", "image/png"})
+        ASSERT_NO_FATAL_FAILURE(AwaitClipboard(kind, 101, 61, 20, 10, false));
+
+    // Another program's picture: Paste floats it (Copy hands it back to show it).
+    ASSERT_NO_FATAL_FAILURE(PutOnClipboard(WriteNoisePng(errors_.path(), "other", 50, 40, 0, true), 50, 40, true));
+    Choose(kEditX, kPasteItem);
+    Choose(kEditX, kCopyItem);
+    ASSERT_NO_FATAL_FAILURE(AwaitClipboard("image/x-portable-bitmap", 50, 40, 0, 0, true));
+
+    // Another program's picture, then Velumark's own Copy: Paste takes Velumark's.
+    ASSERT_NO_FATAL_FAILURE(PutOnClipboard(WriteNoisePng(errors_.path(), "later", 30, 20, 0, true), 30, 20, true));
+    ASSERT_NO_FATAL_FAILURE(Select({200, 100}, {280, 150}));
+    Choose(kEditX, kCopyItem);
+    ASSERT_NO_FATAL_FAILURE(AwaitClipboard("image/x-portable-bitmap", 81, 51, 200, 100, false));
+    Choose(kEditX, kPasteItem);
+    Choose(kEditX, kCopyItem);
+    ASSERT_NO_FATAL_FAILURE(AwaitClipboard("image/x-portable-bitmap", 81, 51, 200, 100, false));
+}
+
+// The largest canvas, from xclip to Velumark with nothing selected and back.
+TEST_F(DesktopClipboard, AFullCanvasCrossesBothWays) {
+    ASSERT_NO_FATAL_FAILURE(Start("", "NONAME.PCX - Velumark"));
+    ASSERT_NO_FATAL_FAILURE(PutOnClipboard(WriteNoisePng(errors_.path(), "full", 640, 816, 0, false), 640, 816, false));
+    Choose(kEditX, kPasteItem);
+    Choose(kEditX, kCopyItem);
+    for (const char* kind : {"image/x-portable-bitmap", "image/png"})
+        ASSERT_NO_FATAL_FAILURE(AwaitClipboard(kind, 640, 816, 0, 0, false));
+}
+
+}  // namespace
