@@ -54,6 +54,8 @@ picture with shades, transparency or too large a size becomes a 1-bit copy that
 Save does not write over its file unasked. A name ending in .png is saved as PNG,
 in .pbm (or .pgm, .ppm, .pnm) as PBM, any other as PCX. A PICTURE.PCX of - is read from standard input and has no name:
 Save asks for one.
+In a window, Cut and Copy also put the selection on the desktop's clipboard (as
+PNG and PBM), and Paste takes a picture another program put there since.
 
   -h, --help      show this help and exit
   -V, --version   show the version and exit
