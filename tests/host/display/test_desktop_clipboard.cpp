@@ -129,10 +129,17 @@ protected:
     // xclip holds the file on the clipboard until another program takes it, in a
     // process of its own that must not hold the test's pipe open and that takes
     // the clipboard a moment after it started: the picture is awaited there.
-    void PutOnClipboard(const fs::path& png, int width, int height, bool negative) {
+    void PutOnClipboard(const fs::path& png) {
         ASSERT_TRUE(test::Run(
             {"sh", "-c", "xclip -selection clipboard -t image/png -i '" + png.string() + "' > /dev/null 2>&1"}));
-        ASSERT_NO_FATAL_FAILURE(AwaitClipboard("image/png", width, height, 0, 0, negative));
+        for (int i = 0; i < 100; ++i) {
+            const auto targets = test::Run({"xclip", "-selection", "clipboard", "-t", "TARGETS", "-o"});
+            if (targets && targets->find("image/png") != std::string::npos &&
+                targets->find("image/x-portable-bitmap") == std::string::npos)
+                return;
+            usleep(20000);
+        }
+        FAIL() << "xclip never took the clipboard";
     }
     // Waits until the clipboard's picture, read as `kind`, is the box of Noise.
     void AwaitClipboard(const std::string& kind, int width, int height, int x0, int y0, bool negative) {
@@ -164,13 +171,13 @@ TEST_F(DesktopClipboard, CopyReachesOtherProgramsAndTheirPictureIsPastedUntilThe
         ASSERT_NO_FATAL_FAILURE(AwaitClipboard(kind, 101, 61, 20, 10, false));
 
     // Another program's picture: Paste floats it (Copy hands it back to show it).
-    ASSERT_NO_FATAL_FAILURE(PutOnClipboard(WriteNoisePng(errors_.path(), "other", 50, 40, 0, true), 50, 40, true));
+    ASSERT_NO_FATAL_FAILURE(PutOnClipboard(WriteNoisePng(errors_.path(), "other", 50, 40, 0, true)));
     Choose(kEditX, kPasteItem);
     Choose(kEditX, kCopyItem);
     ASSERT_NO_FATAL_FAILURE(AwaitClipboard("image/x-portable-bitmap", 50, 40, 0, 0, true));
 
     // Another program's picture, then Velumark's own Copy: Paste takes Velumark's.
-    ASSERT_NO_FATAL_FAILURE(PutOnClipboard(WriteNoisePng(errors_.path(), "later", 30, 20, 0, true), 30, 20, true));
+    ASSERT_NO_FATAL_FAILURE(PutOnClipboard(WriteNoisePng(errors_.path(), "later", 30, 20, 0, true)));
     ASSERT_NO_FATAL_FAILURE(Select({200, 100}, {280, 150}));
     Choose(kEditX, kCopyItem);
     ASSERT_NO_FATAL_FAILURE(AwaitClipboard("image/x-portable-bitmap", 81, 51, 200, 100, false));
@@ -179,10 +186,28 @@ TEST_F(DesktopClipboard, CopyReachesOtherProgramsAndTheirPictureIsPastedUntilThe
     ASSERT_NO_FATAL_FAILURE(AwaitClipboard("image/x-portable-bitmap", 81, 51, 200, 100, false));
 }
 
-// The largest canvas, from xclip to Velumark with nothing selected and back.
+// The largest canvas, from xclip to Velumark with nothing selected and back. It
+// comes as colour pixels of two levels, each an RGB of that level picked at random
+// (Pillow's weights, which the program uses), so that its PNG file holds over a
+// megabyte and xclip sends it in pieces too; it comes in exactly, the darker black.
 TEST_F(DesktopClipboard, AFullCanvasCrossesBothWays) {
     ASSERT_NO_FATAL_FAILURE(Start("", "NONAME.PCX - Velumark"));
-    ASSERT_NO_FATAL_FAILURE(PutOnClipboard(WriteNoisePng(errors_.path(), "full", 640, 816, 0, false), 640, 816, false));
+    const fs::path noise = WriteNoisePng(errors_.path(), "full", 640, 816, 0, false);
+    const fs::path colour = errors_.path() / "colour.png";
+    ASSERT_TRUE(test::Run({"/usr/bin/python3", "-c",
+                           "import random, sys\n"
+                           "from PIL import Image\n"
+                           "luma = lambda r, g, b: (r * 19595 + g * 38470 + b * 7471 + 0x8000) >> 16\n"
+                           "shades = {level: [(r, g, b) for r in range(256) for g in range(256) for b in (0, 255)"
+                           " if luma(r, g, b) == level] for level in (60, 190)}\n"
+                           "bits = Image.open(sys.argv[1]).convert('1')\n"
+                           "out = Image.new('RGB', bits.size)\n"
+                           "rng = random.Random(7)\n"
+                           "out.putdata([rng.choice(shades[190 if p else 60]) for p in bits.getdata()])\n"
+                           "out.save(sys.argv[2])\n",
+                           noise.string(), colour.string()}));
+    ASSERT_GT(fs::file_size(colour), std::uintmax_t{1} << 20);
+    ASSERT_NO_FATAL_FAILURE(PutOnClipboard(colour));
     Choose(kEditX, kPasteItem);
     Choose(kEditX, kCopyItem);
     for (const char* kind : {"image/x-portable-bitmap", "image/png"})
