@@ -142,8 +142,11 @@ struct Outcome {
 };
 
 // One kill: the session killed after `delay`, then the copy checked and taken back.
+// `okTap` answers the offer with OK; it is worked out before the workers start,
+// since finding a box's buttons brings up a machine of the test's own, which is
+// one for the whole process.
 Outcome KillAndRecover(unsigned seed, const Session& session, const std::vector<Canvas>& rests,
-                       std::chrono::microseconds delay, bool restart) {
+                       std::chrono::microseconds delay, bool restart, const std::string& okTap) {
     test::TempDir dir;
     const auto shots = dir.path() / "shots";
     std::filesystem::create_directories(shots);
@@ -179,7 +182,7 @@ Outcome KillAndRecover(unsigned seed, const Session& session, const std::vector<
 
     // The next start offers it, and OK makes it the canvas.
     const auto after = dir.path() / "after.pbm";
-    test::WriteFile(dir.path() / "restart", test::TapBoxButton("CANCEL", "OK", 2) + "shot " + after.string() + "\n");
+    test::WriteFile(dir.path() / "restart", okTap + "shot " + after.string() + "\n");
     RunProgram(dir.path(), dir.path() / "restart", std::nullopt);
     const std::string err = test::ReadFile(dir.path() / "err");
     if (err.find("stylink: box \"Recover unsaved changes from ") == std::string::npos) return {"not offered: " + err};
@@ -192,6 +195,7 @@ TEST(RecoveryKills, EveryKillLeavesAWholeCopyOfARecentRest) {
     const unsigned base = std::random_device{}();
     std::printf("recovery kills: seeds %u to %u (%d scripts, %d kills each)\n", base, base + kScripts - 1, kScripts,
                 kKillsPerScript);
+    const std::string okTap = test::TapBoxButton("CANCEL", "OK", 2);
     std::atomic<int> next{0}, copies{0};
     std::vector<std::string> failures(kScripts * kKillsPerScript);
     const auto work = [&] {
@@ -216,7 +220,7 @@ TEST(RecoveryKills, EveryKillLeavesAWholeCopyOfARecentRest) {
             for (int m = 0; m < kKillsPerScript; ++m) {
                 const auto delay =
                     std::chrono::microseconds(std::uniform_int_distribution<long>(0, length.count())(random));
-                const Outcome o = KillAndRecover(seed, session, rests, delay, restarts < kRestartsPerScript);
+                const Outcome o = KillAndRecover(seed, session, rests, delay, restarts < kRestartsPerScript, okTap);
                 if (o.copyFound) {
                     ++copies;
                     ++restarts;
