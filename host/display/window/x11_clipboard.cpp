@@ -65,12 +65,15 @@ struct X11Clipboard::Connection {
     Window window = None;
     Atom clipboard = None, targets = None, png = None, pbm = None, incr = None, incoming = None;
     bool owned = false;
+    bool answered = true;       // the last wait ended with its event
+    Window silentOwner = None;  // an owner that did not answer in time
     std::shared_ptr<const std::vector<std::uint8_t>> pngFile, pbmFile;
     std::vector<Transfer> transfers;
 
     // Waits for an event of `type` on the clipboard's window (for a
     // PropertyNotify, a new value of `property`), leaving every other event to SDL.
     std::optional<XEvent> Await(int type, Atom property) {
+        answered = true;
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMs);
         XFlush(display);
         for (;;) {
@@ -81,7 +84,10 @@ struct X11Clipboard::Connection {
             }
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-            if (left.count() <= 0) return std::nullopt;
+            if (left.count() <= 0) {
+                answered = false;
+                return std::nullopt;
+            }
             pollfd connection{ConnectionNumber(display), POLLIN, 0};
             if (poll(&connection, 1, static_cast<int>(left.count())) > 0) XEventsQueued(display, QueuedAfterReading);
         }
@@ -141,10 +147,15 @@ struct X11Clipboard::Connection {
         }
     }
 
-    // The picture kind the owner offers: PNG before PBM; None for neither.
+    // The picture kind the owner offers: PNG before PBM; None for neither. An
+    // owner that let a question pass unanswered is not asked again: Paste's
+    // enabling asks at every pen down.
     Atom OfferedKind() {
+        const Window owner = XGetSelectionOwner(display, clipboard);
+        if (owner == silentOwner) return None;
         Atom type = None;
         const auto list = Convert(targets, &type);
+        if (!answered) silentOwner = owner;
         if (!list || (type != XA_ATOM && type != targets)) return None;
         std::vector<Atom> atoms(list->size() / sizeof(Atom));
         std::memcpy(atoms.data(), list->data(), atoms.size() * sizeof(Atom));
