@@ -18,7 +18,7 @@ testJobs=$((jobs * 2))
 # to show the build it writes runs, since the plain build below compiles the rest.
 cmake -S "$root" -B "$root/build-package" -G Ninja --no-warn-unused-cli -DBUILD_TESTING=OFF \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
-  -DCMAKE_DISABLE_FIND_PACKAGE_Freetype=ON -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON >/dev/null
+  -DCMAKE_DISABLE_FIND_PACKAGE_Freetype=ON >/dev/null
 cmake --build "$root/build-package" --target velumark-prn -j "$jobs" >/dev/null
 
 cmake -S "$root" -B "$root/build" -G Ninja >/dev/null
