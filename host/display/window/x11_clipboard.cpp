@@ -241,8 +241,8 @@ std::unique_ptr<X11Clipboard> X11Clipboard::Open(SDL_Window* sdlWindow) {
     if (!SDL_GetWindowWMInfo(sdlWindow, &wm) || wm.subsystem != SDL_SYSWM_X11) return nullptr;
     auto x = std::make_unique<Connection>();
     x->display = wm.info.x11.display;
-    // A window of its own, never shown: SDL answers selection requests to its
-    // windows itself, with only text.
+    // A window of its own, never shown: SDL handles the selection events of its
+    // own windows for its text clipboard, and leaves this one alone.
     x->window = XCreateSimpleWindow(x->display, DefaultRootWindow(x->display), 0, 0, 1, 1, 0, 0, 0);
     if (x->window == None) return nullptr;
     XSelectInput(x->display, x->window, PropertyChangeMask);

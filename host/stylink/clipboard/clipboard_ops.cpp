@@ -30,7 +30,8 @@ void OfferClipboardPicture(Platform& p, const std::uint8_t* png, std::uint32_t p
 
 // The bytes go into a file of memory, which the system removes when the program
 // closes the stream: nothing of the hand-over outlives the paste. (A stream of
-// fmemopen's own buffer would not do: writing it treats a zero byte as an end.)
+// fmemopen's own buffer, written and read back, did not give the same bytes
+// where they held zero bytes.)
 void* TakeDesktopPicture(Platform& p) {
     const std::vector<std::uint8_t> bytes = p.display.TakeDesktopPicture();
     if (bytes.empty()) return nullptr;

@@ -118,11 +118,13 @@ protected:
     }
 
     // The clipboard's picture as xclip reads it in `kind`, through pngtopnm for a PNG.
-    // Only Velumark offers a PBM: a picture read as one is Velumark's.
+    // Only Velumark offers a PBM: a picture read as one is Velumark's. An owner
+    // that never answers would hold xclip for ever: it is given 5 s.
     std::optional<test::Picture> ReadClipboard(const std::string& kind) {
         const fs::path out = errors_.path() / "clipboard.pbm";
         const std::string convert = kind == "image/png" ? " | pngtopnm" : "";
-        if (!test::Run({"sh", "-c", "xclip -selection clipboard -t " + kind + " -o" + convert + " > " + out.string()}))
+        if (!test::Run({"sh", "-c",
+                        "timeout 5 xclip -selection clipboard -t " + kind + " -o" + convert + " > " + out.string()}))
             return std::nullopt;
         return test::ReadPbm(out);
     }
@@ -184,6 +186,34 @@ TEST_F(DesktopClipboard, CopyReachesOtherProgramsAndTheirPictureIsPastedUntilThe
     Choose(kEditX, kPasteItem);
     Choose(kEditX, kCopyItem);
     ASSERT_NO_FATAL_FAILURE(AwaitClipboard("image/x-portable-bitmap", 81, 51, 200, 100, false));
+}
+
+// A program that takes the clipboard and never answers: Paste waits a bounded
+// time, then pastes Velumark's own clipboard, and Velumark goes on serving Copy.
+TEST_F(DesktopClipboard, AnOwnerThatNeverAnswersLeavesPasteToVelumarksOwnClipboard) {
+    test::WriteNoisePcx(dir_.path(), "NOISE.PCX", 400, 300);
+    ASSERT_NO_FATAL_FAILURE(Start("noise.pcx", "NOISE.PCX - Velumark"));
+    ASSERT_NO_FATAL_FAILURE(Select({20, 10}, {60, 40}));
+    Choose(kEditX, kCopyItem);
+    ASSERT_NO_FATAL_FAILURE(AwaitClipboard("image/x-portable-bitmap", 41, 31, 20, 10, false));
+    Display* x = XOpenDisplay(server_->display().c_str());
+    ASSERT_NE(x, nullptr);
+    const Window silent = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(x, XInternAtom(x, "CLIPBOARD", False), silent, CurrentTime);
+    XSync(x, False);
+    Choose(kEditX, kPasteItem);
+    Choose(kEditX, kCopyItem);
+    // Velumark's Copy takes the clipboard from the silent owner: until then a
+    // reader would wait on the silent one.
+    bool taken = false;
+    for (int i = 0; i < 1000 && !taken; ++i) {
+        XEvent e;
+        taken = XCheckTypedWindowEvent(x, silent, SelectionClear, &e);
+        if (!taken) usleep(10000);
+    }
+    XCloseDisplay(x);
+    ASSERT_TRUE(taken) << test::ReadFile(errors_.path() / "err");
+    ASSERT_NO_FATAL_FAILURE(AwaitClipboard("image/x-portable-bitmap", 41, 31, 20, 10, false));
 }
 
 // The largest canvas, from xclip to Velumark with nothing selected and back. It
