@@ -8,9 +8,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/check_includes.sh"
 "$root/scripts/check_format.sh"
 jobs=$(nproc)
-# Many tests spend their time waiting (on the program they run, an X server, a
-# printer command's time-out): twice as many as there are processors keep them busy.
-testJobs=$((jobs * 2))
 
 # A distribution's package build: the tests off and every test-only package ruled
 # out. Configuring proves the program asks for none of them (a missing package or
@@ -23,7 +20,7 @@ cmake --build "$root/build-package" --target velumark-prn -j "$jobs" >/dev/null
 
 cmake -S "$root" -B "$root/build" -G Ninja >/dev/null
 cmake --build "$root/build" -j "$jobs"
-ctest --test-dir "$root/build" --output-on-failure -j "$testJobs"
+ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
 # The sanitizer build (address, undefined) with clang, which also builds the fuzz
 # targets (libFuzzer needs clang): every test again, and each fuzz target briefly
@@ -40,4 +37,4 @@ if [ ! -e "$costs" ]; then
   cp "$root/build/Testing/Temporary/CTestCostData.txt" "$costs" 2>/dev/null || true
 fi
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$testJobs"
+  ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
