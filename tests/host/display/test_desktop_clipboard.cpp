@@ -19,7 +19,7 @@
 #include "tests/support/places.h"
 #include "tests/support/run.h"
 
-#include "tests/host/display/xvfb.h"  // last: Xlib's macros would upset the headers above
+#include "tests/host/display/window_test.h"  // last: it brings Xlib, whose macros would upset the headers above
 
 namespace {
 
@@ -53,62 +53,17 @@ bool IsNoise(const test::Picture& p, int width, int height, int x0, int y0, bool
     return true;
 }
 
-class DesktopClipboard : public ::testing::Test {
+class DesktopClipboard : public test::WindowTest {
 protected:
-    void SetUp() override {
-        for (const char* tool : {"Xvfb", "xdotool", "xclip", "pnmtopng", "pngtopnm"})
-            if (!test::Installed(tool)) GTEST_SKIP() << tool << " is missing";
-        server_ = std::make_unique<test::Xvfb>();
-        ASSERT_TRUE(server_->running()) << "Xvfb did not start";
-        setenv("DISPLAY", server_->display().c_str(), 1);
-    }
+    std::vector<const char*> Tools() const override { return {"xclip", "pnmtopng", "pngtopnm"}; }
 
-    void TearDown() override {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-
-    // The program in its window at scale 1 with `picture` open.
+    // The program in its window at its screen's top-left with `picture` open.
     void Start(const std::string& picture, const std::string& title) {
-        const fs::path err = errors_.path() / "err";
-        pid_ = fork();
-        if (pid_ == 0) {
-            const int file = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            dup2(file, 2);
-            if (chdir(dir_.path().c_str()) != 0) _exit(127);
-            unsetenv("WAYLAND_DISPLAY");
-            unsetenv("SDL_VIDEODRIVER");
-            setenv("STYLINK_DISPLAY", "sdl", 1);
-            setenv("STYLINK_SCALE", "1", 1);
-            execl(VELUMARK_BINARY, VELUMARK_BINARY, picture.empty() ? nullptr : picture.c_str(),
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        std::optional<unsigned long> found;
-        for (int i = 0; i < 1000 && !found; ++i) {
-            found = test::FindWindow(title);
-            if (!found) usleep(10000);
-        }
-        ASSERT_TRUE(found) << "no window titled \"" << title << "\"\n"
-                           << test::ReadFile(err)
-                           << *test::Run({"xdotool", "search", "--name", ".", "getwindowname", "%@"});
-        window_ = std::to_string(*found);
-        Xdotool({"search", "--sync", "--onlyvisible", "--name", title});
-        Xdotool({"windowmove", window_, "0", "0"});
-    }
-
-    void Xdotool(std::vector<std::string> args) {
-        args.insert(args.begin(), "xdotool");
-        ASSERT_TRUE(test::Run(args)) << args[1];
+        ASSERT_NO_FATAL_FAILURE(StartProgram(picture, title));
+        Xdotool({"windowmove", Window(), "0", "0"});
     }
     void Press(const Place& at, const char* action) {
-        Xdotool({"mousemove", "--window", window_, std::to_string(at.x), std::to_string(at.y), action, "1"});
-    }
-    // A pen down on a menu title, moved to item k and lifted.
-    void Choose(int titleX, int k) {
-        Press({titleX, kBarY}, "mousedown");
-        Press({titleX, ItemY(k)}, "mouseup");
+        Xdotool({"mousemove", "--window", Window(), std::to_string(at.x), std::to_string(at.y), action, "1"});
     }
     // A marked selection from canvas point `from` to `to`.
     void Select(const Place& from, const Place& to) {
@@ -155,12 +110,6 @@ protected:
                << (p ? std::to_string(p->width) + " x " + std::to_string(p->height) : "nothing") << "\n"
                << test::ReadFile(errors_.path() / "err");
     }
-
-    std::unique_ptr<test::Xvfb> server_;
-    test::TempDir dir_;     // the program's working directory
-    test::TempDir errors_;  // its error output and the clipboard's files
-    pid_t pid_ = -1;
-    std::string window_;
 };
 
 TEST_F(DesktopClipboard, CopyReachesOtherProgramsAndTheirPictureIsPastedUntilTheNextCopy) {
@@ -198,7 +147,7 @@ TEST_F(DesktopClipboard, AnOwnerThatNeverAnswersLeavesPasteToVelumarksOwnClipboa
     ASSERT_NO_FATAL_FAILURE(AwaitClipboard("image/x-portable-bitmap", 41, 31, 20, 10, false));
     Display* x = XOpenDisplay(server_->display().c_str());
     ASSERT_NE(x, nullptr);
-    const Window silent = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 1, 1, 0, 0, 0);
+    const ::Window silent = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 1, 1, 0, 0, 0);
     XSetSelectionOwner(x, XInternAtom(x, "CLIPBOARD", False), silent, CurrentTime);
     XSync(x, False);
     Choose(kEditX, kPasteItem);

@@ -19,7 +19,7 @@
 #include "tests/support/places.h"
 #include "tests/support/run.h"
 
-#include "tests/host/display/xvfb.h"  // last: Xlib's macros would upset the headers above
+#include "tests/host/display/window_test.h"  // last: it brings Xlib, whose macros would upset the headers above
 
 namespace {
 
@@ -43,57 +43,12 @@ struct Capture {
     }
 };
 
-class WindowProgram : public ::testing::Test {
+class WindowProgram : public test::WindowTest {
 protected:
-    void SetUp() override {
-        for (const char* tool : {"Xvfb", "xdotool", "import"})
-            if (!test::Installed(tool)) GTEST_SKIP() << tool << " is missing";
-        server_ = std::make_unique<test::Xvfb>();
-        ASSERT_TRUE(server_->running()) << "Xvfb did not start";
-        setenv("DISPLAY", server_->display().c_str(), 1);
-    }
+    std::vector<const char*> Tools() const override { return {"import"}; }
 
-    void TearDown() override {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-
-    // The program in its window at scale 1, from the test's directory, until its
-    // window is mapped under the title a new picture gives it.
-    void Start() {
-        const fs::path err = errors_.path() / "err";
-        pid_ = fork();
-        if (pid_ == 0) {
-            const int file = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            dup2(file, 2);
-            if (chdir(dir_.path().c_str()) != 0) _exit(127);
-            unsetenv("WAYLAND_DISPLAY");
-            unsetenv("SDL_VIDEODRIVER");
-            setenv("STYLINK_DISPLAY", "sdl", 1);
-            setenv("STYLINK_SCALE", "1", 1);
-            execl(VELUMARK_BINARY, VELUMARK_BINARY, static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        ASSERT_NO_FATAL_FAILURE(AwaitTitle("NONAME.PCX - Velumark"));
-        ASSERT_TRUE(test::Run({"xdotool", "search", "--sync", "--onlyvisible", "--name", "NONAME.PCX - Velumark"}));
-    }
-
-    void AwaitTitle(const std::string& title) {
-        std::optional<unsigned long> found;
-        for (int i = 0; i < 1000 && !found; ++i) {
-            found = test::FindWindow(title);
-            if (!found) usleep(10000);
-        }
-        ASSERT_TRUE(found) << "no window titled \"" << title << "\"\n" << test::ReadFile(errors_.path() / "err");
-        window_ = *found;
-    }
-
-    void Xdotool(std::vector<std::string> args) {
-        args.insert(args.begin(), "xdotool");
-        ASSERT_TRUE(test::Run(args)) << args[1];
-    }
-    std::string Window() const { return std::to_string(window_); }
+    // The program with a new picture.
+    void Start() { StartProgram("", "NONAME.PCX - Velumark"); }
 
     // A press and a release at a point of the window.
     void TapWindow(int x, int y) {
@@ -104,12 +59,6 @@ protected:
     void MoveToScreen(int x, int y, int scale, int left, int top) {
         Xdotool({"mousemove", "--window", Window(), std::to_string(left + x * scale + scale / 2),
                  std::to_string(top + y * scale + scale / 2)});
-    }
-    // A pen down on a menu title, moved to item k and lifted, at scale 1.
-    void Choose(int titleX, int k) {
-        using namespace test::places;
-        Xdotool({"mousemove", "--window", Window(), std::to_string(titleX), std::to_string(kBarY), "mousedown", "1"});
-        Xdotool({"mousemove", "--window", Window(), std::to_string(titleX), std::to_string(ItemY(k)), "mouseup", "1"});
     }
     void Type(const std::string& text) {
         Xdotool({"windowfocus", "--sync", Window()});
@@ -173,12 +122,6 @@ protected:
         }
         ADD_FAILURE() << "the window never showed the screen at scale " << scale << " from " << x << "," << y;
     }
-
-    std::unique_ptr<test::Xvfb> server_;
-    test::TempDir dir_;     // the program's working directory
-    test::TempDir errors_;  // its error output and the captures, apart from its files
-    pid_t pid_ = -1;
-    unsigned long window_ = 0;
 };
 
 // Each size redraws the whole window at the new scale, and a tap on a window
