@@ -18,7 +18,10 @@ cmake -S "$root" -B "$root/build-package" -G Ninja --no-warn-unused-cli -DBUILD_
   -DCMAKE_DISABLE_FIND_PACKAGE_Freetype=ON >/dev/null
 cmake --build "$root/build-package" --target velumark-prn -j "$jobs" >/dev/null
 
-cmake -S "$root" -B "$root/build" -G Ninja >/dev/null
+# The plain build optimises as the program's own build does, without its debug
+# information, which no test reads and which costs a quarter of the compile.
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" >/dev/null
 cmake --build "$root/build" -j "$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
