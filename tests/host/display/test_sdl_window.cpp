@@ -250,16 +250,20 @@ TEST_F(SdlWindow, ThePointerIsDrawnOverThePicture) {
     Xdotool({"mousemove", "--window", std::to_string(*window_), "100", "50"});
     TakeUntil([](const Input& in) { return in.kind == InputKind::PenMove && in.x == 100 && in.y == 50; });
 
-    const auto shows = [&](int blackPixels) {
+    // Frames come when the window gets to them: each expectation is awaited as a
+    // whole, since a frame of the moment before (the pointer where it was, the pixel
+    // not yet drawn) has the same number of black pixels as the one awaited.
+    const auto shows = [&](auto expected) {
         std::optional<test::Picture> picture;
         for (int i = 0; i < 100; ++i) {
             display_->Idle(20);
             picture = Capture();
-            if (picture && picture->CountBlack(0, 0, picture->width, picture->height) == blackPixels) break;
+            if (picture && picture->width == 640 && expected(*picture)) break;
         }
         return picture;
     };
-    auto picture = shows(16);
+    auto picture = shows(
+        [](const test::Picture& p) { return p.CountBlack(99, 49, 4, 4) == 16 && p.CountBlack(0, 0, 640, 400) == 16; });
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->width, 640);
     EXPECT_EQ(picture->CountBlack(99, 49, 4, 4), 16);
@@ -267,13 +271,13 @@ TEST_F(SdlWindow, ThePointerIsDrawnOverThePicture) {
     for (auto byte : screen_) ASSERT_EQ(byte, 0) << "the pointer must not reach screen memory";
 
     screen_[10 * 80 + 1] = 0x20;  // pixel (2, 10), without ScreenChanged
-    picture = shows(17);
+    picture = shows([](const test::Picture& p) { return p.Black(2, 10) && p.CountBlack(0, 0, 640, 400) == 17; });
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->Black(2, 10));
     EXPECT_EQ(picture->CountBlack(0, 0, 640, 400), 17);
 
     Xdotool({"mousemove", "0", "0"});  // off the window: no pointer over it
-    picture = shows(1);
+    picture = shows([](const test::Picture& p) { return p.CountBlack(0, 0, 640, 400) == 1; });
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->CountBlack(0, 0, 640, 400), 1);
 }
