@@ -1,6 +1,7 @@
 #include "host/dos/arena.h"
 
-#include <cstring>
+#include <cstdlib>
+#include <new>
 
 namespace dos {
 
@@ -11,7 +12,11 @@ constexpr std::uint32_t kFirstSegment = 0x40;
 constexpr std::uint32_t kSegmentCount = kArenaBytes / kParagraph;
 }  // namespace
 
-Arena::Arena() : bytes_(new std::uint8_t[kArenaBytes]) { std::memset(bytes_.get(), 0, kArenaBytes); }
+// Zeroed by calloc: a block this large comes fresh from the kernel, already zero,
+// so no page is touched (and faulted in) before the program uses it.
+Arena::Arena() : bytes_(static_cast<std::uint8_t*>(std::calloc(kArenaBytes, 1))) {
+    if (bytes_ == nullptr) throw std::bad_alloc();
+}
 
 Segment Arena::Allocate(std::uint32_t bytes) {
     const std::uint32_t paragraphs = bytes == 0 ? 1 : (bytes + kParagraph - 1) / kParagraph;

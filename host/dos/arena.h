@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -43,7 +44,10 @@ public:
     Segment SegmentOf(const void* p) const;
 
 private:
-    std::unique_ptr<std::uint8_t[]> bytes_;
+    struct FreeBytes {
+        void operator()(std::uint8_t* bytes) const { std::free(bytes); }
+    };
+    std::unique_ptr<std::uint8_t[], FreeBytes> bytes_;
     std::map<Segment, std::uint32_t> blocks_;  // start segment -> length in paragraphs
 };
 

@@ -19,16 +19,30 @@ Font::Font(fnt::Face face) : face_(std::move(face)) {
     view_.rowBytes = gfx::BitmapView::RowBytesFor(width);
     bits_.assign(static_cast<std::size_t>(view_.rowBytes) * view_.height, 0);
     view_.bits = bits_.data();
-    // Pixel memory rows are 16-bit little-endian words with the leftmost pixel in bit 15.
+    // Pixel memory rows are 16-bit little-endian words with the leftmost pixel in
+    // bit 15: byte k of a row counted from the left is stored at k ^ 1. A glyph's
+    // row is laid in a byte at a time, shifted to where its pixels go, with the
+    // bits past its width cleared (a font may leave them set).
+    const auto place = [this](std::size_t row, int x, std::uint8_t eight) {
+        const int shift = x % 8;
+        const auto left = static_cast<std::size_t>(x / 8);
+        bits_[row + (left ^ 1)] |= static_cast<std::uint8_t>(eight >> shift);
+        // What spills into the next byte is pixels of the glyph, so inside the row.
+        if (const auto spill = static_cast<std::uint8_t>(eight << (8 - shift)); shift != 0 && spill != 0)
+            bits_[row + ((left + 1) ^ 1)] |= spill;
+    };
     for (std::size_t i = 0; i < face_.glyphs.size(); ++i) {
         const fnt::Glyph& g = face_.glyphs[i];
-        for (int y = 0; y < face_.pixelHeight; ++y)
-            for (int x = 0; x < g.width; ++x) {
-                if (!g.Black(x, y)) continue;
-                const int sx = left_[i] + x;
-                bits_[static_cast<std::size_t>(y * view_.rowBytes + (sx / 16) * 2 + (sx % 16 < 8 ? 1 : 0))] |=
-                    static_cast<std::uint8_t>(0x80 >> (sx % 8));
+        const int columns = g.RowBytes();
+        for (int y = 0; y < face_.pixelHeight; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(view_.rowBytes);
+            const std::uint8_t* from = &g.rows[static_cast<std::size_t>(y * columns)];
+            for (int c = 0; c < columns; ++c) {
+                const int pixels = std::min(8, g.width - c * 8);
+                const auto kept = static_cast<std::uint8_t>(0xFF << (8 - pixels));
+                if (const std::uint8_t eight = from[c] & kept; eight != 0) place(row, left_[i] + c * 8, eight);
             }
+        }
     }
 }
 

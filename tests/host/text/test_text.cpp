@@ -2,8 +2,10 @@
 // small ports, pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
+#include "host/stylink/text/font.h"
 #include "src/platform/drawing.h"
 #include "src/platform/ports.h"
 #include "src/platform/text.h"
@@ -119,6 +121,42 @@ TEST(Text, EveryFontDrawsItsGlyphsInTheirCells) {
         SetFont(font);
         DrawText(text.c_str(), -1, 3, 4);
         EXPECT_EQ(test::Art(port), Expected(*face, text, 3, 4, 72, 24, true));
+    }
+}
+
+// The strip the platform draws text from holds each glyph exactly as its bits
+// say, whatever its width and place, and nothing of the bits a font may leave set
+// past a glyph's width: random faces against the glyphs pixel by pixel.
+TEST(Text, TheStripHoldsEachGlyphAndNothingElse) {
+    std::mt19937 rng(20261231);
+    for (int round = 0; round < 40; ++round) {
+        fnt::Face face;
+        face.pixelHeight = 1 + static_cast<int>(rng() % 20);
+        face.first = 32;
+        face.last = 32 + static_cast<int>(rng() % 40);
+        for (int code = face.first; code <= face.last; ++code) {
+            fnt::Glyph g;
+            g.width = static_cast<int>(rng() % 30);
+            g.rows.resize(static_cast<std::size_t>(g.RowBytes() * face.pixelHeight));
+            for (auto& byte : g.rows) byte = static_cast<std::uint8_t>(rng());
+            face.glyphs.push_back(std::move(g));
+        }
+        const stylink::Font font(face);
+        const stylink::gfx::BitmapView& strip = font.strip();
+        std::vector<int> owner(static_cast<std::size_t>(strip.rowBytes * 8), -1);
+        for (int code = face.first; code <= face.last; ++code) {
+            const stylink::gfx::Box box = font.GlyphBox(static_cast<std::uint8_t>(code));
+            for (int x = box.x; x < box.x + box.width; ++x) owner[static_cast<std::size_t>(x)] = code;
+        }
+        for (int y = 0; y < strip.height; ++y)
+            for (int x = 0; x < strip.rowBytes * 8; ++x) {
+                const std::uint8_t byte = strip.bits[y * strip.rowBytes + (x / 16) * 2 + (x % 16 < 8 ? 1 : 0)];
+                const bool black = (byte >> (7 - x % 8)) & 1;
+                const int code = owner[static_cast<std::size_t>(x)];
+                const bool expected =
+                    code >= 0 && face.GlyphFor(code).Black(x - font.GlyphBox(static_cast<std::uint8_t>(code)).x, y);
+                ASSERT_EQ(black, expected) << "round " << round << " at (" << x << ", " << y << ")";
+            }
     }
 }
 
