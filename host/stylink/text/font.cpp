@@ -17,6 +17,14 @@ Font::Font(fnt::Face face) : face_(std::move(face)) {
     view_.width = width;
     view_.height = face_.pixelHeight;
     view_.rowBytes = gfx::BitmapView::RowBytesFor(width);
+}
+
+const gfx::BitmapView& Font::strip() const {
+    if (view_.bits == nullptr) LayGlyphs();
+    return view_;
+}
+
+void Font::LayGlyphs() const {
     bits_.assign(static_cast<std::size_t>(view_.rowBytes) * view_.height, 0);
     view_.bits = bits_.data();
     // Pixel memory rows are 16-bit little-endian words with the leftmost pixel in
@@ -36,7 +44,7 @@ Font::Font(fnt::Face face) : face_(std::move(face)) {
         const int columns = g.RowBytes();
         for (int y = 0; y < face_.pixelHeight; ++y) {
             const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(view_.rowBytes);
-            const std::uint8_t* from = &g.rows[static_cast<std::size_t>(y * columns)];
+            const std::uint8_t* from = g.rows.data() + static_cast<std::size_t>(y * columns);
             for (int c = 0; c < columns; ++c) {
                 const int pixels = std::min(8, g.width - c * 8);
                 const auto kept = static_cast<std::uint8_t>(0xFF << (8 - pixels));

@@ -18,7 +18,8 @@
 namespace stylink {
 
 // A checked font with its glyphs laid side by side in one strip of pixel memory,
-// the format the drawing routine copies from.
+// the format the drawing routine copies from. The strip is laid when text is
+// first drawn in the font: many fonts are read only to be measured or checked.
 class Font {
 public:
     explicit Font(fnt::Face face);
@@ -30,15 +31,18 @@ public:
     // Codes outside the font measure and draw as its default character.
     int Width(std::uint8_t code) const { return face_.GlyphFor(code).width; }
     int Width(std::span<const std::uint8_t> text) const;
-    const gfx::BitmapView& strip() const { return view_; }
+    const gfx::BitmapView& strip() const;
     // Where the glyph of `code` lies in the strip.
     gfx::Box GlyphBox(std::uint8_t code) const;
 
 private:
+    void LayGlyphs() const;
+
     fnt::Face face_;
     std::vector<int> left_;  // strip x of each character, first..last
-    std::vector<std::uint8_t> bits_;
-    gfx::BitmapView view_;
+    // Laid by the first strip(); view_.bits is null until then.
+    mutable std::vector<std::uint8_t> bits_;
+    mutable gfx::BitmapView view_;
 };
 
 // The bytes a far pointer may name as a font: from the pointer to the end of the
