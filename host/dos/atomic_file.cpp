@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <mutex>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/dos/errors.h"
@@ -56,10 +58,22 @@ int MakerOf(std::string_view name) {
 }
 
 // Temporaries a save left when its process was killed: each names its maker, and
-// one whose maker has gone is no save in progress.
+// one whose maker has gone is no save in progress. A folder is looked through at
+// its first save of the run only: what a killed save leaves is there from before
+// (a save of this run that fails removes its own temporary), and a walk of a
+// folder of thousands of files on every save would cost more than the save.
 void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    static std::mutex sweptMutex;
+    static std::set<std::pair<dev_t, ino_t>> swept;
+    const char* where = folder.empty() ? "." : folder.c_str();
+    struct stat st {};
+    if (stat(where, &st) != 0) return;
+    {
+        std::lock_guard lock(sweptMutex);
+        if (!swept.emplace(st.st_dev, st.st_ino).second) return;
+    }
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(where, ec)) {
         const int pid = MakerOf(entry.path().filename().string());
         if (pid != 0 && pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH)
             std::filesystem::remove(entry.path(), ec);

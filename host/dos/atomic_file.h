@@ -16,8 +16,8 @@ namespace dos {
 // the folder allows. A file that is there keeps its permissions and, where the
 // process may keep them, its owner and group; the temporary has them before its
 // first byte, so that no moment shows the bytes to anyone the file does not. The
-// temporary is named ".velumark-PID-XXXXXX.tmp" with this process's id, and a
-// save removes those of processes that have gone. Where a new name cannot take
+// temporary is named ".velumark-PID-XXXXXX.tmp" with this process's id, and the
+// first save of the run in a folder removes those of processes that have gone. Where a new name cannot take
 // the file's place (the folder takes no new file, or other names share the file)
 // and a safekeeping folder is set, the file is rewritten in place after its old
 // bytes are kept there; a failure part-way says on standard error where they are.
