@@ -12,7 +12,10 @@ add_custom_target(velumark_version
   BYPRODUCTS ${VELUMARK_VERSION_HEADER}
   COMMENT "Version header"
   VERBATIM)
-foreach(target velumark_image velumark-prn)
+foreach(target velumark_image velumark-prn velumark_web_objects)
+  if(NOT TARGET ${target})
+    continue()
+  endif()
   add_dependencies(${target} velumark_version)
   target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/generated)
 endforeach()

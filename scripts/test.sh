@@ -41,3 +41,6 @@ if [ ! -e "$costs" ]; then
 fi
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
+
+# The web build, and its tests under node and in chromium.
+"$root/scripts/web.sh" test

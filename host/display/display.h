@@ -92,6 +92,11 @@ public:
     virtual Clipboard DesktopClipboard() { return Clipboard::None; }
     virtual void OfferClipboardPicture(std::vector<std::uint8_t> /*png*/, std::vector<std::uint8_t> /*pbm*/) {}
     virtual std::vector<std::uint8_t> TakeDesktopPicture() { return {}; }
+    // Whether the picture has changes no save holds; while it has, `pcx` is the
+    // file a Save would write now when a newer one is at hand (the recovery copy
+    // just taken), else empty. A page asks before it is closed and offers the
+    // picture for download; without a page nobody asks.
+    virtual void UnsavedChanges(bool /*unsaved*/, std::span<const std::uint8_t> /*pcx*/) {}
     // A message box was answered with button `button` (1 or 2).
     virtual void BoxAnswered(std::string_view text, std::string_view first, std::string_view second, int button) = 0;
 };

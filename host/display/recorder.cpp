@@ -154,6 +154,9 @@ public:
     void SetPointer(const Pointer& pointer) override { backend_->SetPointer(pointer); }
     void SetCaret(const Caret& caret) override { backend_->SetCaret(caret); }
     void SetTitle(std::string_view strip) override { backend_->SetTitle(strip); }
+    void UnsavedChanges(bool unsaved, std::span<const std::uint8_t> pcx) override {
+        backend_->UnsavedChanges(unsaved, pcx);
+    }
     Clipboard DesktopClipboard() override { return backend_->DesktopClipboard(); }
     void OfferClipboardPicture(std::vector<std::uint8_t> png, std::vector<std::uint8_t> pbm) override {
         backend_->OfferClipboardPicture(std::move(png), std::move(pbm));

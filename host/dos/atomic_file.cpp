@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "host/dos/errors.h"
+#include "host/dos/storage_flush.h"
 
 namespace dos {
 
@@ -139,6 +140,7 @@ std::uint16_t WriteInPlace(const std::filesystem::path& target, std::span<const 
         if (error == 0) error = WriteAll(fd, bytes);
         if (error == 0 && ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = LastError();
         if (error == 0 && fsync(fd) != 0) error = LastError();
+        if (error == 0) error = FlushStorage();
         if (error == 0) {
             std::filesystem::remove(kept, ec);
         } else {
@@ -193,7 +195,7 @@ std::uint16_t WriteFileAtomically(const std::filesystem::path& target, std::span
         return error;
     }
     SyncFolder(folder);
-    return 0;
+    return FlushStorage();
 }
 
 }  // namespace dos

@@ -1,5 +1,7 @@
 #include "host/recovery/commands.h"
 
+#include <sys/stat.h>
+
 #include <ctime>
 #include <string>
 
@@ -30,9 +32,9 @@ std::string TimeOf(const StoredCopy& copy) {
     if (copy.record) {
         t = copy.record->time;
     } else {
-        std::error_code ec;
-        const auto written = std::filesystem::last_write_time(copy.copy, ec);
-        if (!ec) t = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+        // The time the copy was written, as the system clock has it.
+        struct stat written {};
+        if (stat(copy.copy.c_str(), &written) == 0) t = written.st_mtime;
     }
     std::tm local{};
     localtime_r(&t, &local);

@@ -31,8 +31,24 @@ private:
 }  // namespace
 
 CopyWriter::CopyWriter(std::filesystem::path folder) : folder_(std::move(folder)) {
+#ifndef __EMSCRIPTEN__
     EndSignalsBlocked blocked;
     thread_ = std::thread([this] { Run(); });
+#endif
+}
+
+// A web page's program has one thread: what is handed over is done at once, by
+// the same loop the thread runs, told to end once nothing is left.
+void CopyWriter::DoneHereWithoutThread() {
+#ifdef __EMSCRIPTEN__
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    Run();
+    std::lock_guard lock(mutex_);
+    stop_ = false;
+#endif
 }
 
 CopyWriter::~CopyWriter() {
@@ -41,7 +57,7 @@ CopyWriter::~CopyWriter() {
         stop_ = true;
     }
     wake_.notify_one();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void CopyWriter::Submit(CopyRecord record, std::vector<std::uint8_t> pcx) {
@@ -51,6 +67,7 @@ void CopyWriter::Submit(CopyRecord record, std::vector<std::uint8_t> pcx) {
         dropWaiting_ = false;
     }
     wake_.notify_one();
+    DoneHereWithoutThread();
 }
 
 void CopyWriter::Drop() {
@@ -60,6 +77,7 @@ void CopyWriter::Drop() {
         dropWaiting_ = true;
     }
     wake_.notify_one();
+    DoneHereWithoutThread();
 }
 
 void CopyWriter::Adopt(std::filesystem::path copy, std::filesystem::path side) {

@@ -47,6 +47,7 @@ public:
 
 private:
     void Run();
+    void DoneHereWithoutThread();
     void Write(const CopyRecord& record, const std::vector<std::uint8_t>& pcx);
     void RemoveOwn();
     void RemoveAdopted();

@@ -38,12 +38,15 @@ void FormatClock(std::int64_t seconds, char* text, std::size_t size) {
 }
 
 std::uint8_t RecoveryDue(Platform& p, std::uint32_t firstChangeTick) {
+    // The program asks only while the picture has changes not saved.
+    p.display.UnsavedChanges(true, {});
     if (p.recovery.folder.empty() || p.recovery.intervalMs == 0) return 0;
     return p.display.NowMs() - firstChangeTick >= p.recovery.intervalMs ? 1 : 0;
 }
 
 void KeepRecoveryCopy(Platform& p, const char* picture, std::uint8_t unnamed, const std::uint8_t* pcx,
                       std::uint32_t size) {
+    p.display.UnsavedChanges(true, std::span(pcx, size));
     if (p.recovery.folder.empty()) return;
     recovery::CopyRecord record{.picture = PictureKey(p, picture, unnamed != 0),
                                 .unnamed = unnamed != 0,
@@ -57,6 +60,7 @@ void KeepRecoveryCopy(Platform& p, const char* picture, std::uint8_t unnamed, co
 }
 
 void DropRecoveryCopy(Platform& p, const char* picture, std::uint8_t unnamed, std::uint8_t saved) {
+    p.display.UnsavedChanges(false, {});
     if (p.recovery.folder.empty()) return;
     if (p.recovery.writer) {
         p.recovery.writer->Drop();

@@ -41,6 +41,12 @@ Status OpenResourceFileAt(ResourceState& state, const std::filesystem::path& fil
     if (size < 0 || std::filesystem::is_directory(file)) return CannotRead(file, EISDIR);
     const auto fileBytes = static_cast<std::uint64_t>(size);
 
+#ifdef __EMSCRIPTEN__
+    // The web build's program file is the container alone: the program's code is
+    // the page's WebAssembly, and no executable image stands in front of it.
+    const resfile::Extent extent{0, fileBytes};
+    const std::uint64_t start = 0;
+#else
     const auto read = [&in](std::uint64_t offset, std::span<std::uint8_t> into) { return ReadAt(in, offset, into); };
     const auto imageEnd = resfile::ElfImageEnd(read, fileBytes);
     if (!imageEnd) return imageEnd.error();
@@ -58,6 +64,7 @@ Status OpenResourceFileAt(ResourceState& state, const std::filesystem::path& fil
             start = 0;
         }
     }
+#endif
     if (extent.size > kMaxContainerBytes)
         return Error{kErrBadResourceFile, file.string() + ": far too much behind the program image"};
     std::vector<std::uint8_t> container(extent.size);
