@@ -22,5 +22,9 @@ inline void FillRect(const Rect* r, u16 corner) { Call<op::FillRect>(r, corner);
 inline void DrawFrame(u16 style, const Rect* r, u16 corner) { Call<op::DrawFrame>(style, r, corner); }
 inline void InvertFrame(u16 style, const Rect* r, u16 corner) { Call<op::InvertFrame>(style, r, corner); }
 inline void FillFrame(u16 style, const Rect* r, u16 corner) { Call<op::FillFrame>(style, r, corner); }
+// The current pattern in the current pattern mode through the black pixels of
+// port `mask`'s `source`, placed with its top-left at (x, y): the current port
+// keeps its pixels wherever the mask is white, in every mode.
+inline void FillMask(u16 mask, const Rect* source, i16 x, i16 y) { Call<op::FillMask>(mask, source, x, y); }
 // The Rect a frame of `style` around `inner` covers.
 inline void GetFrameRect(u16 style, const Rect* inner, Rect* outer) { Call<op::GetFrameRect>(style, inner, outer); }

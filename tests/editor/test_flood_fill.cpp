@@ -145,32 +145,32 @@ TEST(FloodFill, AWhiteViewTakesThePatternUpToItsEdgesAndNoFurther) {
 
 // The white pixels of a w x h picture four-connected to the pen-down point's row
 // span (which holds the point even when it is black).
-std::vector<std::vector<bool>> ReferenceFill(int x, int y, int w, int h, const std::function<bool(int, int)>& black) {
-    std::vector<std::vector<bool>> filled(static_cast<std::size_t>(h), std::vector<bool>(static_cast<std::size_t>(w)));
+std::vector<std::vector<u8>> ReferenceFill(int x, int y, int w, int h, const std::function<bool(int, int)>& black) {
+    std::vector<std::vector<u8>> filled(static_cast<std::size_t>(h), std::vector<u8>(static_cast<std::size_t>(w)));
     auto white = [&](int i, int j) { return i >= 0 && i < w && j >= 0 && j < h && !black(i, j) && !filled[j][i]; };
     std::vector<std::pair<int, int>> todo{{x, y}};
     for (int i = x - 1; white(i, y); --i) todo.emplace_back(i, y);
     for (int i = x + 1; white(i, y); ++i) todo.emplace_back(i, y);
-    for (auto [i, j] : todo) filled[j][i] = true;
+    for (auto [i, j] : todo) filled[j][i] = 1;
     while (!todo.empty()) {
         const auto [i, j] = todo.back();
         todo.pop_back();
         for (const auto& [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
             if (white(i + di, j + dj)) {
-                filled[j + dj][i + di] = true;
+                filled[j + dj][i + di] = 1;
                 todo.emplace_back(i + di, j + dj);
             }
     }
     return filled;
 }
 
-std::vector<std::vector<bool>> ReferenceFill(int x, int y) {
+std::vector<std::vector<u8>> ReferenceFill(int x, int y) {
     return ReferenceFill(x, y, test::kViewWidth, test::kViewHeight, test::Noise);
 }
 
-int Count(const std::vector<std::vector<bool>>& filled) {
+int Count(const std::vector<std::vector<u8>>& filled) {
     int n = 0;
-    for (const auto& row : filled) n += static_cast<int>(std::count(row.begin(), row.end(), true));
+    for (const auto& row : filled) n += static_cast<int>(std::count(row.begin(), row.end(), 1));
     return n;
 }
 
@@ -197,38 +197,56 @@ TEST(FloodFill, OnNoiseTheFilledSetIsTheFourConnectedRegion) {
     }
 }
 
-// The view's pixels as they are now, row by row, true = black: a copy of the
+// The window's pixels as they are now, row after row, 1 = black: a copy of the
 // window in an off-screen port of the test's, read in its memory.
-std::vector<std::vector<bool>> ViewPixels(u16 port) {
-    const Rect& v = editor.viewRect;
-    CopyBits(editor.window, port, &v, 0, 0);
+std::vector<u8> WindowPixels(u16 port, const Rect& all) {
+    CopyBits(editor.window, port, &all, 0, 0);
     const u8* bits = dos::FarPointer(PortPixelSegment(GetWindowInfo(port)));
-    const std::size_t rowBytes = (static_cast<std::size_t>(v.width) + 15) / 16 * 2;
-    std::vector<std::vector<bool>> pixels(static_cast<std::size_t>(v.height), std::vector<bool>(v.width));
-    for (int y = 0; y < v.height; ++y)
-        for (int x = 0; x < v.width; ++x)
-            pixels[y][x] = (dos::Peek16(bits, y * rowBytes + 2 * (x / 16)) >> (15 - x % 16)) & 1;
+    const std::size_t rowBytes = (static_cast<std::size_t>(all.width) + 15) / 16 * 2;
+    std::vector<u8> pixels(static_cast<std::size_t>(all.width) * all.height);
+    for (int y = 0; y < all.height; ++y)
+        for (int x = 0; x < all.width; ++x)
+            pixels[y * all.width + x] = (dos::Peek16(bits, y * rowBytes + 2 * (x / 16)) >> (15 - x % 16)) & 1;
     return pixels;
 }
 
 // Random pictures (outlines, bars, lines and noise at random densities), random
 // points, patterns and pattern modes, each fill against a slow fill of its own:
-// the region is the pen-down point's row span and what is four-connected to it,
-// and there the pattern meets the picture in the pattern mode (patterns align to
-// the window), everywhere else the picture stays.
+// the region is the pen-down point's row span and what is four-connected to it
+// within the view, and there the pattern meets the picture in the pattern mode
+// (patterns align to the window); everywhere else in the window the picture
+// stays. Most views are the editor's own; the others have any size and place,
+// reaching beyond the window now and then (the magnified mode's work area is
+// small), so that the view's edges meet the words of memory in every way.
 TEST(FloodFill, RandomPicturesFillAsTheSlowReferenceDoes) {
     test::EditorMachine m;
-    const Rect v = editor.viewRect;
+    const Rect view = editor.viewRect;
+    Rect window;
+    GetPortRect(editor.window, &window);
+    const Rect all{0, 0, window.width, window.height};
+    SetPort(editor.window);
+    SetClipRect(nullptr);
     u16 error = 0;
-    const u16 copy = NewPort(v.width, v.height, 0, &error), picture = NewPort(v.width, v.height, 0, &error);
+    const u16 copy = NewPort(all.width, all.height, 0, &error), picture = NewPort(all.width, all.height, 0, &error);
     ASSERT_EQ(error, 0);
     std::mt19937 rng(1310);
     const auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    for (int n = 0; n < 24; ++n) {
+    for (int n = 0; n < 36; ++n) {
+        Rect v = view;
+        if (n % 3 == 2) {
+            v = {static_cast<i16>(in(-8, all.width - 1)), static_cast<i16>(in(-8, all.height - 1)), 0, 0};
+            v.width = static_cast<i16>(in(1, in(0, 1) ? 40 : all.width - v.x + 8));
+            v.height = static_cast<i16>(in(1, in(0, 1) ? 40 : all.height - v.y + 8));
+        }
+        editor.viewRect = v;
+        const int x0 = std::max<int>(v.x, 0), y0 = std::max<int>(v.y, 0);
+        const int x1 = std::min<int>(v.x + v.width, all.width), y1 = std::min<int>(v.y + v.height, all.height);
+        if (x1 <= x0 || y1 <= y0) continue;
+
         SetPort(editor.window);
         SetPattern(editor.patternTable);  // black
         SetPatternMode(0);
-        EraseRect(&v, 0);
+        EraseRect(&all, 0);
         for (int k = in(0, 40); k > 0; --k) {
             const Rect r{static_cast<i16>(v.x + in(-20, v.width)), static_cast<i16>(v.y + in(-20, v.height)),
                          static_cast<i16>(in(1, 200)), static_cast<i16>(in(1, 120))};
@@ -241,38 +259,45 @@ TEST(FloodFill, RandomPicturesFillAsTheSlowReferenceDoes) {
             DrawLine(static_cast<i16>(v.x + in(0, v.width)), static_cast<i16>(v.y + in(0, v.height)),
                      static_cast<i16>(v.x + in(0, v.width)), static_cast<i16>(v.y + in(0, v.height)));
         for (int k = in (0, 1) * in(0, 20000); k > 0; --k)
-            SetPixel(static_cast<i16>(v.x + in(0, v.width - 1)), static_cast<i16>(v.y + in(0, v.height - 1)));
-        const auto before = ViewPixels(copy);
-        CopyBits(editor.window, picture, &v, 0, 0);
+            SetPixel(static_cast<i16>(in(0, all.width - 1)), static_cast<i16>(in(0, all.height - 1)));
+        const auto before = WindowPixels(copy, all);
+        CopyBits(editor.window, picture, &all, 0, 0);
 
         for (int tap = 0; tap < 2; ++tap) {
-            const int x = in(0, v.width - 1), y = in(0, v.height - 1);
+            const int x = in(x0, x1 - 1), y = in(y0, y1 - 1);
             u8 pattern[8];
             for (u8& row : pattern) row = static_cast<u8>(in(0, 3) == 0 ? 0xff : in(0, 255));
             const u8 mode = static_cast<u8>(in(0, 3));
             SetPattern(pattern);
             SetPatternMode(mode);
-            const Rect whole{0, 0, v.width, v.height};
-            CopyBits(picture, editor.window, &whole, v.x, v.y);
-            FloodFill(static_cast<i16>(v.x + x), static_cast<i16>(v.y + y));
-            const auto after = ViewPixels(copy);
+            CopyBits(picture, editor.window, &all, 0, 0);
+            FloodFill(static_cast<i16>(x), static_cast<i16>(y));
+            const auto after = WindowPixels(copy, all);
 
-            const auto region = ReferenceFill(x, y, v.width, v.height, [&](int i, int j) { return before[j][i]; });
-            int wrong = 0;
-            for (int j = 0; j < v.height; ++j)
-                for (int i = 0; i < v.width; ++i) {
-                    bool expected = before[j][i];
-                    if (region[j][i]) {
-                        const int wx = v.x + i, wy = v.y + j;
-                        const bool p = (pattern[wy & 7] >> (7 - (wx & 7))) & 1;
-                        const bool modes[] = {p, expected && !p, expected != p, expected || p};
-                        expected = modes[mode];
-                    }
-                    wrong += after[j][i] != expected;
+            const auto region = ReferenceFill(x - x0, y - y0, x1 - x0, y1 - y0,
+                                              [&](int i, int j) { return before[(y0 + j) * all.width + x0 + i]; });
+            std::vector<u8> expected = before;
+            for (int j = y0; j < y1; ++j) {
+                const std::vector<u8>& filled = region[j - y0];
+                for (int i = x0; i < x1; ++i) {
+                    if (!filled[i - x0]) continue;
+                    u8& e = expected[j * all.width + i];
+                    const bool p = (pattern[j & 7] >> (7 - (i & 7))) & 1;
+                    const bool modes[] = {p, e && !p, e != p, e || p};
+                    e = modes[mode];
                 }
-            EXPECT_EQ(wrong, 0) << "picture " << n << " tap " << tap << " at " << x << "," << y << " mode "
-                                << static_cast<int>(mode);
+            }
+            int wrong = 0;
+            for (std::size_t k = 0; k < after.size(); ++k) wrong += after[k] != expected[k];
+            EXPECT_EQ(wrong, 0) << "picture " << n << " view " << v.x << "," << v.y << " " << v.width << "x" << v.height
+                                << " tap " << tap << " at " << x << "," << y << " mode " << static_cast<int>(mode);
         }
+        // A point outside the view fills nothing.
+        const int outside[][2] = {{x0 - 1, y0}, {x1, y1 - 1}, {x0, y0 - 1}, {x1 - 1, y1}};
+        const auto [ox, oy] = outside[in(0, 3)];
+        CopyBits(picture, editor.window, &all, 0, 0);
+        FloodFill(static_cast<i16>(ox), static_cast<i16>(oy));
+        EXPECT_TRUE(WindowPixels(copy, all) == before) << "picture " << n << " at " << ox << "," << oy;
     }
 }
 

@@ -177,6 +177,15 @@ void DrawSpan(Platform& platform, const Surface& surface, int y, int x0, int x1,
 // the destination's clip. False when either handle is not a live port.
 bool CopyPortBits(Platform& platform, std::uint16_t from, std::uint16_t to, Box box, Point at);
 
+// Combines `pattern` in `op` into `to`, with `mask`'s local box placed at `at`,
+// through the black pixels the mask shows there: where the mask is white, covered
+// by a window in front of it or outside its bounds, `to` keeps its pixels in every
+// mode (under the mask, Copy puts the pattern's white pixels as well as its black
+// ones). Clipped to the destination's clip; the pattern aligns to `to`. False when
+// either handle is not a live port.
+bool FillPortMask(Platform& platform, std::uint16_t mask, std::uint16_t to, Box box, Point at, const Pattern& pattern,
+                  Combine op);
+
 // The pen state the drawing operations use (SetPattern, SetPatternMode): the
 // current pattern and the combine mode its pattern mode stands for.
 Pattern CurrentPattern(const Platform& platform);

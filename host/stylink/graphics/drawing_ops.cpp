@@ -1,4 +1,4 @@
-// Drawing into the current port: pixels, lines, rectangles and frames, clipped to
+// Drawing into the current port: pixels, lines, rectangles, frames and masks, clipped to
 // the port's clip. `corner` (the last argument of the rectangle and frame
 // operations) rounds the corners by that many pixels; 0 keeps them square.
 #include "host/stylink/graphics/draw.h"
@@ -89,6 +89,15 @@ void FillFrame(Platform& p, std::uint16_t style, const void* rect, std::uint16_t
     Ring(p, style, rect, corner, pen.Fill(), pen.op);
 }
 
+// The current pattern in its mode through the black pixels of `mask`'s `rect`,
+// placed with the rect's top-left at (x, y): one pass over the whole region,
+// however many spans it has (the fill tool paints its region so).
+void FillMask(Platform& p, std::uint16_t mask, const void* rect, std::int16_t x, std::int16_t y) {
+    const Pen pen = CurrentPen(p);
+    if (const auto box = gfx::ReadRect(rect))
+        gfx::FillPortMask(p, mask, p.graphics.currentPort, *box, {x, y}, pen.pattern, pen.op);
+}
+
 // The Rect a frame of `style` around `inner` covers, shadow included.
 void GetFrameRect(Platform&, std::uint16_t style, const void* inner, void* outer) {
     if (const auto box = gfx::ReadRect(inner)) gfx::WriteRect(outer, gfx::FrameRect(style, *box));
@@ -110,6 +119,7 @@ void RegisterDrawingOps(OpTable& t) {
     t.Add<op::InvertFrame>(InvertFrame);
     t.Add<op::FillFrame>(FillFrame);
     t.Add<op::GetFrameRect>(GetFrameRect);
+    t.Add<op::FillMask>(FillMask);
 }
 
 }  // namespace stylink

@@ -40,7 +40,7 @@ std::pair<int, int> RowsWithin(const Surface& s, int y0, int y1) {
 void SweepLine(Platform& p, const Surface& s, Point a, Point b, int pen, const Source& source, Combine op) {
     pen = std::max(pen, 1);
     if (a.y == b.y) {
-        // Level: the pen squares along it make one box (the fill paints its spans so).
+        // Level: the pen squares along it make one box.
         const int x0 = std::min(a.x, b.x);
         return Draw(p, s, {x0, a.y, std::max(a.x, b.x) - x0 + pen, pen}, source, op);
     }

@@ -168,6 +168,37 @@ bool CopyPortBits(Platform& p, std::uint16_t from, std::uint16_t to, Box box, Po
     return true;
 }
 
+bool FillPortMask(Platform& p, std::uint16_t mask, std::uint16_t to, Box box, Point at, const Pattern& pattern,
+                  Combine op) {
+    const auto source = OpenSurface(p, mask, Clipping::Bounds);
+    const auto target = OpenSurface(p, to);
+    if (!source || !target) return false;
+    const Box part = Intersect(box, source->bounds);
+    if (part.Empty()) return true;
+    // The pixels the mask shows, in memory of their own and white elsewhere: read
+    // whole before anything is drawn, so that a mask in the destination's memory
+    // stays what it was through both passes of a Copy.
+    const Box inMemory = part.Moved(source->origin.x, source->origin.y);
+    std::vector<std::uint8_t> bits(static_cast<std::size_t>(BitmapView::RowBytesFor(part.width)) * part.height);
+    const BitmapView shown{bits.data(), BitmapView::RowBytesFor(part.width), part.width, part.height};
+    for (const Box& visible : source->visible) {
+        const Box piece = Intersect(visible, inMemory);
+        if (!piece.Empty())
+            Blit(shown, piece.Moved(-inMemory.x, -inMemory.y), shown.Bounds(),
+                 Source{&source->memory, {piece.x, piece.y}}, Combine::Copy);
+    }
+    const Box dst{at.x + part.x - box.x, at.y + part.y - box.y, part.width, part.height};
+    const Source through{&shown, {0, 0}, &pattern};
+    if (op == Combine::Copy) {
+        // The pattern's white pixels too, but only under the mask: clear there first.
+        Draw(p, *target, dst, Source{&shown, {0, 0}}, Combine::Clear);
+        Draw(p, *target, dst, through, Combine::Or);
+    } else {
+        Draw(p, *target, dst, through, op);
+    }
+    return true;
+}
+
 Pattern CurrentPattern(const Platform& p) { return p.graphics.pattern; }
 
 Combine PatternCombine(const Platform& p) {

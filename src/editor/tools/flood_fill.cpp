@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "abi/bytes.h"
@@ -10,139 +11,177 @@
 #include "src/editor/events.h"
 #include "src/image/bitmap.h"
 #include "src/platform/drawing.h"
-#include "src/platform/patterns.h"
 #include "src/platform/ports.h"
 #include "src/platform/records.h"
 
 namespace {
 
-// The spans are found on a copy of the view in the scratch port, where each span is
-// marked black as soon as it is painted: the search never comes back to a span,
-// whatever white pixels the pattern leaves in the window. The fill reads and marks
-// the copy in the port's pixel memory itself (rows of 16-bit words, leftmost
-// pixel in the top bit, 1 = black), the pixels GetPixel and DrawLine in the port
-// would read and set; only the painting goes through the platform.
-struct Fill {
-    i16 xmin, xmax, ymin, ymax;  // the view within the mark port; the maxima are exclusive
-    u8* marks;
+using Word = std::uint64_t;
+constexpr Word kAll = ~Word{0};
+
+// The region is found on a copy of the view, and each span found is marked black
+// in it at once, so that the search never comes back to a span. The copy is taken
+// from the mark port's pixel memory into memory of the fill's own, 64 pixels to a
+// word with the leftmost in the top bit, and framed in black: a word left of the
+// view's first memory word, the rest of its last word and one more to the right,
+// a row above and a row below. The frame ends every run and every row at the
+// view's edges without a test of the bounds. Column c of the copy is window x =
+// c + xOrigin; row r is window y = r + yOrigin.
+struct Marks {
+    std::vector<Word> words;
+    int stride;  // words a row
+    int xOrigin, yOrigin;
+    Word* Row(int r) { return words.data() + static_cast<std::size_t>(r) * stride; }
+    const Word* Row(int r) const { return words.data() + static_cast<std::size_t>(r) * stride; }
+};
+
+// The view within the mark port, the maxima exclusive, and the port's memory.
+struct View {
+    i16 xmin, xmax, ymin, ymax;
+    u8* pixels;
     u16 rowBytes;
+    int FirstWord() const { return xmin >> 4; }
+    int Words() const { return ((xmax - 1) >> 4) - FirstWord() + 1; }  // 16-bit words a row
+    u8* Row(int y) const { return pixels + static_cast<std::size_t>(y) * rowBytes; }
 };
 
-// One span being worked on: after it is painted, the row ahead (y + dir) under the
-// whole span is searched, then the row behind (y - dir) beyond the parent span on
-// either side. col is where the search goes on once the span found last is done.
-struct Span {
-    i16 y, dir;
-    i16 left, right;
-    i16 parentLeft, parentRight;
-    u8 stage;  // 0 ahead, 1 behind on the left, 2 behind on the right
-    i16 col;
+// The marks as the mark port's view holds the picture: its pixels, each 16-bit
+// word in its quarter of a 64-bit one, and black wherever the frame is.
+Marks CopyMarks(const View& v) {
+    const int words = v.Words();
+    Marks m{{}, 2 + (words + 3) / 4, 16 * v.FirstWord() - 64, v.ymin - 1};
+    m.words.assign(static_cast<std::size_t>(m.stride) * (v.ymax - v.ymin + 2), kAll);
+    const int leftEdge = v.xmin & 15, right = v.xmax - m.xOrigin;
+    for (int y = v.ymin; y < v.ymax; ++y) {
+        Word* row = m.Row(y - m.yOrigin);
+        const u8* from = v.Row(y) + 2 * v.FirstWord();
+        for (int k = 0; k < words; ++k) {
+            const int shift = 48 - 16 * (k & 3);
+            Word& w = row[1 + k / 4];
+            w = (w & ~(Word{0xffff} << shift)) | Word{dos::Peek16(from, 2 * static_cast<std::size_t>(k))} << shift;
+        }
+        if (leftEdge != 0) row[1] |= kAll << (64 - leftEdge);
+        row[right >> 6] |= kAll >> (right & 63);
+    }
+    return m;
+}
+
+// The first black column at c or right of it; the frame has one on every row.
+int NextBlack(const Word* row, int c) {
+    int i = c >> 6;
+    Word bits = row[i] & (kAll >> (c & 63));
+    while (bits == 0) bits = row[++i];
+    return 64 * i + std::countl_zero(bits);
+}
+
+// The last black column at c or left of it.
+int LastBlack(const Word* row, int c) {
+    int i = c >> 6;
+    Word bits = row[i] & (kAll << (63 - (c & 63)));
+    while (bits == 0) bits = row[--i];
+    return 64 * i + 63 - std::countr_zero(bits);
+}
+
+// The first white column from c to end, or end + 1 when there is none.
+int NextWhite(const Word* row, int c, int end) {
+    int i = c >> 6;
+    Word bits = ~row[i] & (kAll >> (c & 63));
+    while (bits == 0) {
+        if (++i > end >> 6) return end + 1;
+        bits = ~row[i];
+    }
+    return std::min(end + 1, 64 * i + std::countl_zero(bits));
+}
+
+// Marks the columns from left to right, both included.
+void Mark(Word* row, int left, int right) {
+    const int first = left >> 6, last = right >> 6;
+    const Word head = kAll >> (left & 63), tail = kAll << (63 - (right & 63));
+    if (first == last) {
+        row[first] |= head & tail;
+        return;
+    }
+    row[first] |= head;
+    std::fill(row + first + 1, row + last, kAll);
+    row[last] |= tail;
+}
+
+// A row still to search from `left` to `right`, both included: the columns under
+// (or over) a span found on the row `row - dir`, which covers them, and whose
+// columns left - 1 and right + 1 are black or marked. Each span found there goes
+// on to the row beyond (row + dir) under all its columns, and back to the row
+// `row - dir` under the columns by which it overhangs the range.
+struct Todo {
+    i16 row, left, right, dir;
 };
 
-const u8* MarkRow(const Fill& f, i16 y) { return f.marks + static_cast<std::size_t>(y) * f.rowBytes; }
-
-// Mark bits of a row's word `word`, set for the pixels that are `black`.
-u16 WordOf(const u8* row, int word, bool black) {
-    const u16 bits = dos::Peek16(row, 2 * static_cast<std::size_t>(word));
-    return black ? bits : static_cast<u16>(~bits);
-}
-
-// The first column from `from` to `to` whose mark is `black`, or to + 1: a word
-// at a time, as many columns are passed over.
-int FirstOf(const u8* row, int from, int to, bool black) {
-    for (int x = from; x <= to; x = (x | 15) + 1) {
-        const u16 hits = WordOf(row, x >> 4, black) & (0xffffu >> (x & 15));
-        if (hits != 0) return std::min(to + 1, (x & ~15) + std::countl_zero(hits));
-    }
-    return to + 1;
-}
-
-// The last column from `to` down to `from` whose mark is `black`, or from - 1.
-int LastOf(const u8* row, int from, int to, bool black) {
-    for (int x = to; x >= from; x = (x & ~15) - 1) {
-        const u16 hits = WordOf(row, x >> 4, black) & static_cast<u16>(0xffffu << (15 - (x & 15)));
-        if (hits != 0) return std::max(from - 1, (x | 15) - std::countr_zero(hits));
-    }
-    return from - 1;
-}
-
-// Sets the mark of every pixel from left to right, both included, of row y.
-void Mark(const Fill& f, i16 left, i16 right, i16 y) {
-    u8* row = f.marks + static_cast<std::size_t>(y) * f.rowBytes;
-    for (int word = left >> 4; word <= right >> 4; ++word) {
-        const int from = std::max(static_cast<int>(left), 16 * word) - 16 * word;
-        const int to = std::min(static_cast<int>(right), 16 * word + 15) - 16 * word;
-        const u16 bits = static_cast<u16>((0xffffu >> from) & (0xffffu << (15 - to)));
-        dos::Poke16(row, 2 * static_cast<std::size_t>(word),
-                    dos::Peek16(row, 2 * static_cast<std::size_t>(word)) | bits);
-    }
-}
-
-// Finds, marks and paints the span through column x of row y; x itself is not
-// looked at, since the caller found it fillable (or it is the pen-down point).
-Span PaintSpan(const Fill& f, i16 x, i16 y, i16 dir, i16 parentLeft, i16 parentRight) {
-    const u8* row = MarkRow(f, y);
-    const auto left = static_cast<i16>(LastOf(row, f.xmin, x - 1, true) + 1);
-    const auto right = static_cast<i16>(FirstOf(row, x + 1, f.xmax - 1, true) - 1);
-    Mark(f, left, right, y);
-    PenLine(left, y, right, y);
-    return {y, dir, left, right, parentLeft, parentRight, 0, left};
-}
-
-// The row searched and the columns of the current stage, both ends included.
-i16 StageRow(const Span& s) { return static_cast<i16>(s.stage == 0 ? s.y + s.dir : s.y - s.dir); }
-i16 StageDir(const Span& s) { return static_cast<i16>(s.stage == 0 ? s.dir : -s.dir); }
-i16 StageStart(const Span& s) { return s.stage == 2 ? s.parentRight : s.left; }
-i16 StageEnd(const Span& s) { return s.stage == 1 ? static_cast<i16>(s.parentLeft - 1) : s.right; }
-
-// The spans still to finish live on an explicit stack: a region of many rows
-// nests far deeper than the call stack may go.
-void FillFrom(const Fill& f, i16 x, i16 y) {
-    if (x < f.xmin || x >= f.xmax || y < f.ymin || y >= f.ymax) return;
-    std::vector<Span> spans;
-    spans.push_back(PaintSpan(f, x, y, 1, x, x));
-    while (!spans.empty()) {
-        Span& s = spans.back();
-        if (s.col > StageEnd(s)) {
-            if (++s.stage < 3) {
-                s.col = StageStart(s);
-                continue;
-            }
-            const i16 right = s.right;
-            spans.pop_back();
-            if (!spans.empty()) spans.back().col = static_cast<i16>(right + 1);
-            continue;
-        }
-        const i16 row = StageRow(s);
-        if (row < f.ymin || row >= f.ymax) {
-            // Nothing beyond the view: the rest of this row is done with.
-            s.col = static_cast<i16>(s.right + 1);
-        } else {
-            // Unfillable columns are passed over; the next span starts at the first
-            // fillable one, if any is left in this stage.
-            s.col = static_cast<i16>(FirstOf(MarkRow(f, row), s.col, StageEnd(s), false));
-            if (s.col <= StageEnd(s)) {
-                const Span child = PaintSpan(f, s.col, row, StageDir(s), s.left, s.right);
-                spans.push_back(child);
-            }
+// Marks the span through column c of row r (c itself is not looked at: it is the
+// pen-down point) and everything four-connected to it that is white. The rows
+// still to search live on an explicit stack: a region of many rows nests far
+// deeper than the call stack may go.
+void Search(Marks& m, int c, int r) {
+    Word* row = m.Row(r);
+    const int left = LastBlack(row, c - 1) + 1, right = NextBlack(row, c + 1) - 1;
+    Mark(row, left, right);
+    std::vector<Todo> todo;
+    todo.reserve(256);
+    const auto push = [&](int y, int from, int to, int dir) {
+        todo.push_back({static_cast<i16>(y), static_cast<i16>(from), static_cast<i16>(to), static_cast<i16>(dir)});
+    };
+    push(r + 1, left, right, 1);
+    push(r - 1, left, right, -1);
+    while (!todo.empty()) {
+        const Todo t = todo.back();
+        todo.pop_back();
+        row = m.Row(t.row);
+        for (int x = NextWhite(row, t.left, t.right); x <= t.right;) {
+            // Within the range the column before a white one is black, but for the
+            // first column, whose span may reach further left.
+            const int l = x == t.left ? LastBlack(row, x - 1) + 1 : x, rr = NextBlack(row, x + 1) - 1;
+            Mark(row, l, rr);
+            push(t.row + t.dir, l, rr, t.dir);
+            if (l < t.left - 1) push(t.row - t.dir, l, t.left - 2, -t.dir);
+            if (rr > t.right + 1) push(t.row - t.dir, t.right + 2, rr, -t.dir);
+            x = NextWhite(row, rr + 2, t.right);
         }
     }
+}
+
+// Leaves in the view of the mark port the pixels the search filled, black, and
+// the rest white: those marked now and white before, and the pen-down point,
+// which the first span takes whatever it was.
+void KeepFilled(const View& v, const Marks& m, i16 x, i16 y) {
+    const int words = v.Words();
+    for (int yy = v.ymin; yy < v.ymax; ++yy) {
+        const Word* row = m.Row(yy - m.yOrigin);
+        u8* to = v.Row(yy) + 2 * v.FirstWord();
+        for (int k = 0; k < words; ++k) {
+            const auto marks = static_cast<u16>(row[1 + k / 4] >> (48 - 16 * (k & 3)));
+            u16 inView = 0xffff;
+            if (k == 0) inView &= static_cast<u16>(0xffffu >> (v.xmin & 15));
+            if (k == words - 1) inView &= static_cast<u16>(0xffffu << (15 - ((v.xmax - 1) & 15)));
+            const std::size_t at = 2 * static_cast<std::size_t>(k);
+            dos::Poke16(to, at, static_cast<u16>((marks ^ dos::Peek16(to, at)) & inView));
+        }
+    }
+    u8* seed = v.Row(y) + 2 * static_cast<std::size_t>(x >> 4);
+    dos::Poke16(seed, 0, static_cast<u16>(dos::Peek16(seed, 0) | 0x8000u >> (x & 15)));
 }
 
 }  // namespace
 
 void FloodFill(i16 x, i16 y) {
     ClearAnchor();
-    const i16 size = SetPenSize(1);
     const Rect& v = editor.viewRect;
     Rect mark;
     GetPortRect(editor.scratchPort, &mark);
-    const Fill f{std::max(v.x, mark.x),
-                 std::min(static_cast<i16>(v.x + v.width), mark.width),
-                 std::max(v.y, mark.y),
-                 std::min(static_cast<i16>(v.y + v.height), mark.height),
-                 dos::FarPointer(PortPixelSegment(GetWindowInfo(editor.scratchPort))),
-                 RowBytesFor(static_cast<u16>(mark.width))};
+    const View view{std::max(v.x, mark.x),
+                    std::min(static_cast<i16>(v.x + v.width), mark.width),
+                    std::max(v.y, mark.y),
+                    std::min(static_cast<i16>(v.y + v.height), mark.height),
+                    dos::FarPointer(PortPixelSegment(GetWindowInfo(editor.scratchPort))),
+                    RowBytesFor(static_cast<u16>(mark.width))};
+    if (x < view.xmin || x >= view.xmax || y < view.ymin || y >= view.ymax) return;
     // The copy takes the whole view whatever clip the scratch port has.
     SetPort(editor.scratchPort);
     Rect markClip;
@@ -151,6 +190,12 @@ void FloodFill(i16 x, i16 y) {
     CopyBits(editor.window, editor.scratchPort, &v, v.x, v.y);
     SetClipRect(&markClip);
     SetPort(editor.window);
-    FillFrom(f, x, y);
-    SetPenSize(size);
+
+    Marks marks = CopyMarks(view);
+    Search(marks, x - marks.xOrigin, y - marks.yOrigin);
+    // The region goes into the window in one pass, through the filled pixels.
+    KeepFilled(view, marks, x, y);
+    const Rect region{view.xmin, view.ymin, static_cast<i16>(view.xmax - view.xmin),
+                      static_cast<i16>(view.ymax - view.ymin)};
+    FillMask(editor.scratchPort, &region, region.x, region.y);
 }

@@ -2,37 +2,18 @@
 // rect, clipped to it, to their clip and to the shown windows in front of them.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 
-#include "abi/bytes.h"
-#include "host/dos/memory.h"
 #include "src/platform/drawing.h"
-#include "src/platform/memory.h"
 #include "src/platform/patterns.h"
 #include "src/platform/ports.h"
 #include "tests/host/graphics/art.h"
+#include "tests/host/graphics/window_record.h"
 #include "tests/support/machine.h"
 
 namespace {
 
-// A window record as the windows family keeps one: the screen's pixels, flag
-// 0x0008, its place on the screen at 8.
-u16 Window(test::TestMachine& m, i16 x, i16 y, i16 w, i16 h, bool shown) {
-    u16 error = 0;
-    void* record = nullptr;
-    AllocMemory(64, &record, &error);
-    std::memset(record, 0, 64);
-    dos::Poke16(record, 0, static_cast<u16>(w));
-    dos::Poke16(record, 2, static_cast<u16>(h));
-    dos::Poke16(record, 4, m.platform().graphics.screenPixels);
-    dos::Poke16(record, 6, 0x0008);
-    const Rect r{x, y, w, h};
-    std::memcpy(static_cast<u8*>(record) + 8, &r, sizeof r);
-    const u16 handle = dos::SegmentOf(record);
-    if (shown) m.platform().windows.frontToBack.push_back(handle);
-    return handle;
-}
+using test::Window;
 
 // The screen's pixels in (x, y, w, h) as Art draws them.
 std::string ScreenArt(i16 x, i16 y, i16 w, i16 h) {
