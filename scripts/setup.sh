@@ -9,6 +9,7 @@ packages=(
   xvfb xauth xdotool xclip libx11-dev libpng-dev pngcheck
   netpbm imagemagick python3-pil freetype2-demos
   desktop-file-utils man-db groff-base appstream librsvg2-bin
+  emscripten node-acorn chromium
 )
 
 missing=()

@@ -19,9 +19,13 @@
     const started = performance.now();
 
     // What the test and the curious may read: when the first frame was painted,
-    // how many were, and when the last was.
-    const measures = { firstFrameMs: null, frames: 0, lastFrameMs: null, inputs: 0 };
+    // how many were, and when the last was; the inputs not yet taken; and, while
+    // `latencies` is an array, the time from each pen input to the frame after it.
+    const measures = { firstFrameMs: null, frames: 0, lastFrameMs: null, inputs: 0, latencies: null };
+    Object.defineProperty(measures, "pending", { get: () => queue.length });
+    Object.defineProperty(measures, "unsaved", { get: () => unsaved });
     window.velumark = measures;
+    let inkSince = null;
 
     function problem(text) {
         const p = document.getElementById("problem");
@@ -49,10 +53,12 @@
 
     const queue = [];
     let waiter = null;
-    function push(input) {
+    function push(input, since) {
         if (ended) return;
         queue.push(input);
         measures.inputs++;
+        const inked = input.kind === kDown || input.kind === kMove;
+        if (inked && since !== undefined && measures.latencies && inkSince === null) inkSince = since;
         if (waiter) waiter();
     }
 
@@ -61,9 +67,9 @@
         const box = canvas.getBoundingClientRect(), ratio = window.devicePixelRatio || 1;
         return { x: Math.floor((e.clientX - box.left) * ratio), y: Math.floor((e.clientY - box.top) * ratio) };
     }
-    function pen(kind, e) {
+    function pen(kind, e, since) {
         const p = at(e);
-        push({ kind, x: p.x, y: p.y });
+        push({ kind, x: p.x, y: p.y }, since === undefined ? e.timeStamp : since);
     }
     let shift = 0;
     function noteModifiers(e) {
@@ -91,7 +97,7 @@
         if (activePointer !== null && e.pointerId !== activePointer) return;
         // Every position the browser saw since the last event, not only the last.
         const all = activePointer !== null && e.getCoalescedEvents ? e.getCoalescedEvents() : [];
-        for (const one of all.length ? all : [e]) pen(kMove, one);
+        for (const one of all.length ? all : [e]) pen(kMove, one, e.timeStamp);
     });
     function lift(e) {
         if (e.pointerId !== activePointer) return;
@@ -155,6 +161,8 @@
         if (measures.firstFrameMs === null) measures.firstFrameMs = now - started;
         measures.frames++;
         measures.lastFrameMs = now;
+        if (inkSince !== null && measures.latencies) measures.latencies.push(now - inkSince);
+        inkSince = null;
     }
 
     // --- Files -----------------------------------------------------------------
@@ -166,10 +174,17 @@
         return flushing;
     }
 
+    // A path as the strip names it, made whole: on drive C:, from its root (the
+    // program's folder).
+    function wholePath(dosPath) {
+        if (/^[A-Za-z]:\\/.test(dosPath)) return dosPath;
+        return dosPath.startsWith("\\") ? "C:" + dosPath : "C:\\" + dosPath;
+    }
+
     // The host path of a DOS path on drive C:, each name found without regard to
     // case as the program finds it; null when there is no such file.
     function hostPath(dosPath) {
-        const m = /^C:\\(.*)$/i.exec(dosPath);
+        const m = /^C:\\(.*)$/i.exec(wholePath(dosPath));
         if (!m) return null;
         let path = kDrive;
         for (const name of m[1].split("\\").filter(Boolean)) {
@@ -189,7 +204,8 @@
     // The picture last saved or opened is the one a reload or the next visit opens.
     function rememberPicture() {
         const path = hostPath(pictureStrip);
-        if (path && module.FS.isFile(module.FS.stat(path).mode)) localStorage.setItem(kPictureKey, pictureStrip);
+        if (path && module.FS.isFile(module.FS.stat(path).mode))
+            localStorage.setItem(kPictureKey, wholePath(pictureStrip));
     }
 
     function offer(bytes, name) {
@@ -209,8 +225,10 @@
 
     // Download: the picture as Save would write it now: while there are unsaved
     // changes the newest copy the program handed over, else its file.
+    // The copy is a PCX file whatever the picture's own kind: it goes under the
+    // picture's name made .PCX.
     document.getElementById("download").addEventListener("click", () => {
-        if (unsaved && latestCopy) return offer(latestCopy, pictureName());
+        if (unsaved && latestCopy) return offer(latestCopy, pictureName().replace(/(\.[^.]*)?$/, ".PCX"));
         const path = hostPath(pictureStrip);
         if (!path) {
             status.textContent = "Nothing to download yet: draw, or save the picture first.";
@@ -358,6 +376,10 @@
         document.getElementById("again").focus();
     }
     document.getElementById("again").addEventListener("click", () => location.reload());
+    // The program's own exit unwinds it with an ExitStatus, which is no error.
+    const exitStatus = (reason) => ending && reason && reason.name === "ExitStatus";
+    window.addEventListener("error", (e) => { if (exitStatus(e.error)) e.preventDefault(); });
+    window.addEventListener("unhandledrejection", (e) => { if (exitStatus(e.reason)) e.preventDefault(); });
 
     // --- Start -----------------------------------------------------------------
 
