@@ -112,7 +112,7 @@ void Mark(Word* row, int left, int right) {
 // on to the row beyond (row + dir) under all its columns, and back to the row
 // `row - dir` under the columns by which it overhangs the range.
 struct Todo {
-    i16 row, left, right, dir;
+    int row, left, right, dir;
 };
 
 // Marks the span through column c of row r (c itself is not looked at: it is the
@@ -125,11 +125,8 @@ void Search(Marks& m, int c, int r) {
     Mark(row, left, right);
     std::vector<Todo> todo;
     todo.reserve(256);
-    const auto push = [&](int y, int from, int to, int dir) {
-        todo.push_back({static_cast<i16>(y), static_cast<i16>(from), static_cast<i16>(to), static_cast<i16>(dir)});
-    };
-    push(r + 1, left, right, 1);
-    push(r - 1, left, right, -1);
+    todo.push_back({r + 1, left, right, 1});
+    todo.push_back({r - 1, left, right, -1});
     while (!todo.empty()) {
         const Todo t = todo.back();
         todo.pop_back();
@@ -139,9 +136,9 @@ void Search(Marks& m, int c, int r) {
             // first column, whose span may reach further left.
             const int l = x == t.left ? LastBlack(row, x - 1) + 1 : x, rr = NextBlack(row, x + 1) - 1;
             Mark(row, l, rr);
-            push(t.row + t.dir, l, rr, t.dir);
-            if (l < t.left - 1) push(t.row - t.dir, l, t.left - 2, -t.dir);
-            if (rr > t.right + 1) push(t.row - t.dir, t.right + 2, rr, -t.dir);
+            todo.push_back({t.row + t.dir, l, rr, t.dir});
+            if (l < t.left - 1) todo.push_back({t.row - t.dir, l, t.left - 2, -t.dir});
+            if (rr > t.right + 1) todo.push_back({t.row - t.dir, t.right + 2, rr, -t.dir});
             x = NextWhite(row, rr + 2, t.right);
         }
     }
