@@ -131,6 +131,8 @@
     X(0xe4, TakeRecoveryFault, std::uint16_t, char*, std::uint16_t)                                           \
     X(0xe5, FindRecoveryCopy, void*, const char*, std::uint8_t, char*, std::uint16_t*)                        \
     X(0xe6, SettleRecoveryCopy, void, std::uint16_t)                                                          \
+    X(0xe7, KeepLastRecoveryCopy, std::uint16_t, const char*, std::uint8_t, const std::uint8_t*, std::uint32_t, \
+      char*, std::uint16_t)                                                                                   \
     X(0xe8, FillMask, void, std::uint16_t, const void*, std::int16_t, std::int16_t)                           \
     X(0xf0, DesktopClipboard, std::uint8_t)                                                                   \
     X(0xf1, OfferClipboardPicture, void, const std::uint8_t*, std::uint32_t, const std::uint8_t*, std::uint32_t) \

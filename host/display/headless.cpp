@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "host/display/box_log.h"
+#include "host/dos/memory.h"
 #include "host/dos/process.h"
 #include "host/settings.h"
 
@@ -83,8 +84,16 @@ std::optional<Input> HeadlessDisplay::TakeStep() {
             break;
         case ScriptStep::Kind::Shot: WriteShot(step.shotPath, lineNumber); break;
         case ScriptStep::Kind::Shift: shift_ = step.shiftDown; break;
+        case ScriptStep::Kind::Memory: HoldFarMemory(step.memoryFree); break;
     }
     return std::nullopt;
+}
+
+void HeadlessDisplay::HoldFarMemory(std::optional<std::uint32_t> free) {
+    std::uint16_t ignored = 0;
+    for (const dos::Segment s : heldMemory_) dos::FreeMemory(s, &ignored);
+    heldMemory_.clear();
+    if (free) heldMemory_ = dos::TakeFreeMemory(*free);
 }
 
 void HeadlessDisplay::WriteShot(const std::string& path, int line) {

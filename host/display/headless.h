@@ -10,6 +10,7 @@
 #include "host/display/box_log.h"
 #include "host/display/display.h"
 #include "host/display/script.h"
+#include "host/dos/arena.h"
 
 namespace display {
 
@@ -23,7 +24,7 @@ public:
     void Attach(std::span<const std::uint8_t> screen) override { screen_ = screen; }
     void ScreenChanged() override {}
     // Takes the script one step per call: a pen or key step is returned as input;
-    // wait, shot and shift take effect and return nothing, so the program runs
+    // wait, shot, shift and memory take effect and return nothing, so the program runs
     // once before the next step (a wait while the pen is held, once it has passed:
     // see Idle). When the script is used up the process ends with status 124.
     std::optional<Input> Poll() override;
@@ -48,6 +49,9 @@ public:
 
 private:
     void WriteShot(const std::string& path, int line);
+    // `memory`: what the script held back is given back, then as much is held
+    // again as leaves `free` bytes (nothing held for no value).
+    void HoldFarMemory(std::optional<std::uint32_t> free);
     // Skips the lines used up; false at the end of the script.
     bool AtLine();
     std::optional<Input> TakeStep();
@@ -66,6 +70,7 @@ private:
     std::int16_t penY_ = 0;
     Pointer pointer_;
     Caret caret_;
+    std::vector<dos::Segment> heldMemory_;
 };
 
 // Reads and parses the script STYLINK_INPUT names (none: an empty script).

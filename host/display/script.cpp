@@ -137,6 +137,14 @@ public:
             if (!Arity(2)) return error_;
             steps_.push_back(OtherStep(ScriptStep::Kind::Shot));
             steps_.back().shotPath = std::string(words_[1]);
+        } else if (command == "memory") {
+            if (!Arity(2)) return error_;
+            steps_.push_back(OtherStep(ScriptStep::Kind::Memory));
+            if (words_[1] != "all") {
+                const auto bytes = Number(words_[1]);
+                if (!bytes || *bytes < 0) return std::string("memory takes a number of bytes or all");
+                steps_.back().memoryFree = static_cast<std::uint32_t>(*bytes);
+            }
         } else {
             return "unknown command \"" + std::string(command) + "\"";
         }

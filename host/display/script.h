@@ -13,14 +13,17 @@
 
 namespace display {
 
-// One step of a script line: an input for the program, or a wait, a screenshot or
-// a change of the Shift state, which take effect when the program next asks.
+// One step of a script line: an input for the program, or a wait, a screenshot, a
+// change of the Shift state or of the far memory left free, which take effect when
+// the program next asks.
 struct ScriptStep {
-    enum class Kind : std::uint8_t { Input, Wait, Shot, Shift } kind = Kind::Input;
+    enum class Kind : std::uint8_t { Input, Wait, Shot, Shift, Memory } kind = Kind::Input;
     Input input{};
     std::uint32_t waitMs = 0;
     std::string shotPath;
     bool shiftDown = false;
+    // `memory N`: at most N bytes of far memory stay free; nothing for `memory all`.
+    std::optional<std::uint32_t> memoryFree;
 };
 
 struct ScriptLine {

@@ -12,6 +12,16 @@ Segment AllocMemory(std::uint32_t bytes, std::uint16_t* error) {
 
 void FreeMemory(Segment segment, std::uint16_t* error) { *error = Current().Memory().Free(segment) ? 0 : kErrBadBlock; }
 
+std::vector<Segment> TakeFreeMemory(std::uint32_t leave) {
+    Arena& arena = Current().Memory();
+    const Segment hole = leave != 0 ? arena.Allocate(leave) : 0;
+    std::vector<Segment> taken;
+    for (std::uint32_t bytes = kArenaBytes; bytes >= kParagraph; bytes /= 2)
+        while (const Segment s = arena.Allocate(bytes)) taken.push_back(s);
+    if (hole != 0) arena.Free(hole);
+    return taken;
+}
+
 std::uint8_t* FarPointer(Segment segment) { return Current().Memory().At(segment); }
 
 Segment SegmentOf(const void* pointer) { return Current().Memory().SegmentOf(pointer); }

@@ -96,6 +96,11 @@ std::optional<CopyWriter::Fault> CopyWriter::TakeFault() {
     return std::exchange(fault_, std::nullopt);
 }
 
+CopyWriter::Written CopyWriter::LastWritten() {
+    std::lock_guard lock(mutex_);
+    return lastWritten_;
+}
+
 void CopyWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -130,11 +135,14 @@ void CopyWriter::Write(const CopyRecord& record, const std::vector<std::uint8_t>
         // The previous copy stays; the first failure is the one to tell.
         std::lock_guard lock(mutex_);
         if (!fault_) fault_ = Fault{error, record.time};
+        lastWritten_ = {error, {}};
         return;
     }
     if (ownStem_ != stem) RemoveOwn();
     ownStem_ = stem;
     RemoveAdopted();
+    std::lock_guard lock(mutex_);
+    lastWritten_ = {0, folder_ / (stem + ".pcx")};
 }
 
 void CopyWriter::RemoveAdopted() {

@@ -44,6 +44,13 @@ public:
         std::int64_t time;
     };
     std::optional<Fault> TakeFault();
+    // The outcome of the last copy written: its file, or the DOS error that kept
+    // it from the disk (the copy before it stays). Meant for after Wait.
+    struct Written {
+        std::uint16_t error = 0;
+        std::filesystem::path copy;
+    };
+    Written LastWritten();
 
 private:
     void Run();
@@ -61,6 +68,7 @@ private:
     bool busy_ = false;
     bool stop_ = false;
     std::optional<Fault> fault_;
+    Written lastWritten_;
     // Owned by the thread: the stem this process's copy is under, and adopted copies.
     std::string ownStem_;
     std::vector<std::filesystem::path> adopted_;

@@ -26,8 +26,9 @@ constexpr u8 kPortKind = 1;
 // The region (cols x rows canvas pixels around `centre`, kept inside what the
 // normal view showed) and the two ports. On return oldView is the region's place
 // in the normal view and newView the display's. When a port cannot be made the
-// error is reported and nothing is left allocated.
-void AllocFatBits(Point16 centre, Rect* oldView, Rect* newView, u16* error) {
+// result is the report's label for it, with the error, and nothing is left
+// allocated.
+const char* AllocFatBits(Point16 centre, Rect* oldView, Rect* newView, u16* error) {
     i16 cols = static_cast<i16>(newView->width / kFatScale), rows = static_cast<i16>(newView->height / kFatScale);
     if (oldView->width < cols) cols = oldView->width;
     if (oldView->height < rows) rows = oldView->height;
@@ -35,20 +36,16 @@ void AllocFatBits(Point16 centre, Rect* oldView, Rect* newView, u16* error) {
     ConfineRect(&source, oldView);
     *oldView = source;
     editor.bitWindow = NewPort(cols, rows, kPortKind, error);
-    if (*error != 0) {
-        ReportError(static_cast<i16>(*error), "Allocating bit window");
-        return;
-    }
+    if (*error != 0) return "Allocating bit window";
     newView->width = static_cast<i16>(cols * kFatScale);
     newView->height = static_cast<i16>(rows * kFatScale);
     editor.fatDisplayRect = *newView;
     editor.fatBuffer = NewPort(newView->width, newView->height, kPortKind, error);
     if (*error != 0) {
-        ReportError(static_cast<i16>(*error), "Allocating fat bits buffer");
         u16 ignored = 0;
         DisposePort(editor.bitWindow, 0, &ignored);
         editor.bitWindow = 0;
-        return;
+        return "Allocating fat bits buffer";
     }
     editor.bitSegment = PortPixelSegment(GetWindowInfo(editor.bitWindow));
     editor.bufferSegment = PortPixelSegment(GetWindowInfo(editor.fatBuffer));
@@ -66,6 +63,7 @@ void AllocFatBits(Point16 centre, Rect* oldView, Rect* newView, u16* error) {
     }
     editor.fatCols = cols;
     editor.fatRows = rows;
+    return nullptr;
 }
 
 void FreeFatBits() {
@@ -93,11 +91,13 @@ void SwitchOn() {
     LayoutView(editor.areaRect, CanvasWidth(), CanvasHeight());
     Rect display = editor.viewRect;
     u16 error = 0;
-    AllocFatBits(editor.lastPen, &oldView, &display, &error);
-    if (error != 0) {
-        // The normal view again, as it was: its drawing is in the canvas now.
+    if (const char* failed = AllocFatBits(editor.lastPen, &oldView, &display, &error)) {
+        // The normal view again, as it was: its drawing is in the canvas now. The
+        // program is whole, so far memory that ran out is reported and ends nothing.
         editor.fatBits = 0;
+        const u16 code = error;
         InstallCanvas(editor.canvas, editor.canvasRect.x, editor.canvasRect.y, &error);
+        ReportErrorAndGoOn(static_cast<i16>(code), failed);
         return;
     }
     editor.penArea = editor.viewRect;

@@ -48,8 +48,9 @@ Bitmap* BitmapClone(const Bitmap* b, u16* error);
 // FreeBlock(GetWindowInfo(port)).
 u16 BitmapPort(Bitmap* b, u16* error);
 
-// Copies through CopyBits; they report nothing, and copy nothing when no port can
-// be built.
+// Copies through CopyBits; they report nothing. Their ports take far memory when
+// it has room and otherwise records set aside at the first copy, so a copy is not
+// lost when far memory runs out.
 void CopyPortToBitmap(u16 port, Bitmap* b, const Rect* source, i16 x, i16 y);
 void CopyBitmapToPort(Bitmap* b, u16 port, const Rect* source, i16 x, i16 y);
 void CopyBitmapToBitmap(Bitmap* from, Bitmap* to, const Rect* source, i16 x, i16 y);

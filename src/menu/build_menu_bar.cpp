@@ -99,6 +99,7 @@ u16 BuildMenuBar(u16 barResourceId) {
         BuildDropDown(bar.menus[i], resource, bar.titles[i]);
     }
     SetFont(previousFont);
+    SetAsideDropDownRoom();
 
     SelectWindow(screen);
     DrawMenuBar();

@@ -1,7 +1,10 @@
 // Opening and closing a drop-down: the screen beneath is saved before it is drawn
-// and put back when it closes.
+// and put back when it closes, in room set aside for it when far memory has none.
+#include <algorithm>
+
 #include "src/menu/menu_bar.h"
 #include "src/platform/drawing.h"
+#include "src/platform/memory.h"
 #include "src/platform/ports.h"
 #include "src/platform/text.h"
 
@@ -26,7 +29,36 @@ void DrawItem(MenuItem& item, const Rect& inner, i16 x, i16 y, i16 shortcutColum
              static_cast<i16>(x + shortcutColumn), y);
 }
 
+// The screen under the open drop-down, saved; 0 when far memory has no room even
+// once the room set aside for it is given up.
+u16 SaveScreenUnder(const Rect& outer) {
+    MenuBar& bar = menu.bar;
+    u16 error = 0;
+    const u16 saved = SaveScreenBits(&outer, &error);
+    if (error == 0 || bar.spareBits == nullptr) return saved;
+    u16 ignored = 0;
+    FreeBlock(bar.spareBits, &ignored);
+    bar.spareBits = nullptr;
+    error = 0;
+    return SaveScreenBits(&outer, &error);
+}
+
 }  // namespace
+
+void SetAsideDropDownRoom() {
+    MenuBar& bar = menu.bar;
+    if (bar.spareBits != nullptr) return;
+    // A saved screen is a paragraph and then rows of 16-pixel words: a row of w
+    // pixels takes at most w / 8 + 2 bytes.
+    u32 bytes = 0;
+    for (const DropDownMenu& m : bar.menus) {
+        const Rect outer = PlacedOuterRect(m);
+        bytes = std::max<u32>(bytes, 16 + static_cast<u32>(outer.width / 8 + 2) * static_cast<u32>(outer.height));
+    }
+    u16 error = 0;
+    AllocMemory(bytes, &bar.spareBits, &error);
+    if (error != 0) bar.spareBits = nullptr;
+}
 
 void OpenDropDown(i16 index) {
     MenuBar& bar = menu.bar;
@@ -39,10 +71,9 @@ void OpenDropDown(i16 index) {
     if (!m.items.empty()) {
         const Rect inner = PlacedInnerRect(m);
         const Rect outer = PlacedOuterRect(m);
-        u16 error = 0;
         const u16 previousPort = GetPort();
         SetPort(GetScreenPort());
-        bar.savedBits = SaveScreenBits(&outer, &error);
+        bar.savedBits = SaveScreenUnder(outer);
         SetPort(previousPort);
         EraseRect(&outer, 0);
         DrawFrame(kDropDownFrame, &inner, 0);
@@ -68,6 +99,7 @@ void CloseDropDown() {
             u16 error = 0;
             RestoreScreenBits(bar.savedBits, outer.x, outer.y, &error);
             bar.savedBits = 0;
+            SetAsideDropDownRoom();
         }
         bar.openMenu = -1;
         bar.highlightedItem = -1;

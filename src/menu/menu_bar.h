@@ -46,6 +46,10 @@ struct MenuBar {
     i16 openMenu = -1;
     i16 highlightedItem = -1;
     u16 savedBits = 0;  // the screen under the open drop-down
+    // Far memory set aside for savedBits, given up when far memory has no room of
+    // its own: a drop-down whose screen is not saved would leave its pixels on the
+    // view, and a commit would take them into the picture.
+    void* spareBits = nullptr;
     std::vector<u16> titleShortcuts;
     std::vector<std::string> titles;
     std::vector<DropDownMenu> menus;
@@ -75,6 +79,8 @@ Rect ItemRect(i16 item);
 i16 ItemAt(i16 x, i16 y);
 
 void InvertTitle(i16 index);
+// Sets aside room for the screen under the largest drop-down, unless it is.
+void SetAsideDropDownRoom();
 void OpenDropDown(i16 index);
 void CloseDropDown();
 // Highlights item k of the open drop-down; a disabled item or -1 removes the

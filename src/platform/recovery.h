@@ -15,6 +15,12 @@ inline u8 RecoveryDue(u32 firstChangeTick) { return Call<op::RecoveryDue>(firstC
 inline void KeepRecoveryCopy(const char* picture, u8 unnamed, const u8* pcx, u32 size) {
     Call<op::KeepRecoveryCopy>(picture, unnamed, pcx, size);
 }
+// Hands the picture's PCX file over as the program ends without a save, and waits
+// until it is on the disk. Its text for the user in `text`: where the copy is, or
+// why there is none; the result is 0, or the DOS error that kept it from the disk.
+inline u16 KeepLastRecoveryCopy(const char* picture, u8 unnamed, const u8* pcx, u32 size, char* text, u16 textSize) {
+    return Call<op::KeepLastRecoveryCopy>(picture, unnamed, pcx, size, text, textSize);
+}
 // The copy is no longer needed; `saved` when the picture was saved, which also
 // ends the copies of it set aside at start-up.
 inline void DropRecoveryCopy(const char* picture, u8 unnamed, u8 saved) {

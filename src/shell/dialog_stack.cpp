@@ -5,6 +5,7 @@
 #include "src/platform/ports.h"
 #include "src/platform/windows.h"
 #include "src/shell/dialogs.h"
+#include "src/shell/shell.h"
 
 DialogStack dialogs;
 
@@ -105,8 +106,18 @@ u8 DialogEvent(const u8* event, u16* error) {
     CommitKeepingUndo();
     if (dialogs.dialogDepth < kDialogStackSize) {
         DialogEntry entry{window, 0, PreviousWindowOf(event)};
-        PutOnScreen(entry, error);
-        SetPort(window);
+        if (PutOnScreen(entry, error)) {
+            SetPort(window);
+        } else {
+            // Without far memory for the screen under it the dialog does not come
+            // up, and keys must not go to a window nobody sees: the window before
+            // takes them again. Nothing else changed, so the program goes on.
+            HideWindow(window);
+            SetPort(entry.previous);
+            SelectWindow(entry.previous);
+            ReportErrorAndGoOn(static_cast<i16>(*error), "Handling menu events");
+            *error = 0;
+        }
     } else {
         *error = kErrDialogStack;
     }

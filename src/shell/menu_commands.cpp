@@ -1,6 +1,7 @@
 // The commands of the File, Edit and Help menus.
 #include "abi/commands.h"
 #include "abi/event_record.h"
+#include "host/dos/memory.h"
 #include "src/editor/commit.h"
 #include "src/image/bitmap.h"
 #include "src/platform/memory.h"
@@ -26,11 +27,30 @@ void PrintCanvas(Bitmap* bitmap, u16* error) {
     if (*error == 0) *error = freed;
 }
 
+// Commands that, failing, have changed nothing: each gives up at the step that
+// failed, before the picture, the selection or the screen is touched. Out of far
+// memory they are reported like any other failure and the program goes on. The
+// others (Cut, Copy, Paste, Copy to File) may fail between two steps of a change.
+bool FailureLeavesProgramWhole(u16 command) {
+    switch (command) {
+        case kOpenCommand:
+        case kSaveCommand:
+        case kSaveAsCommand:
+        case kResizeCommand:
+        case kPrintCommand:
+        case kSetFontCommand:
+        case kPasteFromCommand:
+        case kHelpCommand: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 u8 DispatchMenuCommand(const u8* event) {
     u16 error = 0;
-    switch (MenuCommandOf(event)) {
+    const u16 command = MenuCommandOf(event);
+    switch (command) {
         case kOpenCommand: OpenPicture(&error); break;
         case kSaveCommand: SavePicture(&error); break;
         case kSaveAsCommand: SavePictureAs(&error); break;
@@ -58,6 +78,9 @@ u8 DispatchMenuCommand(const u8* event) {
         case kHelpCommand: OpenDialog(kHelpForm, &error); break;
         default: break;
     }
-    ReportError(static_cast<i16>(error), "Handling menu events");
+    if (error == dos::kErrNoMemory && FailureLeavesProgramWhole(command))
+        ReportErrorAndGoOn(static_cast<i16>(error), "Handling menu events");
+    else
+        ReportError(static_cast<i16>(error), "Handling menu events");
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/dos/process.h"
 #include "src/editor/commit.h"
 #include "src/image/pcx.h"
 #include "src/platform/ports.h"
@@ -28,6 +29,9 @@ u32 Sum(const u8* bytes, u32 size) {
     return hash != 0 ? hash : 1;
 }
 
+// The one copy being handed over at a time; too large for the stack.
+u8 file[kPcxMaxBytes];
+
 void HandOver() {
     recovery.changed = 0;
     u16 error = 0;
@@ -35,8 +39,6 @@ void HandOver() {
     // Without far memory for the snapshot there is no copy this time; the next
     // change tries again.
     if (error != 0) return;
-    // The one copy being handed over at a time; too large for the stack.
-    static u8 file[kPcxMaxBytes];
     const u32 size = EncodePcx(picture, file);
     u16 freed = 0;
     BitmapFree(picture, &freed);
@@ -60,6 +62,18 @@ void KeepRecoveryCopyAtRest() {
 
 void KeepRecoveryCopyNow() {
     if (IsModified()) HandOver();
+}
+
+void KeepRecoveryCopyAtEnd() {
+    if (!IsModified()) return;
+    // Far memory may be used up, so there is no snapshot: the canvas itself takes
+    // the pending action, as for a save. The program ends, and Undo with it.
+    const u32 size = EncodePcx(CommitAndGetCanvas(), file);
+    // A path of the host's, as long as the host makes it.
+    static char text[4200];
+    KeepLastRecoveryCopy(shell.fileName, Unnamed(), file, size, text, sizeof text);
+    dos::WriteStdout(text);
+    dos::WriteStdout("\n");
 }
 
 void DropRecoveryCopyOfPicture(u8 saved) {

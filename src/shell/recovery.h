@@ -23,6 +23,11 @@ void KeepRecoveryCopyAtRest();
 // Hands a copy over now, if the picture has unsaved changes: the program is
 // being ended by a signal.
 void KeepRecoveryCopyNow();
+// The program ends on an error it cannot go on from: with unsaved changes the
+// picture goes into its copy, on the disk before this returns, and a line on
+// standard output says where the copy is, or why there is none. Takes no far
+// memory, which may be used up.
+void KeepRecoveryCopyAtEnd();
 // The picture was saved (`saved`) or its changes discarded: its copy goes.
 void DropRecoveryCopyOfPicture(u8 saved);
 // Shows, once, that copies could not be written since the last time it was shown.

@@ -33,9 +33,13 @@ extern ShellState shell;
 int VelumarkMain(int argc, char** argv);
 
 // Shows "Error %d: %.60s" with CONTINUE and EXIT unless code is 0. Codes 9000, 9001
-// and 8 end the process at once with the code as status, without a box; so does
-// EXIT, once the discard question (asked only with unsaved changes) says OK.
+// and 8 end the process at once with the code as status, without a box, 8 after
+// keeping unsaved changes in the recovery copy; so does EXIT, once the discard
+// question (asked only with unsaved changes) says OK.
 void ReportError(i16 code, const char* label);
+// The same report for a failure that left the program whole, out of far memory
+// (8) included: it shows the box whatever the code, and CONTINUE goes on.
+void ReportErrorAndGoOn(i16 code, const char* label);
 
 // 1 = go ahead, 0 = the user cancelled. Asks only when there are unsaved changes;
 // only the question's OK goes ahead.

@@ -2,8 +2,6 @@
 // work area is, how display points map to it, and switching the mode on and off.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <string>
 
 #include "host/dos/memory.h"
@@ -224,33 +222,32 @@ TEST(FatBits, InstallingACanvasEndsTheMode) {
     EXPECT_EQ(ControlValue(GetControl(editor.window, kMagnifierButton)), 0);
 }
 
-// Leaves `room` bytes of far memory free (none for 0) and switches the mode on.
-void MagnifyWithRoom(u32 room) {
-    u16 error = 0;
-    const dos::Segment hole = room != 0 ? dos::AllocMemory(room, &error) : 0;
-    for (u32 size = 65536; size >= 16; size /= 16)
-        while (dos::AllocMemory(size, &error) != 0) {
-        }
-    if (hole != 0) dos::FreeMemory(hole, &error);
-    editor.lastPen = {300, 200};
-    SetFatBits(1);
-}
-
-// Far memory too short for a port is code 8, which ends the program at once with
-// the port's label, like every other report of it.
-TEST(FatBits, APortThatCannotBeMadeIsReportedWithItsLabel) {
+// Far memory too short for a port is reported with the port's label, and the
+// normal view stays as it was: the program goes on.
+TEST(FatBits, APortThatCannotBeMadeIsReportedWithItsLabelAndTheViewStays) {
     const struct {
-        u32 room;
-        const char* text;
-    } cases[] = {{0, "^Error 8: Allocating bit window\n$"}, {4096, "^Error 8: Allocating fat bits buffer\n$"}};
+        u32 room;  // far memory left free
+        const char* box;
+    } cases[] = {{0, "stylink: box \"Error 8: Allocating bit window\" [CONTINUE|EXIT] -> 1\n"},
+                 {4096, "stylink: box \"Error 8: Allocating fat bits buffer\" [CONTINUE|EXIT] -> 1\n"}};
     for (const auto& c : cases) {
-        EXPECT_EXIT(
-            {
-                test::EditorMachine m;
-                dup2(2, 1);
-                MagnifyWithRoom(c.room);
-            },
-            testing::ExitedWithCode(8), c.text);
+        test::EditorMachine m("key Enter\n");
+        const Rect view = editor.viewRect, shown = editor.canvasRect;
+        const auto held = dos::TakeFreeMemory(c.room);
+        editor.lastPen = {300, 200};
+        testing::internal::CaptureStderr();
+        SetFatBits(1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.box);
+        EXPECT_EQ(editor.fatBits, 0);
+        EXPECT_EQ(editor.bitWindow, 0);
+        EXPECT_EQ(editor.fatBuffer, 0);
+        EXPECT_EQ(editor.viewRect.width, view.width);
+        EXPECT_EQ(editor.viewRect.height, view.height);
+        EXPECT_EQ(editor.canvasRect.x, shown.x);
+        EXPECT_EQ(editor.canvasRect.y, shown.y);
+        EXPECT_EQ(ControlValue(GetControl(editor.window, kMagnifierButton)), 0);
+        u16 ignored = 0;
+        for (const dos::Segment s : held) dos::FreeMemory(s, &ignored);
     }
 }
 

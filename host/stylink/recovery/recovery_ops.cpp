@@ -44,19 +44,26 @@ std::uint8_t RecoveryDue(Platform& p, std::uint32_t firstChangeTick) {
     return p.display.NowMs() - firstChangeTick >= p.recovery.intervalMs ? 1 : 0;
 }
 
-void KeepRecoveryCopy(Platform& p, const char* picture, std::uint8_t unnamed, const std::uint8_t* pcx,
-                      std::uint32_t size) {
+// Hands the copy to the writer (and the display, which may offer it); false when
+// copies are off or the picture has no place on the host.
+bool SubmitCopy(Platform& p, const char* picture, std::uint8_t unnamed, const std::uint8_t* pcx, std::uint32_t size) {
     p.display.UnsavedChanges(true, std::span(pcx, size));
-    if (p.recovery.folder.empty()) return;
+    if (p.recovery.folder.empty()) return false;
     recovery::CopyRecord record{.picture = PictureKey(p, picture, unnamed != 0),
                                 .unnamed = unnamed != 0,
                                 .time = static_cast<std::int64_t>(std::time(nullptr)),
                                 .pid = getpid(),
                                 .started = recovery::ProcessStart(getpid())};
-    if (record.picture.empty()) return;
+    if (record.picture.empty()) return false;
     if (!p.recovery.writer) p.recovery.writer = std::make_unique<recovery::CopyWriter>(p.recovery.folder);
     p.recovery.writer->Submit(std::move(record), std::vector<std::uint8_t>(pcx, pcx + size));
-    if (p.recovery.waitForWrites || dos::EndSignal() != 0) p.recovery.writer->Wait();
+    return true;
+}
+
+void KeepRecoveryCopy(Platform& p, const char* picture, std::uint8_t unnamed, const std::uint8_t* pcx,
+                      std::uint32_t size) {
+    if (SubmitCopy(p, picture, unnamed, pcx, size) && (p.recovery.waitForWrites || dos::EndSignal() != 0))
+        p.recovery.writer->Wait();
 }
 
 void DropRecoveryCopy(Platform& p, const char* picture, std::uint8_t unnamed, std::uint8_t saved) {
@@ -93,6 +100,24 @@ std::uint16_t TakeRecoveryFault(Platform& p, char* text, std::uint16_t size) {
     std::snprintf(text, size, "Warning: No recovery copy since %s (%.*s).", clock, static_cast<int>(reason.size()),
                   reason.data());
     return fault->error;
+}
+
+std::uint16_t KeepLastRecoveryCopy(Platform& p, const char* picture, std::uint8_t unnamed, const std::uint8_t* pcx,
+                                   std::uint32_t size, char* text, std::uint16_t textSize) {
+    recovery::CopyWriter::Written written{dos::kErrPathNotFound, {}};
+    if (SubmitCopy(p, picture, unnamed, pcx, size)) {
+        p.recovery.writer->Wait();
+        written = p.recovery.writer->LastWritten();
+    }
+    if (textSize == 0) return written.error;
+    if (written.error == 0) {
+        std::snprintf(text, textSize, "Unsaved changes are kept in the recovery copy %s.", written.copy.c_str());
+    } else {
+        const std::string_view reason = Reason(written.error);
+        std::snprintf(text, textSize, "Warning: No recovery copy of the unsaved changes (%.*s).",
+                      static_cast<int>(reason.size()), reason.data());
+    }
+    return written.error;
 }
 
 void* FindRecoveryCopy(Platform& p, const char* picture, std::uint8_t unnamed, char* when, std::uint16_t* error) {
@@ -153,6 +178,7 @@ void RegisterRecoveryOps(OpTable& t) {
     t.Add<op::TakeRecoveryFault>(TakeRecoveryFault);
     t.Add<op::FindRecoveryCopy>(FindRecoveryCopy);
     t.Add<op::SettleRecoveryCopy>(SettleRecoveryCopy);
+    t.Add<op::KeepLastRecoveryCopy>(KeepLastRecoveryCopy);
 }
 
 }  // namespace stylink
