@@ -62,8 +62,10 @@ void CutSelection(u16* error) {
     const ViewDrawing saved = BeginViewDrawing();
     StoreCopy(selection.bitmap, &selection.clipboard, error);
     if (*error == 0) OfferToDesktop(selection.clipboard);
-    // A lift that failed left the pixels in the picture, marked: nothing is cut.
-    if (selection.state == kSelectionFloating) {
+    // The pixels leave the picture only once the clipboard holds them. A lift
+    // that failed left them in the picture, marked; a copy that failed after the
+    // lift leaves them floating where they were: nothing is cut.
+    if (*error == 0 && selection.state == kSelectionFloating) {
         HideMarquee();
         CopyBits(editor.scratchPort, editor.window, &selection.rect, selection.rect.x, selection.rect.y);
         editor.pending = 1;
@@ -100,6 +102,9 @@ void FloatAtViewCorner(Fill fill, u16* error) {
         selection.rect = {editor.viewRect.x, editor.viewRect.y, static_cast<i16>(BitmapWidth(selection.bitmap)),
                           static_cast<i16>(BitmapHeight(selection.bitmap))};
         ShowSelection();
+    } else {
+        // No pixels to float (far memory had no room for them): nothing is pasted.
+        SetSelectionState(kSelectionNone);
     }
     EndViewDrawing(saved);
     RefreshMagnified();

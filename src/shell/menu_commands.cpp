@@ -27,30 +27,11 @@ void PrintCanvas(Bitmap* bitmap, u16* error) {
     if (*error == 0) *error = freed;
 }
 
-// Commands that, failing, have changed nothing: each gives up at the step that
-// failed, before the picture, the selection or the screen is touched. Out of far
-// memory they are reported like any other failure and the program goes on. The
-// others (Cut, Copy, Paste, Copy to File) may fail between two steps of a change.
-bool FailureLeavesProgramWhole(u16 command) {
-    switch (command) {
-        case kOpenCommand:
-        case kSaveCommand:
-        case kSaveAsCommand:
-        case kResizeCommand:
-        case kPrintCommand:
-        case kSetFontCommand:
-        case kPasteFromCommand:
-        case kHelpCommand: return true;
-        default: return false;
-    }
-}
-
 }  // namespace
 
 u8 DispatchMenuCommand(const u8* event) {
     u16 error = 0;
-    const u16 command = MenuCommandOf(event);
-    switch (command) {
+    switch (MenuCommandOf(event)) {
         case kOpenCommand: OpenPicture(&error); break;
         case kSaveCommand: SavePicture(&error); break;
         case kSaveAsCommand: SavePictureAs(&error); break;
@@ -78,7 +59,9 @@ u8 DispatchMenuCommand(const u8* event) {
         case kHelpCommand: OpenDialog(kHelpForm, &error); break;
         default: break;
     }
-    if (error == dos::kErrNoMemory && FailureLeavesProgramWhole(command))
+    // Each command gives up at the step that failed and leaves the picture, the
+    // selection and the screen whole: out of far memory, too, the program goes on.
+    if (error == dos::kErrNoMemory)
         ReportErrorAndGoOn(static_cast<i16>(error), "Handling menu events");
     else
         ReportError(static_cast<i16>(error), "Handling menu events");
