@@ -13,13 +13,15 @@ using display::InputKind;
 using display::ScriptStep;
 
 // A step as a short word: D/M x,y for pen down and move, U for up, Kn a character
-// key, S<hex> a scan code, Wn a wait, Hn the Shift state, P:path a shot.
+// key, S<hex> a scan code, Wn a wait, Hn the Shift state, P:path a shot, Fn the
+// far memory left free (Fall: all of it).
 std::string Describe(const ScriptStep& s) {
     char text[64];
     switch (s.kind) {
         case ScriptStep::Kind::Wait: return "W" + std::to_string(s.waitMs);
         case ScriptStep::Kind::Shift: return s.shiftDown ? "H1" : "H0";
         case ScriptStep::Kind::Shot: return "P:" + s.shotPath;
+        case ScriptStep::Kind::Memory: return s.memoryFree ? "F" + std::to_string(*s.memoryFree) : "Fall";
         case ScriptStep::Kind::Input: break;
     }
     const display::Input& in = s.input;
@@ -99,6 +101,9 @@ TEST(Script, EachKindOfLine) {
         {"shift up", "1:H0"},
         {"wait 250", "1:W250"},
         {"shot out.pbm", "1:P:out.pbm"},
+        {"memory 0", "1:F0"},
+        {"memory 4096", "1:F4096"},
+        {"memory all", "1:Fall"},
         {"close", "1:Q"},
         {"  tap 1 2   # a comment", "1:D1,2 W0 U"},
         {"up\r", "1:U"},
@@ -151,6 +156,9 @@ TEST(Script, ABadLineIsRefusedWithItsNumber) {
         {"wait soon", 1, "milliseconds"},
         {"shot", 1, "takes 1 argument"},
         {"shot a b", 1, "takes 1 argument"},
+        {"memory", 1, "takes 1 argument"},
+        {"memory -1", 1, "a number of bytes or all"},
+        {"memory lots", 1, "a number of bytes or all"},
         {"after key Esc", 1, "after takes N"},
         {"after 5", 1, "after takes N"},
         {"after -1 up", 1, "after takes N"},
