@@ -34,6 +34,15 @@ target_precompile_headers(velumark_web_objects PRIVATE
   <filesystem> <functional> <map> <memory> <optional> <span> <string>
   <string_view> <vector>)
 target_include_directories(velumark_web_objects PRIVATE ${CMAKE_BINARY_DIR}/generated)
+# Compiled a dozen files to a unit: most of a file's compile here is the headers
+# it shares with the rest, and the web build is a step of the test command. A
+# file whose own internal names meet another's in a unit compiles alone.
+set_target_properties(velumark_web_objects PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+foreach(alone host/bios/keyboard.cpp host/dos/machine.cpp host/stylink/graphics/turned_bitmap.cpp
+        host/stylink/resources/module_header.cpp host/stylink/resources/string_set.cpp tools/prn/epson.cpp
+        src/resources/filesel/file_list.cpp)
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/${alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endforeach()
 add_executable(velumark_web ${CMAKE_BINARY_DIR}/linked_modules.cpp $<TARGET_OBJECTS:velumark_web_objects>)
 
 # The code modules, linked into the program: each keeps its own sources but
@@ -44,6 +53,7 @@ set(WEB_MODULE_DECLARATIONS "")
 set(WEB_MODULE_ROWS "")
 function(velumark_web_module name entry)
   add_library(${name} OBJECT ${ARGN})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
   target_compile_definitions(${name} PRIVATE ${entry}=${name}_${entry})
   target_precompile_headers(${name} REUSE_FROM velumark_web_objects)
   target_sources(velumark_web PRIVATE $<TARGET_OBJECTS:${name}>)

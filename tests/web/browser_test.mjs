@@ -262,8 +262,8 @@ try {
     const sorted = latencies.slice().sort((a, b) => a - b);
     const median = sorted.length ? sorted[Math.floor(sorted.length / 2)] : NaN;
     const worst = sorted.length ? sorted[sorted.length - 1] : NaN;
-    console.log(`web measures: page load to first frame ${firstFrameMs.toFixed(0)} ms (${Date.now() - loadStart} ms ` +
-                `whole test load), wasm ${wasmBytes} bytes, pen to ink over ${sorted.length} moves: median ` +
+    console.log(`web measures: page load to first frame ${firstFrameMs.toFixed(0)} ms (${loadMs} ms from the ` +
+                `test's request), wasm ${wasmBytes} bytes, pen to ink over ${sorted.length} moves: median ` +
                 `${median.toFixed(1)} ms, worst ${worst.toFixed(1)} ms (one animation frame: 16.7 ms)`);
 } finally {
     await browser.close();
