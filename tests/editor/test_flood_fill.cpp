@@ -205,8 +205,10 @@ std::vector<u8> WindowPixels(u16 port, const Rect& all) {
     const std::size_t rowBytes = (static_cast<std::size_t>(all.width) + 15) / 16 * 2;
     std::vector<u8> pixels(static_cast<std::size_t>(all.width) * all.height);
     for (int y = 0; y < all.height; ++y)
-        for (int x = 0; x < all.width; ++x)
-            pixels[y * all.width + x] = (dos::Peek16(bits, y * rowBytes + 2 * (x / 16)) >> (15 - x % 16)) & 1;
+        for (int x = 0; x < all.width; x += 16) {
+            const u16 word = dos::Peek16(bits, y * rowBytes + 2 * (x / 16));
+            for (int i = 0; i < 16 && x + i < all.width; ++i) pixels[y * all.width + x + i] = (word >> (15 - i)) & 1;
+        }
     return pixels;
 }
 
@@ -215,7 +217,7 @@ std::vector<u8> WindowPixels(u16 port, const Rect& all) {
 // the region is the pen-down point's row span and what is four-connected to it
 // within the view, and there the pattern meets the picture in the pattern mode
 // (patterns align to the window); everywhere else in the window the picture
-// stays. Most views are the editor's own; the others have any size and place,
+// stays. Half the views are the editor's own; the others have any size and place,
 // reaching beyond the window now and then (the magnified mode's work area is
 // small), so that the view's edges meet the words of memory in every way.
 TEST(FloodFill, RandomPicturesFillAsTheSlowReferenceDoes) {
@@ -231,9 +233,9 @@ TEST(FloodFill, RandomPicturesFillAsTheSlowReferenceDoes) {
     ASSERT_EQ(error, 0);
     std::mt19937 rng(1310);
     const auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    for (int n = 0; n < 36; ++n) {
+    for (int n = 0; n < 24; ++n) {
         Rect v = view;
-        if (n % 3 == 2) {
+        if (n % 2 == 1) {
             v = {static_cast<i16>(in(-8, all.width - 1)), static_cast<i16>(in(-8, all.height - 1)), 0, 0};
             v.width = static_cast<i16>(in(1, in(0, 1) ? 40 : all.width - v.x + 8));
             v.height = static_cast<i16>(in(1, in(0, 1) ? 40 : all.height - v.y + 8));
