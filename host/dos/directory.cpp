@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <unordered_set>
@@ -19,19 +20,72 @@ namespace dos {
 
 namespace {
 
-void SetStamp(DirEntry& e, std::time_t when) {
+// The civil date and time of `seconds` counted from 1970 (days to a date in eras
+// of 400 years from March), in the fields a stamp reads.
+std::tm Civil(std::time_t seconds) {
+    const std::time_t inDay = ((seconds % 86400) + 86400) % 86400;
+    const std::time_t days = (seconds - inDay) / 86400 + 719468;
+    const std::time_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const std::time_t dayOfEra = days - era * 146097;
+    const std::time_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::time_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::time_t fromMarch = (5 * dayOfYear + 2) / 153;
+    const int month = static_cast<int>(fromMarch < 10 ? fromMarch + 3 : fromMarch - 9);
+    std::tm t{};
+    t.tm_year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0) - 1900);
+    t.tm_mon = month - 1;
+    t.tm_mday = static_cast<int>(dayOfYear - (153 * fromMarch + 2) / 5 + 1);
+    t.tm_hour = static_cast<int>(inDay / 3600);
+    t.tm_min = static_cast<int>(inDay / 60 % 60);
+    t.tm_sec = static_cast<int>(inDay % 60);
+    return t;
+}
+
+bool SameClock(const std::tm& a, const std::tm& b) {
+    return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday && a.tm_hour == b.tm_hour &&
+           a.tm_min == b.tm_min && a.tm_sec == b.tm_sec;
+}
+
+// The local time of `when`, as localtime_r gives it, in the fields a stamp reads.
+// The stamps of a listing fall within few hours as a rule, and the system's
+// conversion costs more than the rest of an entry: it is asked at both ends of an
+// hour, and where they agree with the offset from UTC (no clock change within,
+// as no place changes its clocks twice within an hour, and no leap second
+// counted) the hour's stamps are worked out from the offset.
+std::tm LocalTime(std::time_t when) {
+    struct Hour {
+        std::time_t start = 1;  // no hour starts there
+        long offset = 0;
+        bool steady = false;
+    };
+    thread_local Hour hour;
+    const std::time_t start = when - ((when % 3600) + 3600) % 3600;
+    if (start != hour.start) {
+        const std::time_t end = start + 3599;
+        std::tm first{}, last{};
+        localtime_r(&start, &first);
+        localtime_r(&end, &last);
+        const long offset = first.tm_gmtoff;
+        hour = {start, offset,
+                last.tm_gmtoff == offset && SameClock(Civil(start + offset), first) &&
+                    SameClock(Civil(end + offset), last)};
+    }
+    if (hour.steady) return Civil(when + hour.offset);
     std::tm t{};
     localtime_r(&when, &t);
+    return t;
+}
+
+void SetStamp(DirEntry& e, std::time_t when) {
+    const std::tm t = LocalTime(when);
     const int year = std::clamp(t.tm_year + 1900, 1980, 2107);
     e.time = static_cast<std::uint16_t>((t.tm_hour << 11) | (t.tm_min << 5) | (t.tm_sec / 2));
     e.date = static_cast<std::uint16_t>(((year - 1980) << 9) | ((t.tm_mon + 1) << 5) | t.tm_mday);
 }
 
-// The entry a listing shows for a host name and what stat says of it: nothing for
-// a kind of entry DOS has no name for.
-DirEntry EntryFromStat(std::string_view name, const struct stat& st) {
-    DirEntry e;
-    e.hostName = name;
+// What stat says of the entry `e` names, as a listing shows it.
+void SetFromStat(DirEntry& e, const struct stat& st) {
+    e.size = 0;
     if (S_ISDIR(st.st_mode)) {
         e.attributes = kAttrDirectory;
     } else if (S_ISREG(st.st_mode)) {
@@ -41,8 +95,13 @@ DirEntry EntryFromStat(std::string_view name, const struct stat& st) {
         e.attributes = kAttrSystem | kAttrDevice;
     }
     if ((st.st_mode & S_IWUSR) == 0) e.attributes |= kAttrReadOnly;
-    if (name.front() == '.') e.attributes |= kAttrHidden;
+    if (e.hostName.front() == '.') e.attributes |= kAttrHidden;
     SetStamp(e, st.st_mtime);
+}
+
+DirEntry EntryFromStat(std::string_view name, const struct stat& st) {
+    DirEntry e{.hostName = std::string(name)};
+    SetFromStat(e, st);
     return e;
 }
 
@@ -73,12 +132,24 @@ void OpenDirectory::Detail(DirEntry& e) const {
     if (e.detailed) return;
     e.detailed = true;
     struct stat st {};
-    if (fd_ < 0 || fstatat(fd_, e.hostName.c_str(), &st, 0) != 0) return;
-    const DirEntry found = EntryFromStat(e.hostName, st);
-    e.attributes = found.attributes;
-    e.size = found.size;
-    e.time = found.time;
-    e.date = found.date;
+    if (fd_ < 0 || fstatat(fd_, e.hostName.c_str(), &st, 0) != 0) {
+        e.attributes &= static_cast<std::uint8_t>(~kAttrReadOnly);
+        e.size = e.time = e.date = 0;
+        return;
+    }
+    SetFromStat(e, st);
+    // A file with other names may change through one in another folder, and a
+    // folder's details change with what is inside it.
+    if (e.unseen != DirEntry::Unseen::Kind)
+        e.unseen = S_ISREG(st.st_mode) && st.st_nlink == 1 ? DirEntry::Unseen::Nothing : DirEntry::Unseen::Details;
+}
+
+bool OpenDirectory::LookUpAgain(DirEntry& e) const {
+    struct stat st {};
+    if (fd_ < 0 || fstatat(fd_, e.hostName.c_str(), &st, 0) != 0) return false;
+    SetFromStat(e, st);
+    e.detailed = true;
+    return true;
 }
 
 const std::string* GivenNames::Of(std::string_view hostName) const {
@@ -102,15 +173,20 @@ void GivenNames::Give(const std::string& hostName, const std::string& dosName) {
         it->second = dosName;
     }
     byDos_.emplace(dosName, hostName);
+    ++changes_;
 }
 
 std::vector<std::string> AssignDosNames(std::span<const std::string> hostNames, const GivenNames& given) {
     std::vector<std::size_t> order(hostNames.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return hostNames[a] < hostNames[b]; });
+    // A listing hands its names over sorted already.
+    if (!std::is_sorted(hostNames.begin(), hostNames.end()))
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return hostNames[a] < hostNames[b]; });
 
     std::vector<std::string> names(hostNames.size());
     std::unordered_set<std::string> taken;
+    taken.reserve(hostNames.size());
     for (std::size_t i : order) {
         const std::string* kept = given.Of(hostNames[i]);
         if (kept != nullptr && taken.insert(*kept).second) names[i] = *kept;
@@ -155,24 +231,31 @@ Result<std::vector<DirEntry>> ListDirectory(const std::filesystem::path& hostDir
         const int why = errno;
         return Error{why == ENOENT ? kErrPathNotFound : ErrorFromErrno(why), "cannot list " + hostDirectory.string()};
     }
-    std::vector<DirEntry> entries;
+    std::vector<DirEntry> read;
     while (const dirent* d = readdir(dir)) {
         const std::string_view name = d->d_name;
         if (name == "." || name == "..") continue;
         if (const auto kind = KindOf(d->d_type)) {
             DirEntry e{.hostName = std::string(name), .attributes = *kind, .detailed = false};
             if (name.front() == '.') e.attributes |= kAttrHidden;
-            entries.push_back(std::move(e));
+            read.push_back(std::move(e));
             continue;
         }
         struct stat st {};
         if (fstatat(dirfd(dir), d->d_name, &st, 0) != 0) continue;
-        entries.push_back(EntryFromStat(name, st));
+        read.push_back(EntryFromStat(name, st));
+        read.back().unseen = DirEntry::Unseen::Kind;
     }
     closedir(dir);
 
-    std::sort(entries.begin(), entries.end(),
-              [](const DirEntry& a, const DirEntry& b) { return a.hostName < b.hostName; });
+    // Sorted by their places, which cost less to move than the entries.
+    std::vector<std::uint32_t> order(read.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return read[a].hostName < read[b].hostName; });
+    std::vector<DirEntry> entries;
+    entries.reserve(read.size());
+    for (const std::uint32_t i : order) entries.push_back(std::move(read[i]));
     return entries;
 }
 

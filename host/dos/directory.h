@@ -9,11 +9,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/result.h"
@@ -45,6 +47,11 @@ struct DirEntry {
     // from the host: a listing tells the kind of most entries by itself, and most
     // of its readers want no more than names and kinds. Detail reads the rest.
     bool detailed = true;
+    // What may change without a watch on the folder telling (FolderWatch): the
+    // details of all but a plain file with no other name once they are read; the
+    // kind too where a look-up gave it (a link, a file system that gives no kinds).
+    enum class Unseen : std::uint8_t { Nothing, Details, Kind };
+    Unseen unseen = Unseen::Nothing;
 };
 
 // A host directory held open, so that its entries are looked up by name alone.
@@ -59,6 +66,10 @@ public:
     // Reads what a listing of the directory left for later of its entry `e`. An
     // entry gone since keeps its kind, with size, time and date 0.
     void Detail(DirEntry& e) const;
+    // Looks the entry `e` up again, kind and details, as a listing looks up one
+    // whose kind the directory does not give; false when the look-up finds nothing
+    // (gone, or a link that leads nowhere), which a listing leaves out.
+    bool LookUpAgain(DirEntry& e) const;
 
 private:
     int fd_ = -1;
@@ -73,10 +84,19 @@ public:
     // may be gone and another have it since).
     std::vector<std::string> HoldersOf(std::string_view dosName) const;
     void Give(const std::string& hostName, const std::string& dosName);
+    // Grows with every name given or changed: while it stands, the same host
+    // names get the same DOS names from AssignDosNames.
+    std::uint64_t Changes() const { return changes_; }
 
 private:
-    std::map<std::string, std::string, std::less<>> byHost_;
+    // Found by hash: a listing looks up every one of its names.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> byHost_;
     std::set<std::pair<std::string, std::string>, std::less<>> byDos_;  // (DOS name, host name)
+    std::uint64_t changes_ = 0;
 };
 
 // The DOS names of `hostNames`, in the same order. Names in `given` (handed out

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "host/dos/errors.h"
+#include "host/dos/kept_listing.h"
 #include "host/dos/paths.h"
 #include "host/settings.h"
 

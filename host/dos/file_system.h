@@ -46,11 +46,17 @@ std::filesystem::path ExecutableDirectory();
 // and the process's working directory.
 DriveMap DriveMapFromEnvironment();
 
+class KeptListing;
+
 // A find first/next under way: what matched, and how far the caller has come.
 struct Search {
     explicit Search(const std::filesystem::path& hostDirectory) : directory(hostDirectory) {}
     OpenDirectory directory;  // where the matches are detailed as they are reported
-    std::vector<DirEntry> matches;
+    // The directory's entries, shared with the find after this one where the
+    // listing is kept for it (kept_listing.h): details read here serve it too.
+    std::shared_ptr<std::vector<DirEntry>> listing;
+    std::array<DirEntry, 2> dots;    // "." and "..", where asked for
+    std::vector<DirEntry*> matches;  // in `listing` and `dots`
     std::size_t next = 0;
 };
 
@@ -82,11 +88,21 @@ public:
     // The DOS names handed out so far, by host directory: a name once given stays
     // with its file for the run, whatever else appears in the directory.
     mutable std::map<std::filesystem::path, GivenNames> given;
+    // The DOS names the last listing gave its host names: a listing of the same
+    // directory that finds the same names, none given since, gives them again.
+    struct Naming {
+        std::filesystem::path host;
+        std::uint64_t changes = 0;  // GivenNames::Changes() once they were given
+        std::vector<std::string> hostNames, dosNames;
+    };
+    mutable Naming lastNaming;
     // Find first/next: the searches under way, by the id kept in the caller's
     // transfer area, and that area.
     std::map<std::uint32_t, std::unique_ptr<Search>> searches;
     std::uint32_t nextSearch = 1;
     std::uint8_t* transferArea = nullptr;
+    // The listing the last find read, kept for the next find, or nothing.
+    std::unique_ptr<KeptListing> kept;
 
 private:
     FileSystem* previous_;

@@ -6,6 +6,7 @@
 #include "abi/bytes.h"
 #include "host/dos/errors.h"
 #include "host/dos/file_system.h"
+#include "host/dos/kept_listing.h"
 #include "host/dos/paths.h"
 #include "host/dos/short_name.h"
 
@@ -25,7 +26,7 @@ std::uint16_t Report(FileSystem& fs, std::uint32_t id) {
         transfer_area::kSearch.Set(area, 0);
         return kErrNoMoreFiles;
     }
-    DirEntry& e = s.matches[s.next++];
+    DirEntry& e = *s.matches[s.next++];
     s.directory.Detail(e);
     namespace ta = transfer_area;
     ta::kSearch.Set(area, id);
@@ -55,22 +56,39 @@ std::uint16_t FindFirst(const char* pattern, std::uint16_t attributes) {
 
     auto where = ResolvePath(directory);
     if (!where) return where.error().code;
-    auto listed = ListDosDirectory(where->path);
-    if (!listed) return kErrPathNotFound;
+    const auto reserved = fs.reserved.find(where->host);
+    const std::size_t reservedNames = reserved == fs.reserved.end() ? 0 : reserved->second.size();
 
     auto search = std::make_unique<Search>(where->host);
-    constexpr std::uint8_t kAsked = kAttrHidden | kAttrSystem | kAttrDirectory;
-    const auto wanted = [&](const DirEntry& e) {
-        return (e.attributes & kAsked & ~attributes) == 0 && MatchesPattern(e.dosName, names);
-    };
-    if (!where->path.names.empty() && (attributes & kAttrDirectory) != 0) {
-        for (const char* dots : {".", ".."}) {
-            const DirEntry e{.dosName = dots, .attributes = kAttrDirectory};
-            if (MatchesPattern(e.dosName, names)) search->matches.push_back(e);
+    // What the find before this one read, if it is still the directory's listing.
+    std::unique_ptr<KeptListing> kept = std::move(fs.kept);
+    if (kept != nullptr) search->listing = kept->Take(*where, reservedNames, search->directory);
+    if (search->listing == nullptr) {
+        // A find that asks for directories lists everything, as the one after it
+        // (the same directory's files of one kind, as a rule) would again: the
+        // watch that keeps the listing for it begins before the listing is read.
+        kept.reset();
+        if ((attributes & kAttrDirectory) != 0) kept = std::make_unique<KeptListing>(*where, reservedNames);
+        auto listed = ListDosDirectory(where->path);
+        if (!listed) return kErrPathNotFound;
+        search->listing = std::make_shared<std::vector<DirEntry>>(std::move(listed.value()));
+        if (kept != nullptr && kept->Watching()) {
+            kept->Keep(search->listing);
+            fs.kept = std::move(kept);
         }
     }
-    for (const auto& e : listed.value())
-        if (wanted(e)) search->matches.push_back(e);
+
+    const NamePattern matching(names);
+    if (!where->path.names.empty() && (attributes & kAttrDirectory) != 0) {
+        for (std::size_t i = 0; i < search->dots.size(); ++i) {
+            DirEntry& e = search->dots[i];
+            e = DirEntry{.dosName = i == 0 ? "." : "..", .attributes = kAttrDirectory};
+            if (matching.Matches(e.dosName)) search->matches.push_back(&e);
+        }
+    }
+    constexpr std::uint8_t kAsked = kAttrHidden | kAttrSystem | kAttrDirectory;
+    for (DirEntry& e : *search->listing)
+        if ((e.attributes & kAsked & ~attributes) == 0 && matching.Matches(e.dosName)) search->matches.push_back(&e);
     if (search->matches.empty()) return kErrNoMoreFiles;
 
     while (fs.searches.size() >= kMaxSearches) fs.searches.erase(fs.searches.begin());

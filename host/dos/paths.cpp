@@ -38,13 +38,19 @@ Result<std::vector<DirEntry>> ListAt(const FileSystem& fs, const DosPath& dir, c
                   [](const DirEntry& a, const DirEntry& b) { return a.hostName < b.hostName; });
     }
     GivenNames& given = fs.given[host];
-    std::vector<std::string> hostNames;
-    for (const auto& e : entries) hostNames.push_back(e.hostName);
-    const auto dosNames = AssignDosNames(hostNames, given);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        entries[i].dosName = dosNames[i];
-        given.Give(entries[i].hostName, dosNames[i]);
+    FileSystem::Naming& last = fs.lastNaming;
+    const bool named = last.host == host && last.changes == given.Changes() &&
+                       std::equal(entries.begin(), entries.end(), last.hostNames.begin(), last.hostNames.end(),
+                                  [](const DirEntry& e, const std::string& name) { return e.hostName == name; });
+    if (!named) {
+        std::vector<std::string> hostNames;
+        hostNames.reserve(entries.size());
+        for (const auto& e : entries) hostNames.push_back(e.hostName);
+        auto dosNames = AssignDosNames(hostNames, given);
+        for (std::size_t i = 0; i < entries.size(); ++i) given.Give(hostNames[i], dosNames[i]);
+        last = {host, given.Changes(), std::move(hostNames), std::move(dosNames)};
     }
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i].dosName = last.dosNames[i];
     for (const auto& m : fs.mounts) {
         if (m.drive != dir.drive || m.at.size() != dir.names.size() + 1 ||
             !std::equal(dir.names.begin(), dir.names.end(), m.at.begin()))

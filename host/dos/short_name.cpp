@@ -1,6 +1,6 @@
 #include "host/dos/short_name.h"
 
-#include <array>
+#include <algorithm>
 
 namespace dos {
 
@@ -69,10 +69,17 @@ std::string LowerName(std::string_view name) {
     return out;
 }
 
-bool MatchesPattern(std::string_view name, std::string_view pattern) {
-    const auto n = Positions(name), p = Positions(pattern);
+bool MatchesPattern(std::string_view name, std::string_view pattern) { return NamePattern(pattern).Matches(name); }
+
+NamePattern::NamePattern(std::string_view pattern)
+    : positions_(Positions(pattern)),
+      all_(std::all_of(positions_.begin(), positions_.end(), [](char c) { return c == '?'; })) {}
+
+bool NamePattern::Matches(std::string_view name) const {
+    if (all_) return true;
+    const auto n = Positions(name);
     for (std::size_t i = 0; i < n.size(); ++i)
-        if (p[i] != '?' && p[i] != n[i]) return false;
+        if (positions_[i] != '?' && positions_[i] != n[i]) return false;
     return true;
 }
 

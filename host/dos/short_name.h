@@ -2,6 +2,7 @@
 // more, upper case, compared without regard to case.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,17 @@ std::string LowerName(std::string_view name);
 // '?' matches any character, the blank padding included. So "*.*" matches every
 // name and "*" only names without an extension. Case does not matter.
 bool MatchesPattern(std::string_view name, std::string_view pattern);
+
+// A pattern made ready once for matching the many names of a listing.
+class NamePattern {
+public:
+    explicit NamePattern(std::string_view pattern);
+    bool Matches(std::string_view name) const;
+
+private:
+    std::array<char, 11> positions_;
+    bool all_;  // "*.*": every name
+};
 
 // The alias number `n` (1, 2, ...) of a host name that is no 8.3 name: up to six
 // characters of its name (fewer when n has more digits), "~n", and up to three of

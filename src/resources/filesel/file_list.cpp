@@ -37,6 +37,12 @@ void ForEachListed(int slot, Take take) {
 
 int CompareEntries(const void* a, const void* b) { return std::memcmp(a, b, kEntryBytes); }
 
+bool Sorted(const u8* listing, u32 filled) {
+    for (u32 i = 1; i < filled; ++i)
+        if (CompareEntries(listing + (i - 1) * kEntryBytes, listing + i * kEntryBytes) > 0) return false;
+    return true;
+}
+
 void* Allocate(u32 bytes) {
     void* block = nullptr;
     u16 error = 0;
@@ -92,9 +98,10 @@ void BuildListing() {
         Free(listing);
         return;
     }
-    // The marker sorts every directory before every file, ".." first of them. An
-    // empty folder has no listing to sort.
-    if (filled > 1) std::qsort(listing, filled, kEntryBytes, CompareEntries);
+    // The marker sorts every directory before every file, ".." first of them. The
+    // finds report names in the order the host sorts them, which is often the
+    // list's already: then there is nothing to sort.
+    if (!Sorted(listing, filled)) std::qsort(listing, filled, kEntryBytes, CompareEntries);
     u32 kept = 0;
     for (u32 i = 0; i < filled; ++i) {
         if (kept > 0 && CompareEntries(listing + (kept - 1) * kEntryBytes, listing + i * kEntryBytes) == 0) continue;

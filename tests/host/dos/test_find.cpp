@@ -4,12 +4,17 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <ostream>
+#include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "abi/bytes.h"
 #include "host/dos/directories.h"
@@ -28,19 +33,43 @@ struct Found {
     friend bool operator==(const Found&, const Found&) = default;
 };
 
-std::vector<Found> FindAll(const char* pattern, std::uint16_t attributes, std::uint16_t* first = nullptr) {
+// All a find reports of an entry.
+struct Reported {
+    Found found;
+    std::uint16_t time, date;
+    friend bool operator==(const Reported&, const Reported&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Reported& r) {
+        return out << r.found.name << " " << int{r.found.attributes} << " " << r.found.size << " " << r.date << " "
+                   << r.time;
+    }
+};
+
+std::vector<Reported> Reports(const char* pattern, std::uint16_t attributes, std::uint16_t* first = nullptr) {
     std::array<std::uint8_t, transfer_area::kBytes> area{};
     dos::SetTransferArea(area.data());
-    std::vector<Found> found;
+    std::vector<Reported> found;
     std::uint16_t e = dos::FindFirst(pattern, attributes);
     if (first != nullptr) *first = e;
     for (; e == 0; e = dos::FindNext())
-        found.push_back({reinterpret_cast<const char*>(transfer_area::kName.At(area.data())),
-                         transfer_area::kAttributes.Get(area.data()), transfer_area::kSize.Get(area.data())});
+        found.push_back({{reinterpret_cast<const char*>(transfer_area::kName.At(area.data())),
+                          transfer_area::kAttributes.Get(area.data()), transfer_area::kSize.Get(area.data())},
+                         transfer_area::kTime.Get(area.data()),
+                         transfer_area::kDate.Get(area.data())});
     if (!found.empty()) {
         EXPECT_EQ(e, dos::kErrNoMoreFiles);
     }
     return found;
+}
+
+std::vector<Found> FindAll(const char* pattern, std::uint16_t attributes, std::uint16_t* first = nullptr) {
+    std::vector<Found> found;
+    for (const auto& r : Reports(pattern, attributes, first)) found.push_back(r.found);
+    return found;
+}
+
+void SetStamp(const std::filesystem::path& path, std::time_t when) {
+    const timespec stamps[2] = {{when, 0}, {when, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), stamps, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
 
 TEST(DosFind, WildcardsAndAttributesChooseTheEntries) {
@@ -117,6 +146,132 @@ TEST(DosFind, EachKindIsReportedWithItsSizeDateAndTime) {
                                          {"LINKDIR", dos::kAttrDirectory | dos::kAttrReadOnly, 0},
                                          {"LOCKED", dos::kAttrDirectory | dos::kAttrReadOnly, 0},
                                          {"PIPE", device, 0}}));
+}
+
+// A find that lists a folder's subfolders keeps what it read for the find after
+// it (a folder's files of one kind, as a rule). Whatever changed in between, that
+// find reports the folder as a fresh one does.
+TEST(DosFind, TheFindAfterAListingReportsTheFolderAsItIsThen) {
+    const struct {
+        const char* change;
+        void (*make)(const std::filesystem::path& folder);
+        bool shows;  // in what the find reports
+    } cases[] = {
+        {"nothing", [](const auto&) {}, false},
+        {"a file written", [](const auto& f) { test::WriteFile(f / "a.pcx", "12345"); }, true},
+        {"a file's time set", [](const auto& f) { SetStamp(f / "b.pcx", 1'100'000'000); }, true},
+        {"a file made read-only", [](const auto& f) { chmod((f / "b.pcx").c_str(), 0444); }, true},
+        {"a file added", [](const auto& f) { test::WriteFile(f / "d.pcx", "4"); }, true},
+        {"a file removed", [](const auto& f) { std::filesystem::remove(f / "a.pcx"); }, true},
+        {"a file renamed", [](const auto& f) { std::filesystem::rename(f / "a.pcx", f / "e.pcx"); }, true},
+        {"a file written through its name in another folder",
+         [](const auto& f) { test::WriteFile(f.parent_path() / "other" / "c.pcx", "4444"); }, true},
+        {"a link's target written", [](const auto& f) { test::WriteFile(f.parent_path() / "target.pcx", "55"); }, true},
+        {"a file put in a subfolder", [](const auto& f) { test::WriteFile(f / "sub" / "new.pcx", ""); }, true},
+        {"the folder put aside and another made in its place",
+         [](const auto& f) {
+             std::filesystem::rename(f, f.parent_path() / "old");
+             test::WriteFile(f / "a.pcx", "1");
+             std::filesystem::create_symlink("../target.pcx", f / "link.pcx");
+         },
+         true},
+        {"the folder above put aside and another made in its place",
+         [](const auto& f) {
+             std::filesystem::rename(f.parent_path(), f.parent_path().parent_path() / "old");
+             test::WriteFile(f / "a.pcx", "1");
+             test::WriteFile(f.parent_path() / "target.pcx", "5");
+             std::filesystem::create_symlink("../target.pcx", f / "link.pcx");
+         },
+         true},
+    };
+    // The second find as the first, and for the files of one kind, as a file
+    // dialog lists them after the subfolders.
+    const struct {
+        const char* pattern;
+        std::uint16_t attributes;
+    } seconds[] = {{"C:\\P\\F\\*.*", dos::kAttrDirectory}, {"C:\\P\\F\\*.PCX", 0}};
+    for (const auto& c : cases) {
+        for (const auto& second : seconds) {
+            SCOPED_TRACE(std::string(c.change) + ", then " + second.pattern);
+            test::TestDrives drives;
+            const auto folder = drives.c() / "p" / "f";
+            test::WriteFile(folder / "a.pcx", "1");
+            test::WriteFile(folder / "b.pcx", "22");
+            test::WriteFile(folder / "c.pcx", "333");
+            test::WriteFile(folder / "note.txt", "");
+            std::filesystem::create_directories(folder.parent_path() / "other");
+            std::filesystem::create_hard_link(folder / "c.pcx", folder.parent_path() / "other" / "c.pcx");
+            test::WriteFile(folder.parent_path() / "target.pcx", "5");
+            std::filesystem::create_symlink("../target.pcx", folder / "link.pcx");
+            std::filesystem::create_directories(folder / "sub");
+            // Long ago, so that any change shows in the stamps.
+            for (const char* name : {"a.pcx", "b.pcx", "c.pcx", "note.txt", "link.pcx", "sub", "../target.pcx"})
+                SetStamp(folder / name, 1'000'000'000);
+
+            // A find elsewhere first reads the folder anew.
+            const auto fresh = [&] {
+                Reports("C:\\*.*", 0);
+                return Reports(second.pattern, second.attributes);
+            };
+            const auto before = fresh();
+            Reports("C:\\*.*", 0);
+            Reports("C:\\P\\F\\*.*", dos::kAttrDirectory);
+            c.make(folder);
+            const auto after = Reports(second.pattern, second.attributes);
+            EXPECT_EQ(after, fresh());
+            if (second.attributes != 0) {
+                EXPECT_EQ(after != before, c.shows);
+            }
+        }
+    }
+}
+
+// Stamps are the local time of the host's, whatever the zone's rules: clock
+// changes by an hour or by half of one, and leap seconds where the zone counts
+// them.
+TEST(DosFind, StampsAreTheLocalTimeOfTheHostsThroughTheYearsAndClockChanges) {
+    test::TestDrives drives;
+    const auto file = drives.c() / "stamped.pcx";
+    test::WriteFile(file, "");
+    const char* const previous = std::getenv("TZ");
+    const std::string kept = previous != nullptr ? previous : "";
+    std::vector<std::string> zones = {"CET-1CEST,M3.5.0,M10.5.0/3", "<+1030>-10:30<+11>-11,M10.1.0,M4.1.0",
+                                      "<-0330>3:30"};
+    if (std::filesystem::exists("/usr/share/zoneinfo/right/Europe/Berlin")) zones.push_back("right/Europe/Berlin");
+    std::mt19937 random(25);
+    for (const auto& zone : zones) {
+        SCOPED_TRACE(zone);
+        setenv("TZ", zone.c_str(), 1);
+        tzset();
+        // Random stamps from 1980 to 2107, and every few minutes around each clock
+        // change of a few years.
+        std::vector<std::time_t> stamps;
+        for (int i = 0; i < 200; ++i)
+            stamps.push_back(std::uniform_int_distribution<std::time_t>(315'532'800, 4'354'819'199)(random));
+        for (std::time_t hour = 1'104'537'600; hour < 1'104'537'600 + 3 * 366 * 86400; hour += 3600) {
+            std::tm a{}, b{};
+            const std::time_t next = hour + 3600;
+            localtime_r(&hour, &a);
+            localtime_r(&next, &b);
+            if (a.tm_gmtoff == b.tm_gmtoff) continue;
+            for (std::time_t t = hour - 3600; t <= next + 3600; t += 179) stamps.push_back(t);
+        }
+        for (const std::time_t when : stamps) {
+            SetStamp(file, when);
+            std::tm t{};
+            localtime_r(&when, &t);
+            const int year = std::clamp(t.tm_year + 1900, 1980, 2107);
+            const auto found = Reports("C:\\STAMPED.PCX", 0);
+            ASSERT_EQ(found.size(), 1u);
+            ASSERT_EQ(found[0].date, ((year - 1980) << 9) | ((t.tm_mon + 1) << 5) | t.tm_mday) << when;
+            ASSERT_EQ(found[0].time, (t.tm_hour << 11) | (t.tm_min << 5) | (t.tm_sec / 2)) << when;
+        }
+    }
+    if (previous != nullptr)
+        setenv("TZ", kept.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 TEST(DosFind, TheRootListsItsMountsAndNoDots) {
