@@ -142,6 +142,10 @@ TEST(OutOfMemory, ACommandThatLeavesTheProgramWholeIsReportedAndGoesOn) {
         {"Help without the screen under it", "key F1\nkey Enter\n", "0", "key F1\n", "Handling menu events"},
         {"Help the first time: no window", "", "0", "key F1\n", "Handling menu events"},
         {"Save As: no file dialog", "", "0", Choose(kFileX, kSaveAsItem), "Handling menu events"},
+        // Room for the file dialog's window, made by the first Save As, but not
+        // for the screen under it (some 10 KB).
+        {"Save As: no room for the screen under the dialog", Choose(kFileX, kSaveAsItem) + "key Esc\n", "4000",
+         Choose(kFileX, kSaveAsItem), "Handling menu events"},
         {"Copy: no room to lift the selection", kMarquee, "0", kCopy, "Handling menu events"},
         // Room for the selection's pixels, lifted, but not for their copy on the
         // clipboard: nothing is cut.

@@ -122,6 +122,20 @@ extern "C" __attribute__((visibility("default"))) u8 SelectFile(char* result, co
         filesel.window = OpenForm(kSelectFileForm, error);
         if (*error != 0) return 0;
     }
+    // Without far memory for the screen under it the dialog does not come up:
+    // its pixels would stay on the view, and the next commit would take them into
+    // the picture. The caller reports the error.
+    Rect saved;
+    GetWindowRect(filesel.window, &saved);
+    InsetRect(&saved, -2);
+    const u16 port = GetPort();
+    SetPort(GetScreenPort());
+    const u16 under = SaveScreenBits(&saved, error);
+    SetPort(port);
+    if (*error != 0) {
+        if (opened) CloseForm(filesel.window);
+        return 0;
+    }
 
     CriticalErrorHandler criticalErrors;
     InstallCriticalErrorHandler(&criticalErrors);
@@ -139,15 +153,6 @@ extern "C" __attribute__((visibility("default"))) u8 SelectFile(char* result, co
     ShowCaret(0);
     i16 caretX = 0, caretY = 0;
     GetCaretPosition(&caretX, &caretY);
-
-    Rect saved;
-    GetWindowRect(filesel.window, &saved);
-    InsetRect(&saved, -2);
-    const u16 port = GetPort();
-    SetPort(GetScreenPort());
-    u16 screenError = 0;
-    const u16 under = SaveScreenBits(&saved, &screenError);
-    SetPort(port);
 
     TitleSwap swap;
     SwapTitle(swap, title);
@@ -179,11 +184,10 @@ extern "C" __attribute__((visibility("default"))) u8 SelectFile(char* result, co
     HideWindow(filesel.window);
     RestoreTitle(swap);
     ShowCaret(0);
-    if (screenError == 0) {
-        SetPort(GetScreenPort());
-        RestoreScreenBits(under, saved.x, saved.y, &screenError);
-        SetPort(port);
-    }
+    u16 screenError = 0;
+    SetPort(GetScreenPort());
+    RestoreScreenBits(under, saved.x, saved.y, &screenError);
+    SetPort(port);
     SetCaretPosition(caretX, caretY);
     ShowCaret(caretShown);
     LeaveDialog(previous);
