@@ -1,5 +1,7 @@
 #include "src/editor/commit.h"
 
+#include <cstring>
+
 #include "src/editor/editor.h"
 #include "src/editor/fat_bits.h"
 #include "src/editor/selection_hooks.h"
@@ -91,10 +93,27 @@ u8* CommitAndGetCanvas() {
     return editor.canvas;
 }
 
-Bitmap* PictureAsSaved(u16* error) {
-    Bitmap* picture = BitmapClone(editor.canvas, error);
-    if (*error == 0 && editor.pending) CopyViewInto(picture);
-    return picture;
+namespace {
+
+// The canvas's own pixels while BeginPictureAsSaved lends it with the view in:
+// host memory, so that a copy of the picture never waits for far memory.
+u8 lentPixels[kMaxBitmapData];
+bool lent = false;
+
+}  // namespace
+
+const Bitmap* BeginPictureAsSaved() {
+    lent = editor.pending != 0;
+    if (lent) {
+        std::memcpy(lentPixels, BitmapData(editor.canvas), BitmapDataSize(editor.canvas));
+        CopyViewInto(editor.canvas);
+    }
+    return editor.canvas;
+}
+
+void EndPictureAsSaved() {
+    if (lent) std::memcpy(BitmapData(editor.canvas), lentPixels, BitmapDataSize(editor.canvas));
+    lent = false;
 }
 
 bool IsModified() { return editor.modified || editor.pending; }

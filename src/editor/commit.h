@@ -23,10 +23,12 @@ void ForgetUndo();
 // selection, part of that action, is gone.
 void Undo();
 u8* CommitAndGetCanvas();
-// A new Bitmap of the picture as a save would write it now, the pending action
-// included, while the canvas, the view and Undo stay as they are; null with the
-// platform's code when far memory is short.
-u8* PictureAsSaved(u16* error);
+// The picture as a save would write it now, the pending action included: the
+// canvas, lent with the view copied in until EndPictureAsSaved gives it its own
+// pixels back, so that the canvas, the view and Undo stay as they are. Takes no
+// far memory. Nothing may draw or commit in between.
+const u8* BeginPictureAsSaved();
+void EndPictureAsSaved();
 // Whether the picture has changes that were not saved: committed or pending.
 bool IsModified();
 void ClearModified();

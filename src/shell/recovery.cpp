@@ -34,14 +34,8 @@ u8 file[kPcxMaxBytes];
 
 void HandOver() {
     recovery.changed = 0;
-    u16 error = 0;
-    Bitmap* picture = PictureAsSaved(&error);
-    // Without far memory for the snapshot there is no copy this time; the next
-    // change tries again.
-    if (error != 0) return;
-    const u32 size = EncodePcx(picture, file);
-    u16 freed = 0;
-    BitmapFree(picture, &freed);
+    const u32 size = EncodePcx(BeginPictureAsSaved(), file);
+    EndPictureAsSaved();
     const u32 sum = Sum(file, size);
     if (sum == recovery.copySum) return;
     recovery.copySum = sum;

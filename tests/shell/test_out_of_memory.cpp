@@ -111,14 +111,33 @@ TEST(OutOfMemory, TheEndKeepsUnsavedChangesInARecoveryCopy) {
         }
         ASSERT_EQ(kept.size(), 2u) << "the copy and its side file";
         const auto copy = kept[0].extension() == ".pcx" ? kept[0] : kept[1];
-        Bitmap* picture = PictureAsSaved(&ignored);
-        ASSERT_NE(picture, nullptr);
         static u8 expected[kPcxMaxBytes];
-        const u32 size = EncodePcx(picture, expected);
-        BitmapFree(picture, &ignored);
+        const u32 size = EncodePcx(BeginPictureAsSaved(), expected);
+        EndPictureAsSaved();
         EXPECT_EQ(test::ReadFile(copy), std::string(reinterpret_cast<const char*>(expected), size));
         EXPECT_FALSE(PcxPixels(copy, dir.path()).empty()) << "netpbm reads it";
     }
+}
+
+// A copy at rest takes no far memory: it is kept while far memory is used up, and
+// the canvas keeps its own pixels, so Undo still takes the line back.
+TEST(OutOfMemory, CopiesAtRestAreKeptWithoutFarMemory) {
+    const auto expected = SavedAfterTheLine();
+    ASSERT_FALSE(expected.empty());
+    Folder f;
+    auto r = f.Run(kLine + "memory 0\nwait 6000\n");
+    EXPECT_EQ(r.status, 124) << r.err;
+    std::filesystem::path copy;
+    for (const auto& p : f.InCopies())
+        if (p.extension() == ".pcx") copy = p;
+    ASSERT_FALSE(copy.empty());
+    EXPECT_EQ(PcxPixels(copy, f.dir.path()), expected);
+
+    Folder g;
+    const auto original = PcxPixels(g.Picture(), g.dir.path());
+    r = g.Run(kLine + "memory 0\nwait 6000\nmemory all\n" + Choose(kEditX, kUndoItem) + "key Alt-S\nkey Alt-X\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(PcxPixels(g.Picture(), g.dir.path()), original);
 }
 
 // What fails for want of far memory but leaves the program whole is reported in
