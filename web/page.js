@@ -271,7 +271,8 @@
         }
         if (size === printedSize) return;
         printedSize = size;
-        const pbm = module.ccall("VelumarkPreview", "number", ["string"], [path]);
+        // Called straight, not through ccall: the program is paused in a wait.
+        const pbm = module._VelumarkPreview();
         if (!pbm) return;
         const view = module.HEAPU8;
         const length = view[pbm] | (view[pbm + 1] << 8) | (view[pbm + 2] << 16) | (view[pbm + 3] << 24);
@@ -283,6 +284,7 @@
         document.getElementById("preview-image").src = png;
         document.getElementById("preview").hidden = false;
     }
+    document.getElementById("preview-print").addEventListener("click", () => window.print());
     document.getElementById("preview-close").addEventListener("click", () => {
         document.getElementById("preview").hidden = true;
         canvas.focus();

@@ -110,7 +110,7 @@ set_target_properties(velumark_web PROPERTIES OUTPUT_NAME velumark SUFFIX .js
 target_link_options(velumark_web PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   -sMODULARIZE=1 -sEXPORT_NAME=Velumark -sENVIRONMENT=web,node -sFORCE_FILESYSTEM=1
-  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,NODEFS,ENV,ccall,addRunDependency,removeRunDependency -sEXIT_RUNTIME=0
+  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,NODEFS,ENV,addRunDependency,removeRunDependency -sEXIT_RUNTIME=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -lidbfs.js -lnodefs.js
   --embed-file=${VELUMARK_WEB_STAGE}@/app)

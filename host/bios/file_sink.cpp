@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "host/dos/storage_flush.h"
+
 namespace bios {
 namespace {
 
@@ -67,6 +69,12 @@ void FileSink::Pause() {
 JobEnd FileSink::Finish(int waitMs) {
     if (!out_) return JobEnd::printed;
     const JobEnd end = out_->Finish(waitMs);
+    // A file in a store written apart from it (a web page's storage) holds the
+    // job once the store does.
+    if (end == JobEnd::printed && dos::FlushStorage() != 0) {
+        Judge(Condition::failed, EIO);
+        return JobEnd::lost;
+    }
     Judge(end == JobEnd::lost ? Condition::failed : Condition::ready, out_->failure());
     return end;
 }

@@ -169,6 +169,28 @@ try {
     check(download.suggestedFilename() === "NONAME.PCX", "Download names the file as the picture is named");
     check(pcxIsShown(pcx, drawn), "the downloaded PCX reads back (pcxtoppm) as the picture on the screen");
 
+    // Print: the printer's file in C:\, shown as the printed page.
+    await pen("mousePressed", 15, 25);
+    await pen("mouseMoved", 15, 43 + 16 * 4);
+    await pen("mouseReleased", 15, 43 + 16 * 4);
+    await page.waitForSelector("#preview:not([hidden])", { timeout: 20000 });
+    const printed = await page.evaluate(async () => {
+        const image = document.getElementById("preview-image");
+        await image.decode();
+        const c = document.createElement("canvas");
+        c.width = image.naturalWidth;
+        c.height = image.naturalHeight;
+        const g = c.getContext("2d");
+        g.drawImage(image, 0, 0);
+        const rgba = g.getImageData(0, 0, c.width, c.height).data;
+        let blacks = 0;
+        for (let i = 0; i < rgba.length; i += 4) blacks += rgba[i] < 128 ? 1 : 0;
+        return { width: c.width, height: c.height, blacks, file: document.getElementById("preview-file").textContent };
+    });
+    check(printed.file === "C:\\PRINTER.PRN" && printed.width > 0 && printed.blacks > 0,
+          `Print writes C:\\PRINTER.PRN and the page shows the printed page (${printed.width} x ${printed.height})`);
+    await page.click("#preview-close");
+
     // A reload opens the picture saved, and shows the same stroke.
     await page.reload();
     await started();
@@ -254,6 +276,22 @@ try {
     await page.close({ runBeforeUnload: true });
     await page.waitForTimeout(500);
     check(asked === "beforeunload" && !page.isClosed(), "closing the tab with unsaved changes asks first");
+
+    // Without WebAssembly the page says so; without storage it says what that means
+    // and runs all the same.
+    const bare = await context.newPage();
+    await bare.addInitScript(() => { delete window.WebAssembly; });
+    await bare.goto(origin + "/");
+    check(/needs WebAssembly/.test(await bare.textContent("#problem")) && await bare.isVisible("#problem"),
+          "without WebAssembly the page says it needs it");
+    await bare.close();
+    const forgetful = await context.newPage();
+    await forgetful.addInitScript(() => { delete window.indexedDB; });
+    await forgetful.goto(origin + "/");
+    await forgetful.waitForFunction(() => window.velumark && window.velumark.frames > 0, null, { timeout: 30000 });
+    check(/keeps no storage/.test(await forgetful.textContent("#problem")),
+          "without the browser's storage the page says what is lost, and the program runs");
+    await forgetful.close();
 
     check(foreign.length === 0, "no request leaves the page's own files" + (foreign.length ? ": " + foreign[0] : ""));
     check(errors.length === 0, "no error in the page" + (errors.length ? ": " + errors[0] : ""));

@@ -9,14 +9,18 @@
 #include <iterator>
 #include <vector>
 
+#include "host/settings.h"
 #include "tools/prn/decode.h"
 #include "tools/prn/pbm.h"
 
-// The PBM of the last page of the stream in the file `path`, behind its length
-// as 4 little-endian bytes, in malloc'd memory the page frees; null when the file
-// cannot be read or holds no page.
-extern "C" EMSCRIPTEN_KEEPALIVE std::uint8_t* VelumarkPreview(const char* path) {
-    std::ifstream in(path, std::ios::binary);
+// The PBM of the last page of the stream in the printer's file (STYLINK_LPT1),
+// behind its length as 4 little-endian bytes, in malloc'd memory the page frees;
+// null when the file cannot be read or holds no page. The page calls it while
+// the program waits, so it takes no argument it would have to place in memory.
+extern "C" EMSCRIPTEN_KEEPALIVE std::uint8_t* VelumarkPreview() {
+    const auto path = host::settings::Get("STYLINK_LPT1");
+    if (!path || path->empty()) return nullptr;
+    std::ifstream in(*path, std::ios::binary);
     const std::vector<std::uint8_t> stream((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.eof() && !in) return nullptr;
     const prn::Decoded decoded = prn::Decode(prn::GuessLanguage(stream), stream);
