@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libgtest-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev clang-format libfreetype-dev
+  clang libclang-rt-14-dev lld clang-format libfreetype-dev
   xvfb xauth xdotool xclip libx11-dev libpng-dev pngcheck
   netpbm imagemagick python3-pil
   desktop-file-utils man-db groff-base appstream librsvg2-bin
