@@ -45,7 +45,7 @@ const browser = await chromium.launch({
 try {
     const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, deviceScaleFactor: 1,
                                                acceptDownloads: true });
-    const page = await context.newPage();
+    let page = await context.newPage();
     const foreign = [];
     context.on("request", (request) => {
         const url = request.url();
@@ -53,7 +53,7 @@ try {
     });
     const errors = [];
     page.on("pageerror", (e) => errors.push(e.message));
-    const cdp = await context.newCDPSession(page);
+    let cdp = await context.newCDPSession(page);
 
     async function started() {
         await page.waitForFunction(() => window.velumark && window.velumark.frames > 0 &&
@@ -89,9 +89,9 @@ try {
     }
     // The screen as the browser shows it, scaled back to 640 x 400: one 0 or 1 a
     // pixel, 1 black, sampled at each screen pixel's middle.
-    async function screen() {
-        const shot = (await page.locator("#screen").screenshot()).toString("base64");
-        return page.evaluate(async ([png, s]) => {
+    async function screen(on = page) {
+        const shot = (await on.locator("#screen").screenshot()).toString("base64");
+        return on.evaluate(async ([png, s]) => {
             const image = await createImageBitmap(await (await fetch("data:image/png;base64," + png)).blob());
             const c = document.createElement("canvas");
             c.width = image.width;
@@ -276,6 +276,22 @@ try {
     await page.close({ runBeforeUnload: true });
     await page.waitForTimeout(500);
     check(asked === "beforeunload" && !page.isClosed(), "closing the tab with unsaved changes asks first");
+
+    // The tab closed all the same: the next visit offers the recovery copy kept in
+    // the browser's storage, and OK brings the changes back.
+    await page.close();
+    page = await context.newPage();
+    page.on("pageerror", (e) => errors.push(e.message));
+    cdp = await context.newCDPSession(page);
+    await page.goto(origin + "/");
+    await started();
+    await measureCanvas();
+    await tap(358, 214);
+    await settled();
+    const recovered = await screen();
+    const picture = { x: kView.x, y: kView.y, width: 130, height: 90 };
+    check(region(recovered, picture) === region(changed, picture),
+          "after the tab closed with unsaved changes, the next visit recovers them from the browser's storage");
 
     // Without WebAssembly the page says so; without storage it says what that means
     // and runs all the same.
