@@ -35,11 +35,22 @@ constexpr std::uint32_t kEntries = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MO
 constexpr std::uint32_t kSelf = IN_DELETE_SELF | IN_MOVE_SELF;
 constexpr std::uint32_t kDetails = IN_MODIFY | IN_ATTRIB;
 
+#ifdef __EMSCRIPTEN__
+// The page's file system gives no watches: every find there reads the folder.
+int Queue() { return -1; }
+int AddWatch(const std::filesystem::path&) { return -1; }
+void RemoveWatch(int) {}
+#else
 // The process's queue, or -1 where the system gives none.
 int Queue() {
     static const int queue = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     return queue;
 }
+int AddWatch(const std::filesystem::path& folder) {
+    return inotify_add_watch(Queue(), folder.c_str(), kEntries | kSelf | kDetails | IN_ONLYDIR);
+}
+void RemoveWatch(int watch) { inotify_rm_watch(Queue(), watch); }
+#endif
 
 }  // namespace
 
@@ -49,11 +60,11 @@ FolderWatch::FolderWatch(const std::filesystem::path& folder) {
     alignas(inotify_event) char buffer[4096];
     while (read(Queue(), buffer, sizeof buffer) > 0 || errno == EINTR) {
     }
-    watch_ = inotify_add_watch(Queue(), folder.c_str(), kEntries | kSelf | kDetails | IN_ONLYDIR);
+    watch_ = AddWatch(folder);
 }
 
 FolderWatch::~FolderWatch() {
-    if (watch_ >= 0) inotify_rm_watch(Queue(), watch_);
+    if (watch_ >= 0) RemoveWatch(watch_);
 }
 
 std::optional<std::vector<std::string>> FolderWatch::Changed() {

@@ -226,9 +226,9 @@ TEST(DosFind, TheFindAfterAListingReportsTheFolderAsItIsThen) {
     }
 }
 
-// Stamps are the local time of the host's, whatever the zone's rules: clock
-// changes by an hour or by half of one, and leap seconds where the zone counts
-// them.
+// A stamp is the local time of the host file's last change, whatever the zone's
+// rules: offsets of half an hour, clock changes by an hour or by half of one, and
+// leap seconds where the zone counts them.
 TEST(DosFind, StampsAreTheLocalTimeOfTheHostsThroughTheYearsAndClockChanges) {
     test::TestDrives drives;
     const auto file = drives.c() / "stamped.pcx";
@@ -243,11 +243,11 @@ TEST(DosFind, StampsAreTheLocalTimeOfTheHostsThroughTheYearsAndClockChanges) {
         SCOPED_TRACE(zone);
         setenv("TZ", zone.c_str(), 1);
         tzset();
-        // Random stamps from 1980 to 2107, and every few minutes around each clock
-        // change of a few years.
+        // Random stamps from 1906 to 2107 (those before 1980 show that year), and
+        // every few minutes around each clock change of a few years.
         std::vector<std::time_t> stamps;
         for (int i = 0; i < 200; ++i)
-            stamps.push_back(std::uniform_int_distribution<std::time_t>(315'532'800, 4'354'819'199)(random));
+            stamps.push_back(std::uniform_int_distribution<std::time_t>(-2'000'000'000, 4'354'819'199)(random));
         for (std::time_t hour = 1'104'537'600; hour < 1'104'537'600 + 3 * 366 * 86400; hour += 3600) {
             std::tm a{}, b{};
             const std::time_t next = hour + 3600;
