@@ -94,7 +94,10 @@ struct X11Clipboard::Connection {
     }
 
     // Reads and deletes the incoming property: its type (None when there is no
-    // such property) and bytes.
+    // such property) and bytes. The server deletes it with the read of its last
+    // slice: a property found absent is left alone, since the owner may put the
+    // next piece there at any moment, and deleting that unread would lose it
+    // (and ask for the piece after it).
     bool ReadIncoming(Atom* type, std::vector<std::uint8_t>* bytes) {
         bytes->clear();
         long offset = 0;
@@ -104,7 +107,7 @@ struct X11Clipboard::Connection {
             unsigned long count = 0, after = 0;
             unsigned char* data = nullptr;
             // Read in slices, so that no one answer is larger than a request may be.
-            if (XGetWindowProperty(display, window, incoming, offset, kPieceBytes / 4, False, AnyPropertyType, &actual,
+            if (XGetWindowProperty(display, window, incoming, offset, kPieceBytes / 4, True, AnyPropertyType, &actual,
                                    &format, &count, &after, &data) != Success)
                 return false;
             const std::size_t unit = format == 32 ? sizeof(long) : static_cast<std::size_t>(format / 8);
@@ -113,11 +116,13 @@ struct X11Clipboard::Connection {
                 XFree(data);
             }
             *type = actual;
-            if (after == 0 || bytes->size() > kMostBytes) break;
+            if (after == 0) return true;
+            if (bytes->size() > kMostBytes) {
+                XDeleteProperty(display, window, incoming);
+                return false;
+            }
             offset += static_cast<long>(count * static_cast<unsigned long>(format) / 32);
         }
-        XDeleteProperty(display, window, incoming);
-        return bytes->size() <= kMostBytes;
     }
 
     // Asks the owner for the selection as `target` and waits for it, pieces and all.
