@@ -419,10 +419,14 @@
         else ready("IndexedDB is not available");
     }
 
-    const script = document.createElement("script");
-    script.src = "velumark.js";
-    script.onerror = () => problem("Velumark's program could not be loaded. Reload the page to try again.");
-    script.onload = () => {
+    function load() {
+        const script = document.createElement("script");
+        script.src = "velumark.js";
+        script.onerror = () => problem("Velumark's program could not be loaded. Reload the page to try again.");
+        script.onload = run;
+        document.head.append(script);
+    }
+    function run() {
         Velumark({
             velumarkPage: page,
             arguments: [],
@@ -443,8 +447,26 @@
                 problem("Velumark stopped: " + what);
             },
         });
-    };
-    document.head.append(script);
+    }
+
+    // One program at a time in this browser: two would each write back the whole
+    // of drive C: as they last saw it, and one would undo the other's saves. The
+    // lock is held while the page is open.
+    if (navigator.locks) {
+        navigator.locks.request("velumark", { ifAvailable: true }, (lock) => {
+            if (!lock) {
+                canvas.hidden = true;
+                problem("Velumark is already open in another tab or window of this browser. Both would keep " +
+                        "their pictures on the same drive C:, so only one runs at a time: close the other one, " +
+                        "then reload this page.");
+                return null;
+            }
+            load();
+            return new Promise(() => {});
+        });
+    } else {
+        load();
+    }
 
     if ("serviceWorker" in navigator && location.protocol !== "file:")
         navigator.serviceWorker.register("sw.js").catch(() => {});

@@ -293,6 +293,16 @@ try {
     check(region(recovered, picture) === region(changed, picture),
           "after the tab closed with unsaved changes, the next visit recovers them from the browser's storage");
 
+    // A second tab while one runs: it says so and leaves drive C: to the first.
+    const second = await context.newPage();
+    await second.goto(origin + "/");
+    await second.waitForSelector("#problem:not([hidden])", { timeout: 10000 });
+    check(/already open in another tab/.test(await second.textContent("#problem")) &&
+          (await second.evaluate(() => window.velumark.frames)) === 0,
+          "a second tab does not run a second program on the same drive C:, and says why");
+    await second.close();
+    await page.close();
+
     // Without WebAssembly the page says so; without storage it says what that means
     // and runs all the same.
     const bare = await context.newPage();
