@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <utility>
 
 namespace dos {
 
@@ -46,56 +48,81 @@ int Queue() {
     static const int queue = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     return queue;
 }
+// A folder watched already gives no second watch, whose end would end the first.
 int AddWatch(const std::filesystem::path& folder) {
-    return inotify_add_watch(Queue(), folder.c_str(), kEntries | kSelf | kDetails | IN_ONLYDIR);
+    return inotify_add_watch(Queue(), folder.c_str(), kEntries | kSelf | kDetails | IN_ONLYDIR | IN_MASK_CREATE);
 }
 void RemoveWatch(int watch) { inotify_rm_watch(Queue(), watch); }
 #endif
 
-}  // namespace
-
-FolderWatch::FolderWatch(const std::filesystem::path& folder) {
-    if (Queue() < 0 || !SeenWhole(folder)) return;
-    // What is still queued (an earlier watch's end) belongs to no one.
-    alignas(inotify_event) char buffer[4096];
-    while (read(Queue(), buffer, sizeof buffer) > 0 || errno == EINTR) {
-    }
-    watch_ = AddWatch(folder);
-}
-
-FolderWatch::~FolderWatch() {
-    if (watch_ >= 0) RemoveWatch(watch_);
-}
-
-std::optional<std::vector<std::string>> FolderWatch::Changed() {
-    if (watch_ < 0) return std::nullopt;
+// What the queue told each watch there is, by its number, since its last call.
+struct Told {
+    bool lost = false;  // the folder's entries or the folder changed, or the count was lost
     std::vector<std::string> changed;
-    bool whole = true;
+};
+std::map<int, Told>& Watches() {
+    static std::map<int, Told> watches;
+    return watches;
+}
+
+// Hands what the queue holds to the watches it is for; what it holds for watches
+// ended is dropped.
+void ReadQueue() {
     alignas(inotify_event) char buffer[4096];
     for (;;) {
         const ssize_t n = read(Queue(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno == EAGAIN) break;
-        if (n <= 0) return std::nullopt;
+        if (n <= 0) {
+            // A failure other than an empty queue leaves no count to trust.
+            if (n == 0 || errno != EAGAIN)
+                for (auto& [watch, told] : Watches()) told.lost = true;
+            return;
+        }
         for (ssize_t at = 0; at < n;) {
             inotify_event event;
             std::memcpy(&event, buffer + at, sizeof event);
             const char* name = buffer + at + sizeof event;
             at += static_cast<ssize_t>(sizeof event + event.len);
-            if ((event.mask & IN_Q_OVERFLOW) != 0) whole = false;
-            if (event.wd != watch_) continue;
-            // Anything else (the watch ended, the folder's entries changed, the
-            // folder itself changed) leaves nothing to trust.
-            if ((event.mask & ~(kDetails | IN_ISDIR)) != 0 || event.len == 0) whole = false;
-            if (whole) changed.emplace_back(name, strnlen(name, event.len));
+            if ((event.mask & IN_Q_OVERFLOW) != 0)
+                for (auto& [watch, told] : Watches()) told.lost = true;
+            const auto it = Watches().find(event.wd);
+            if (it == Watches().end()) continue;
+            // Anything but a change to an entry's contents or details (the watch
+            // ended, the folder's entries changed, the folder itself changed)
+            // leaves nothing to trust.
+            if ((event.mask & ~(kDetails | IN_ISDIR)) != 0 || event.len == 0)
+                it->second.lost = true;
+            else
+                it->second.changed.emplace_back(name, strnlen(name, event.len));
         }
     }
-    // The queue is read to its end either way, so that what it held is not
-    // taken for news of the next watch.
-    if (!whole) return std::nullopt;
-    std::sort(changed.begin(), changed.end());
-    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
-    return changed;
+}
+
+}  // namespace
+
+FolderWatch::FolderWatch(const std::filesystem::path& folder) {
+    if (Queue() < 0 || !SeenWhole(folder)) return;
+    // What is still queued for watches ended goes first, so that none of it
+    // passes for news of a new watch given an old one's number.
+    ReadQueue();
+    watch_ = AddWatch(folder);
+    if (watch_ >= 0) Watches()[watch_] = {};
+}
+
+FolderWatch::~FolderWatch() {
+    if (watch_ < 0) return;
+    RemoveWatch(watch_);
+    Watches().erase(watch_);
+}
+
+std::optional<std::vector<std::string>> FolderWatch::Changed() {
+    if (watch_ < 0) return std::nullopt;
+    ReadQueue();
+    Told told = std::exchange(Watches()[watch_], {});
+    if (told.lost) return std::nullopt;
+    std::sort(told.changed.begin(), told.changed.end());
+    told.changed.erase(std::unique(told.changed.begin(), told.changed.end()), told.changed.end());
+    return std::move(told.changed);
 }
 
 }  // namespace dos

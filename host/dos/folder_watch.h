@@ -15,8 +15,9 @@
 namespace dos {
 
 // Watches share one queue for the process, opened at the first and kept open: a
-// queue's close waits for the kernel to retire it, milliseconds. There is one
-// watch at a time; what the queue holds for another watch is dropped.
+// queue's close waits for the kernel to retire it, milliseconds. A folder has one
+// watch at a time (a second watches nothing). Not for use from more than one
+// thread.
 class FolderWatch {
 public:
     // Watches `folder`; watches nothing where the system gives no watch (the
