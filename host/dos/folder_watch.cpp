@@ -33,8 +33,8 @@ bool SeenWhole(const std::filesystem::path& folder) {
     }
 }
 
-constexpr std::uint32_t kEntries = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
-constexpr std::uint32_t kSelf = IN_DELETE_SELF | IN_MOVE_SELF;
+// The changes a watch trusts a listing through: what it is told besides (an entry
+// added, removed or renamed, the folder moved or removed) ends the trust.
 constexpr std::uint32_t kDetails = IN_MODIFY | IN_ATTRIB;
 
 #ifdef __EMSCRIPTEN__
@@ -50,6 +50,8 @@ int Queue() {
 }
 // A folder watched already gives no second watch, whose end would end the first.
 int AddWatch(const std::filesystem::path& folder) {
+    constexpr std::uint32_t kEntries = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
+    constexpr std::uint32_t kSelf = IN_DELETE_SELF | IN_MOVE_SELF;
     return inotify_add_watch(Queue(), folder.c_str(), kEntries | kSelf | kDetails | IN_ONLYDIR | IN_MASK_CREATE);
 }
 void RemoveWatch(int watch) { inotify_rm_watch(Queue(), watch); }
