@@ -41,8 +41,10 @@ def first_frame_seconds(watcher, argv, env, cwd):
 
 def start_xvfb(work):
     read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-noreset", "-screen", "0",
-                               "1280x1024x24"], pass_fds=[write], stdout=subprocess.DEVNULL,
+    # A black root: a window that has not drawn yet shows what lies under it, and
+    # the default root's weave of black and white would pass for a first frame.
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-noreset", "-br", "-screen",
+                               "0", "1280x1024x24"], pass_fds=[write], stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL)
     os.close(write)
     with os.fdopen(read) as number:

@@ -13,7 +13,7 @@ namespace {
 std::unique_ptr<Display> OpenBackend(std::string& why) {
     const std::string backend = host::settings::Get("STYLINK_DISPLAY").value_or("");
     if (backend == "headless") return OpenHeadless(why);
-    if (backend == "sdl" || backend.empty()) return OpenWindow(why);
+    if (backend == "sdl" || backend.empty()) return OpenWindow();
     why = "STYLINK_DISPLAY must be sdl or headless, not \"" + backend + "\"";
     return nullptr;
 }

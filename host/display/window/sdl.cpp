@@ -189,7 +189,12 @@ private:
         SDL_Rect from{box.x, box.y, box.width, box.height};
         const int s = placement_.scale;
         SDL_Rect to{placement_.x + box.x * s, placement_.y + box.y * s, box.width * s, box.height * s};
-        if (redrawAll_) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, kDeskGray, kDeskGray, kDeskGray));
+        // The desk shows only where the screen leaves room for it; filling what the
+        // screen covers would cost the first frame a pass over the whole window.
+        const bool deskShows = placement_.x > 0 || placement_.y > 0 || placement_.x + kScreenWidth * s < target->w ||
+                               placement_.y + kScreenHeight * s < target->h;
+        if (redrawAll_ && deskShows)
+            SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, kDeskGray, kDeskGray, kDeskGray));
         // The picture already holds the box: a failed blit must not hide the change.
         if (SDL_BlitScaled(session_->picture, &from, target, &to) != 0) {
             redrawAll_ = true;

@@ -10,8 +10,9 @@
 
 namespace display {
 
-// The SDL objects. They are closed once: by the backend's destructor, or by
-// dos::Exit, which ends the process without running destructors.
+// The SDL objects, closed once, when the last owner lets them go (the backend's
+// destructor; the program destroys its backend at dos::Exit, which ends the
+// process without running destructors).
 struct SdlSession {
     SdlSession() = default;
     SdlSession(const SdlSession&) = delete;
@@ -37,8 +38,7 @@ struct SdlSession {
 
 // Starts SDL and opens the window, at the largest whole-number scale that fits the
 // usable desktop or at STYLINK_SCALE. Fails with one line in `why` when there is no
-// display, SDL cannot reach it or the window cannot be made. The session closes by
-// dos::Exit too.
+// display, SDL cannot reach it or the window cannot be made.
 std::shared_ptr<SdlSession> OpenSdlSession(std::string& why);
 
 }  // namespace display

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -251,13 +252,22 @@ std::unique_ptr<X11Clipboard> X11Clipboard::Open(SDL_Window* sdlWindow) {
     x->window = XCreateSimpleWindow(x->display, DefaultRootWindow(x->display), 0, 0, 1, 1, 0, 0, 0);
     if (x->window == None) return nullptr;
     XSelectInput(x->display, x->window, PropertyChangeMask);
-    auto atom = [&](const char* name) { return XInternAtom(x->display, name, False); };
-    x->clipboard = atom("CLIPBOARD");
-    x->targets = atom("TARGETS");
-    x->png = atom("image/png");
-    x->pbm = atom("image/x-portable-bitmap");
-    x->incr = atom("INCR");
-    x->incoming = atom("VELUMARK_CLIPBOARD");
+    // All in one request: each on its own would wait for the server's answer while
+    // the window opens.
+    char* names[] = {const_cast<char*>("CLIPBOARD"), const_cast<char*>("TARGETS"),
+                     const_cast<char*>("image/png"), const_cast<char*>("image/x-portable-bitmap"),
+                     const_cast<char*>("INCR"),      const_cast<char*>("VELUMARK_CLIPBOARD")};
+    Atom atoms[std::size(names)] = {};
+    if (XInternAtoms(x->display, names, static_cast<int>(std::size(names)), False, atoms) == 0) {
+        XDestroyWindow(x->display, x->window);
+        return nullptr;
+    }
+    x->clipboard = atoms[0];
+    x->targets = atoms[1];
+    x->png = atoms[2];
+    x->pbm = atoms[3];
+    x->incr = atoms[4];
+    x->incoming = atoms[5];
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     return std::unique_ptr<X11Clipboard>(new X11Clipboard(std::move(x)));
 }
