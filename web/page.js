@@ -237,8 +237,19 @@
         offer(module.FS.readFile(path), pictureName());
     });
 
-    // Open from computer: the file is copied into C:\ and opened as the command
-    // line opens a picture, by starting the program again with it.
+    // A DOS name for a file's name: 8.3, upper case, of the letters, digits and
+    // the few signs DOS names take ("my star.png" is MYSTAR.PNG).
+    function dosName(name) {
+        const clean = (text) => text.toUpperCase().replace(/[^A-Z0-9_$~!#%&{}@^'()-]/g, "");
+        const dot = name.lastIndexOf(".");
+        const stem = clean(dot > 0 ? name.slice(0, dot) : name).slice(0, 8) || "PICTURE";
+        const extension = dot > 0 ? clean(name.slice(dot + 1)).slice(0, 3) : "";
+        return extension ? stem + "." + extension : stem;
+    }
+
+    // Open from computer: the file is copied into C:\ under its DOS name (asking
+    // before one of that name is replaced) and opened as the command line opens a
+    // picture, by starting the program again with it.
     const chooser = document.getElementById("file");
     document.getElementById("open").addEventListener("click", () => chooser.click());
     chooser.addEventListener("change", async () => {
@@ -247,8 +258,10 @@
         if (!file) return;
         if (unsaved && !confirm("Open " + file.name + " and discard the changes to " + pictureName() + "?")) return;
         const bytes = new Uint8Array(await file.arrayBuffer());
-        const name = file.name.replace(/[\\/:*?"<>|]/g, "_");
-        module.FS.writeFile(kDrive + "/" + name, bytes);
+        const name = dosName(file.name);
+        const target = kDrive + "/" + name;
+        if (module.FS.analyzePath(target).exists && !confirm("Replace C:\\" + name + " with " + file.name + "?")) return;
+        module.FS.writeFile(target, bytes);
         if (!(await flush())) {
             status.textContent = "The browser's storage could not take " + file.name + ".";
             return;

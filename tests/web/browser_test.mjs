@@ -138,6 +138,13 @@ try {
     const firstFrameMs = await page.evaluate(() => window.velumark.firstFrameMs);
     check(scale === 2, `the screen is drawn at the largest whole scale that fits (2), got ${scale}`);
     check((await page.title()) === "NONAME.PCX - Velumark", "the page is titled after the picture");
+    check(await page.evaluate(async () => {
+        const icon = await fetch(document.querySelector("link[rel=icon]").href);
+        const wasm = await fetch("velumark.wasm", { method: "HEAD" });
+        return icon.ok && icon.headers.get("content-type") === "image/svg+xml" &&
+               wasm.headers.get("content-type") === "application/wasm" &&
+               document.querySelector("meta[name=description]").content.length > 40;
+    }), "the page has its description and its icon, and the wasm is served as WebAssembly");
 
     // A stroke with the pencil, by a pen; the latency of each move's ink.
     await tap(18, 57);
@@ -212,7 +219,7 @@ try {
     check(region(await screen(), kView) === region(beforeHelp, kView), "Help's OK closes it");
 
     // Open from computer: a PNG, opened as the native program opens it.
-    const png = path.join(work, "STAR.PNG");
+    const png = path.join(work, "star picture.png");
     execFileSync("sh", ["-c", `pbmmake -white 120 80 | pnmpad -black -left 10 -top 10 | pnmtopng > "${png}"`]);
     const nativeRun = path.join(work, "native");
     fs.mkdirSync(nativeRun);
@@ -231,7 +238,7 @@ try {
     const opened = await screen();
     check(region(opened, kView) === region(nativeBits.join(""), kView),
           "a PNG given to Open from computer opens as the native program opens it");
-    check((await page.title()) === "STAR.PNG - Velumark", "the opened picture names the page");
+    check((await page.title()) === "STARPICT.PNG - Velumark", "the opened picture names the page, by its DOS name");
 
     // Offline once loaded: the service worker serves the page and the program.
     await page.waitForFunction(async () => (await navigator.serviceWorker.ready) !== null);
@@ -266,8 +273,8 @@ try {
     await page.waitForTimeout(1500);
     const [copy] = await Promise.all([page.waitForEvent("download"), page.click("#download")]);
     await copy.saveAs(pcx);
-    check(copy.suggestedFilename() === "STAR.PCX" && pcxIsShown(pcx, changed),
-          "with unsaved changes Download gives the picture as it is now, as STAR.PCX");
+    check(copy.suggestedFilename() === "STARPICT.PCX" && pcxIsShown(pcx, changed),
+          "with unsaved changes Download gives the picture as it is now, as STARPICT.PCX");
     let asked = null;
     page.once("dialog", async (dialog) => {
         asked = dialog.type();
