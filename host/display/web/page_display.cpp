@@ -231,6 +231,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Display> OpenWindow(std::string& /*why*/) { return std::make_unique<PageDisplay>(); }
+std::unique_ptr<Display> OpenWindow() { return std::make_unique<PageDisplay>(); }
 
 }  // namespace display
