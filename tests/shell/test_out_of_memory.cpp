@@ -55,22 +55,12 @@ struct Folder {
     }
 };
 
-// Black pixels of a PCX file, through netpbm; empty when it does not read.
-std::vector<bool> PcxPixels(const std::filesystem::path& pcx, const std::filesystem::path& scratch) {
-    const auto ppm = scratch / "pixels.ppm";
-    const auto r = test::RunCommand({"sh", "-c", "pcxtoppm '" + pcx.string() + "' > '" + ppm.string() + "'"});
-    int w = 0, h = 0;
-    std::vector<bool> black;
-    if (r.status != 0 || !test::ReadPpm(ppm, &w, &h, &black) || w != 640 || h != 400) return {};
-    return black;
-}
-
 // The picture as Save writes it after the line: what a recovery copy must hold.
 std::vector<bool> SavedAfterTheLine() {
     Folder f;
     const auto r = f.Run(kLine + "key Alt-S\nkey Alt-X\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    return PcxPixels(f.Picture(), f.dir.path());
+    return test::PcxPixels(f.Picture(), f.dir.path());
 }
 
 // Where the program cannot go on (a stage of start-up, the end of the loop), the
@@ -115,7 +105,7 @@ TEST(OutOfMemory, TheEndKeepsUnsavedChangesInARecoveryCopy) {
         const u32 size = EncodePcx(BeginPictureAsSaved(), expected);
         EndPictureAsSaved();
         EXPECT_EQ(test::ReadFile(copy), std::string(reinterpret_cast<const char*>(expected), size));
-        EXPECT_FALSE(PcxPixels(copy, dir.path()).empty()) << "netpbm reads it";
+        EXPECT_FALSE(test::PcxPixels(copy, dir.path()).empty()) << "netpbm reads it";
     }
 }
 
@@ -131,13 +121,13 @@ TEST(OutOfMemory, CopiesAtRestAreKeptWithoutFarMemory) {
     for (const auto& p : f.InCopies())
         if (p.extension() == ".pcx") copy = p;
     ASSERT_FALSE(copy.empty());
-    EXPECT_EQ(PcxPixels(copy, f.dir.path()), expected);
+    EXPECT_EQ(test::PcxPixels(copy, f.dir.path()), expected);
 
     Folder g;
-    const auto original = PcxPixels(g.Picture(), g.dir.path());
+    const auto original = test::PcxPixels(g.Picture(), g.dir.path());
     r = g.Run(kLine + "memory 0\nwait 6000\nmemory all\n" + Choose(kEditX, kUndoItem) + "key Alt-S\nkey Alt-X\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(PcxPixels(g.Picture(), g.dir.path()), original);
+    EXPECT_EQ(test::PcxPixels(g.Picture(), g.dir.path()), original);
 }
 
 // What fails for want of far memory but leaves the program whole is reported in
@@ -194,7 +184,7 @@ TEST(OutOfMemory, ACommandThatLeavesTheProgramWholeIsReportedAndGoesOn) {
         if (c.screenAsBefore) {
             EXPECT_EQ(a->rows, b->rows) << c.what << ": the screen is as it was";
         }
-        EXPECT_EQ(PcxPixels(f.Picture(), f.dir.path()), expected) << c.what;
+        EXPECT_EQ(test::PcxPixels(f.Picture(), f.dir.path()), expected) << c.what;
     }
 }
 

@@ -49,16 +49,6 @@ struct Folder {
     }
 };
 
-// Black pixels of a PCX file, through netpbm.
-std::vector<bool> PcxPixels(const std::filesystem::path& pcx, const std::filesystem::path& scratch) {
-    const auto ppm = scratch / "pixels.ppm";
-    const auto r = test::RunCommand({"sh", "-c", "pcxtoppm '" + pcx.string() + "' > '" + ppm.string() + "'"});
-    int w = 0, h = 0;
-    std::vector<bool> black;
-    if (r.status != 0 || !test::ReadPpm(ppm, &w, &h, &black) || w != 640 || h != 400) return {};
-    return black;
-}
-
 int PidOfAnEndedProcess() {
     const pid_t child = fork();
     if (child == 0) _exit(0);
@@ -87,7 +77,7 @@ TEST(Recovery, TheUnsavedPictureIsKeptAtRestAndOfferedBackAfterTheProgramIsGone)
     EXPECT_FALSE(record->unnamed);
     EXPECT_GT(record->pid, 0);
     EXPECT_LE(std::abs(record->time - std::time(nullptr)), 60);
-    const auto pixels = PcxPixels(copies[0], f.dir.path());
+    const auto pixels = test::PcxPixels(copies[0], f.dir.path());
     ASSERT_FALSE(pixels.empty()) << "a plain PCX file";
     EXPECT_TRUE(pixels[(100 - kViewY) * 640 + (100 - kViewX)]) << "the stroke that was still pending";
     const std::string copy = test::ReadFile(copies[0]);
@@ -105,7 +95,7 @@ TEST(Recovery, TakingACopyCommitsNothing) {
     // Undo after the copy still takes the stroke back, and Save writes the picture without it.
     const auto r = f.Run(kStroke + "wait 6000\n" + Choose(kEditX, 0) + "key Alt-S\n");
     ASSERT_EQ(r.status, 124) << r.err;
-    const auto pixels = PcxPixels(f.dir.path() / "pic.pcx", f.dir.path());
+    const auto pixels = test::PcxPixels(f.dir.path() / "pic.pcx", f.dir.path());
     ASSERT_FALSE(pixels.empty());
     EXPECT_EQ(std::count(pixels.begin(), pixels.end(), true), 0);
     EXPECT_TRUE(f.InCopies("").empty()) << "the save ended the copy";
@@ -300,7 +290,7 @@ TEST(Recovery, AFullDiskKeepsTheLastGoodCopyAndDrawingGoesOn) {
     auto r = f.Run(session);
     ASSERT_EQ(r.status, 124) << r.err;
     ASSERT_EQ(f.InCopies(".pcx").size(), 1u);
-    const auto pixels = PcxPixels(f.InCopies(".pcx")[0], f.dir.path());
+    const auto pixels = test::PcxPixels(f.InCopies(".pcx")[0], f.dir.path());
     ASSERT_FALSE(pixels.empty()) << "the last good copy reads";
     EXPECT_TRUE(pixels[(100 - kViewY) * 640 + (100 - kViewX)]);
     EXPECT_FALSE(pixels[(300 - kViewY) * 640 + (70 - kViewX)]) << "the first copy, not a torn second one";
@@ -314,7 +304,7 @@ TEST(Recovery, AFullDiskKeepsTheLastGoodCopyAndDrawingGoesOn) {
     EXPECT_NE(warning, std::string::npos) << r.err;
     EXPECT_NE(r.err.find("(disk full).\" [OK] -> 1"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("Warning: No recovery", warning + 30), std::string::npos) << "once";
-    const auto saved = PcxPixels(f.dir.path() / "pic.pcx", f.dir.path());
+    const auto saved = test::PcxPixels(f.dir.path() / "pic.pcx", f.dir.path());
     ASSERT_FALSE(saved.empty());
     EXPECT_TRUE(saved[(300 - kViewY) * 640 + (70 - kViewX)]) << "the comb";
     EXPECT_TRUE(saved[(300 - kViewY) * 640 + (150 - kViewX)]) << "drawing went on after the failure";

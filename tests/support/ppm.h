@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run.h"
+
 namespace test {
 
 // Reads a binary PPM as pcxtoppm writes it: black pixels as true.
@@ -22,6 +24,17 @@ inline bool ReadPpm(const std::filesystem::path& path, int* width, int* height, 
         black->push_back(rgb[0] == 0 && rgb[1] == 0 && rgb[2] == 0);
     }
     return true;
+}
+
+// Black pixels of a 640 x 400 PCX file as netpbm's pcxtoppm reads it, through a
+// PPM in `scratch`; empty when it does not read or is of another size.
+inline std::vector<bool> PcxPixels(const std::filesystem::path& pcx, const std::filesystem::path& scratch) {
+    const auto ppm = scratch / "pixels.ppm";
+    const auto r = RunCommand({"sh", "-c", "pcxtoppm '" + pcx.string() + "' > '" + ppm.string() + "' 2>/dev/null"});
+    int w = 0, h = 0;
+    std::vector<bool> black;
+    if (r.status != 0 || !ReadPpm(ppm, &w, &h, &black) || w != 640 || h != 400) return {};
+    return black;
 }
 
 }  // namespace test
