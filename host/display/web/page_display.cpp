@@ -102,12 +102,11 @@ public:
         return in;
     }
 
+    // The picture is composed before every wait, so the page's next animation
+    // frame shows what the program did with the last input.
     void Idle(int maxMs) override {
-        Refresh();
-        int waitMs = std::max(maxMs, 0);
-        if (stale_) waitMs = std::min<int>(waitMs, static_cast<int>(kFrameMs));
-        Wait(waitMs);
-        Refresh();
+        Refresh(Look::now);
+        Wait(std::max(maxMs, 0));
     }
 
     std::uint32_t NowMs() override { return static_cast<std::uint32_t>(static_cast<std::uint64_t>(PageNowMs())); }
@@ -144,11 +143,13 @@ private:
         yieldedMs_ = PageNowMs();
     }
 
-    // Composes the picture at most once a frame, when the screen or what is drawn
-    // over it changed; the page paints it at its next animation frame.
-    void Refresh() {
+    // Composes the picture when the screen or what is drawn over it changed: now,
+    // or at most once a frame for a program busy between its waits. The page paints
+    // it at its next animation frame.
+    enum class Look : std::uint8_t { now, once_a_frame };
+    void Refresh(Look look = Look::once_a_frame) {
         const double now = PageNowMs();
-        if (screen_.size() != kScreenBytes || now - lookedMs_ < kFrameMs) return;
+        if (screen_.size() != kScreenBytes || (look == Look::once_a_frame && now - lookedMs_ < kFrameMs)) return;
         lookedMs_ = now;
         if (!stale_ && std::memcmp(screen_.data(), shown_.data(), kScreenBytes) == 0) return;
         shown_.assign(screen_.begin(), screen_.end());
@@ -231,6 +232,7 @@ private:
 
 }  // namespace
 
+// The page is there from the start: nothing to wait for, nothing that can fail.
 std::unique_ptr<Display> OpenWindow() { return std::make_unique<PageDisplay>(); }
 
 }  // namespace display
