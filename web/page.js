@@ -361,8 +361,10 @@
         },
         async flushStorage() {
             const done = await flush();
-            rememberPicture();
-            showPrintout();
+            if (done) {
+                rememberPicture();
+                showPrintout();
+            }
             return done;
         },
         changesUnsaved(now, copy) {

@@ -163,8 +163,31 @@ try {
     check(black(drawn, 200, 150) && black(drawn, 300, 190) && black(drawn, 400, 230) && !black(drawn, 300, 150),
           "the pen's stroke is ink on the canvas, where the pen went");
 
-    // Alt-S saves; the page remembers the picture once the storage holds it.
+    // A save the browser's storage refuses is no save: the program reports the
+    // error, and the page remembers nothing.
+    await page.evaluate(() => {
+        window.savedPut = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function () { throw new DOMException("full", "QuotaExceededError"); };
+    });
     await page.keyboard.press("Alt+KeyS");
+    await settled();
+    const refused = await screen();
+    check(region(refused, { x: 150, y: 150, width: 340, height: 100 }) !==
+          region(drawn, { x: 150, y: 150, width: 340, height: 100 }) &&
+          (await page.evaluate(() => localStorage.getItem("velumark.picture"))) === null,
+          "a save the browser's storage refuses is reported as an error, not as saved");
+    await page.evaluate(() => { IDBObjectStore.prototype.put = window.savedPut; });
+    await page.keyboard.press("Enter");
+    await settled();
+
+    // Alt-S saves; the page remembers the picture once the storage holds it. After
+    // the failed save the program asks for the name again (Save As, OK) and whether
+    // to replace the file the failed save left in the page's own memory (OK).
+    await page.keyboard.press("Alt+KeyS");
+    await settled();
+    await page.keyboard.press("Enter");
+    await settled();
+    await tap(358, 214);
     await page.waitForFunction(() => localStorage.getItem("velumark.picture") !== null, null, { timeout: 10000 });
     check((await page.evaluate(() => localStorage.getItem("velumark.picture"))) === "C:\\NONAME.PCX",
           "Alt-S saves the picture as C:\\NONAME.PCX");
