@@ -19,9 +19,10 @@
     const started = performance.now();
 
     // What the test and the curious may read: when the first frame was painted,
-    // how many were, and when the last was; the inputs not yet taken; and, while
+    // how many were, and when the last was; the screen's scale in device pixels;
+    // the inputs not yet taken; and, while
     // `latencies` is an array, the time from each pen input to the frame after it.
-    const measures = { firstFrameMs: null, frames: 0, lastFrameMs: null, inputs: 0, latencies: null };
+    const measures = { firstFrameMs: null, frames: 0, lastFrameMs: null, inputs: 0, latencies: null, scale: null };
     Object.defineProperty(measures, "pending", { get: () => queue.length });
     Object.defineProperty(measures, "unsaved", { get: () => unsaved });
     window.velumark = measures;
@@ -335,6 +336,7 @@
             requestAnimationFrame(paint);
         },
         place(scale) {
+            measures.scale = scale;
             const ratio = window.devicePixelRatio || 1;
             canvas.style.width = (kWidth * scale) / ratio + "px";
             canvas.style.height = (kHeight * scale) / ratio + "px";

@@ -146,6 +146,19 @@ try {
                document.querySelector("meta[name=description]").content.length > 40;
     }), "the page has its description and its icon, and the wasm is served as WebAssembly");
 
+    // The scale follows the window's size and its pixel ratio. (Chromium's emulated
+    // ratio comes with no change event of its media query: the window's size
+    // changes with it, and the scale is the new ratio's.)
+    await cdp.send("Emulation.setDeviceMetricsOverride", { width: 1390, height: 900, deviceScaleFactor: 2, mobile: false });
+    await page.waitForFunction(() => window.velumark.scale === 4);
+    await cdp.send("Emulation.setDeviceMetricsOverride", { width: 700, height: 500, deviceScaleFactor: 1, mobile: false });
+    await page.waitForFunction(() => window.velumark.scale === 1);
+    await cdp.send("Emulation.setDeviceMetricsOverride", { width: 1400, height: 900, deviceScaleFactor: 1, mobile: false });
+    await page.waitForFunction(() => window.velumark.scale === 2);
+    await settled();
+    await measureCanvas();
+    check(scale === 2, "the scale follows a change of the pixel ratio and of the window's size, and back");
+
     // A stroke with the pencil, by a pen; the latency of each move's ink.
     await tap(18, 57);
     await settled();
