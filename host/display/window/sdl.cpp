@@ -27,6 +27,7 @@ constexpr std::uint32_t kFrameMs = 16;
 // alternate black and white pixels looks from afar.
 constexpr Uint8 kDeskGray = 0xBC;
 constexpr std::size_t kScreenBytes = std::size_t{kScreenBytesPerRow} * kScreenHeight;
+constexpr std::size_t kScreenPixels = std::size_t{kScreenWidth} * kScreenHeight;
 
 // The pointer until the platform sets one: an arrow, black outline on white.
 Pointer Arrow() {
@@ -47,8 +48,7 @@ Pointer Arrow() {
 
 class SdlDisplay final : public Display {
 public:
-    explicit SdlDisplay(std::shared_ptr<SdlSession> session)
-        : session_(std::move(session)), shown_(kScreenBytes), frame_(std::size_t{kScreenWidth} * kScreenHeight) {
+    explicit SdlDisplay(std::shared_ptr<SdlSession> session) : session_(std::move(session)), shown_(kScreenBytes) {
         SDL_SetSurfaceBlendMode(session_->picture, SDL_BLENDMODE_NONE);
         // The first screen is shown at the first look, not a display frame after
         // the window opened.
@@ -162,11 +162,15 @@ private:
         lookedMs_ = now;
         if (!stale_ && std::memcmp(screen_.data(), shown_.data(), kScreenBytes) == 0) return;
         shown_.assign(screen_.begin(), screen_.end());
-        const PointerAt at{pointer_, pointerX_, pointerY_};
-        ComposeFrame(screen_, pointerInside_ ? &at : nullptr, frame_);
-        DrawCaret(caret_, frame_);
         Present();
         stale_ = false;
+    }
+
+    // The screen with the pointer and the caret over it, into `out`.
+    void Compose(std::span<std::uint32_t> out) const {
+        const PointerAt at{pointer_, pointerX_, pointerY_};
+        ComposeFrame(screen_, pointerInside_ ? &at : nullptr, out);
+        DrawCaret(caret_, out);
     }
 
     // Draws into the window, scaled, only the part of the picture that changed
@@ -179,12 +183,21 @@ private:
             placement_ = fit;
             redrawAll_ = true;
         }
-        const std::span<std::uint32_t> picture(static_cast<std::uint32_t*>(session_->picture->pixels), frame_.size());
-        const FrameBox box = redrawAll_ ? FrameBox{0, 0, kScreenWidth, kScreenHeight} : ChangedBox(frame_, picture);
-        if (box.width == 0) return;
-        for (int y = box.y; y < box.y + box.height; ++y) {
-            const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(box.x);
-            std::memcpy(&picture[at], &frame_[at], static_cast<std::size_t>(box.width) * sizeof(std::uint32_t));
+        const std::span<std::uint32_t> picture(static_cast<std::uint32_t*>(session_->picture->pixels), kScreenPixels);
+        FrameBox box{0, 0, kScreenWidth, kScreenHeight};
+        if (redrawAll_) {
+            // All of it goes: composed straight into the picture the window takes.
+            Compose(picture);
+        } else {
+            // Only what changed: composed apart and compared with what the picture holds.
+            frame_.resize(kScreenPixels);
+            Compose(frame_);
+            box = ChangedBox(frame_, picture);
+            if (box.width == 0) return;
+            for (int y = box.y; y < box.y + box.height; ++y) {
+                const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(box.x);
+                std::memcpy(&picture[at], &frame_[at], static_cast<std::size_t>(box.width) * sizeof(std::uint32_t));
+            }
         }
         SDL_Rect from{box.x, box.y, box.width, box.height};
         const int s = placement_.scale;
@@ -289,7 +302,7 @@ private:
     std::unique_ptr<X11Clipboard> clipboard_;  // on X only
     std::span<const std::uint8_t> screen_;
     std::vector<std::uint8_t> shown_;   // the screen as the window last showed it
-    std::vector<std::uint32_t> frame_;  // the picture as composed at the last look
+    std::vector<std::uint32_t> frame_;  // a look's picture when only what changed is presented
     std::deque<Input> pending_;         // one SDL event can give several inputs (text)
     ScreenPlacement placement_;         // where the screen lies in the window
     std::string title_;                 // the window manager's title, once the program named it
