@@ -20,10 +20,13 @@
 
     // What the test and the curious may read: when the first frame was painted,
     // how many were, and when the last was; the screen's scale in device pixels;
-    // the inputs not yet taken; and, while
+    // the inputs not yet taken, and whether the program waits with nothing in
+    // hand; whether unsaved changes have their recovery copy; and, while
     // `latencies` is an array, the time from each pen input to the frame after it.
     const measures = { firstFrameMs: null, frames: 0, lastFrameMs: null, inputs: 0, latencies: null, scale: null };
     Object.defineProperty(measures, "pending", { get: () => queue.length });
+    Object.defineProperty(measures, "atRest", { get: () => atRest });
+    Object.defineProperty(measures, "copyKept", { get: () => unsaved && latestCopy !== null });
     Object.defineProperty(measures, "unsaved", { get: () => unsaved });
     window.velumark = measures;
     let inkSince = null;
@@ -54,6 +57,8 @@
 
     const queue = [];
     let waiter = null;
+    let atRest = false;      // the program waits for input with nothing in hand
+    const restTasks = [];    // the page's own work that waits for that
     function push(input, since) {
         if (ended) return;
         queue.push(input);
@@ -228,7 +233,9 @@
     // changes the newest copy the program handed over, else its file.
     // The copy is a PCX file whatever the picture's own kind: it goes under the
     // picture's name made .PCX.
-    document.getElementById("download").addEventListener("click", () => {
+    // It is done when the program is at rest, so that a save or a change under way
+    // has told the page where the picture stands.
+    function download() {
         if (unsaved && latestCopy) return offer(latestCopy, pictureName().replace(/(\.[^.]*)?$/, ".PCX"));
         const path = hostPath(pictureStrip);
         if (!path) {
@@ -236,7 +243,8 @@
             return;
         }
         offer(module.FS.readFile(path), pictureName());
-    });
+    }
+    document.getElementById("download").addEventListener("click", () => atRest ? download() : restTasks.push(download));
 
     // A DOS name for a file's name: 8.3, upper case, of the letters, digits and
     // the few signs DOS names take ("my star.png" is MYSTAR.PNG).
@@ -342,13 +350,19 @@
             canvas.style.height = (kHeight * scale) / ratio + "px";
         },
         takeInput() { return queue.shift() || null; },
-        wait(ms) {
-            if (queue.length) return Promise.resolve();
+        wait(ms, resting) {
+            if (resting) {
+                atRest = true;
+                for (const task of restTasks.splice(0)) task();
+            }
+            const rested = () => { atRest = false; };
+            if (queue.length) return Promise.resolve().then(rested);
             return new Promise((resolve) => {
                 const timer = setTimeout(done, ms);
                 function done() {
                     clearTimeout(timer);
                     waiter = null;
+                    rested();
                     resolve();
                 }
                 waiter = done;

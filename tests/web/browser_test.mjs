@@ -80,12 +80,11 @@ try {
         await pen("mousePressed", x, y);
         await pen("mouseReleased", x, y);
     }
-    // Waits until the program has taken in every input and painted what followed.
+    // Waits until the program has taken in every input, done with it and waits
+    // for more, and the page has painted what it showed then.
     async function settled() {
-        await page.waitForFunction(() => window.velumark.pending === 0);
-        const frames = await page.evaluate(() => window.velumark.frames);
-        await page.waitForTimeout(100);
-        await page.waitForFunction((n) => window.velumark.frames >= n, frames);
+        await page.waitForFunction(() => window.velumark.pending === 0 && window.velumark.atRest);
+        await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
     }
     // The screen as the browser shows it, scaled back to 640 x 400: one 0 or 1 a
     // pixel, 1 black, sampled at each screen pixel's middle.
@@ -176,31 +175,27 @@ try {
     check(black(drawn, 200, 150) && black(drawn, 300, 190) && black(drawn, 400, 230) && !black(drawn, 300, 150),
           "the pen's stroke is ink on the canvas, where the pen went");
 
-    // A save the browser's storage refuses is no save: the program reports the
-    // error, and the page remembers nothing.
-    await page.evaluate(() => {
-        window.savedPut = IDBObjectStore.prototype.put;
-        IDBObjectStore.prototype.put = function () { throw new DOMException("full", "QuotaExceededError"); };
+    // Fingers: the first draws, a second one put down meanwhile is ignored.
+    const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", {
+        type, touchPoints: points.map(([id, x, y]) => ({ id, x: box.x + (x + 0.5) * scale, y: box.y + (y + 0.5) * scale })),
     });
-    await page.keyboard.press("Alt+KeyS");
+    await touch("touchStart", [[1, 450, 120]]);
+    await touch("touchStart", [[1, 450, 120], [2, 450, 300]]);
+    for (let i = 1; i <= 10; ++i) await touch("touchMove", [[1, 450 + i * 5, 120], [2, 450 + i * 5, 300]]);
+    await touch("touchEnd", [[1, 500, 120]]);
+    await touch("touchEnd", []);
+    await penAway();
     await settled();
-    const refused = await screen();
-    check(region(refused, { x: 150, y: 150, width: 340, height: 100 }) !==
-          region(drawn, { x: 150, y: 150, width: 340, height: 100 }) &&
-          (await page.evaluate(() => localStorage.getItem("velumark.picture"))) === null,
-          "a save the browser's storage refuses is reported as an error, not as saved");
-    await page.evaluate(() => { IDBObjectStore.prototype.put = window.savedPut; });
-    await page.keyboard.press("Enter");
+    const fingers = await screen();
+    check(black(fingers, 480, 120) && !black(fingers, 480, 300),
+          "a finger draws, and a second finger put down while it draws is ignored");
+    await tap(18, 197);
+    await penAway();
     await settled();
+    check(region(await screen(), kView) === region(drawn, kView), "Undo takes the finger's stroke back");
 
-    // Alt-S saves; the page remembers the picture once the storage holds it. After
-    // the failed save the program asks for the name again (Save As, OK) and whether
-    // to replace the file the failed save left in the page's own memory (OK).
+    // Alt-S saves; the page remembers the picture once the storage holds it.
     await page.keyboard.press("Alt+KeyS");
-    await settled();
-    await page.keyboard.press("Enter");
-    await settled();
-    await tap(358, 214);
     await page.waitForFunction(() => localStorage.getItem("velumark.picture") !== null, null, { timeout: 10000 });
     check((await page.evaluate(() => localStorage.getItem("velumark.picture"))) === "C:\\NONAME.PCX",
           "Alt-S saves the picture as C:\\NONAME.PCX");
@@ -266,8 +261,7 @@ try {
     const nativeBits = [];
     for (let i = nativeOpen.length - 640 * 400 / 8; i < nativeOpen.length; ++i)
         for (let b = 7; b >= 0; --b) nativeBits.push((nativeOpen[i] >> b) & 1);
-    await page.setInputFiles("#file", png);
-    await page.waitForEvent("load");
+    await Promise.all([page.waitForEvent("load"), page.setInputFiles("#file", png)]);
     await started();
     await measureCanvas();
     await settled();
@@ -291,8 +285,7 @@ try {
     await pen("mouseReleased", 15, 43 + 16 * 6);
     await page.waitForSelector("#ended:not([hidden])", { timeout: 10000 });
     check(await page.isVisible("#again"), "Exit leaves a page that says so, with a button to start again");
-    await page.click("#again");
-    await page.waitForEvent("load");
+    await Promise.all([page.waitForEvent("load"), page.click("#again")]);
     await started();
     check(true, "the button starts Velumark again");
     await measureCanvas();
@@ -361,6 +354,35 @@ try {
     check(/keeps no storage/.test(await forgetful.textContent("#problem")),
           "without the browser's storage the page says what is lost, and the program runs");
     await forgetful.close();
+
+    // In a browser of its own: a save the browser's storage refuses is no save,
+    // the program reports the error and the page remembers nothing. (Once the
+    // changes' recovery copy is kept: a copy the storage refused would be told
+    // first, in a box of its own.)
+    const refusing = await browser.newContext({ viewport: { width: 1400, height: 900 }, deviceScaleFactor: 1 });
+    page = await refusing.newPage();
+    cdp = await refusing.newCDPSession(page);
+    await page.goto(origin + "/");
+    await started();
+    await measureCanvas();
+    await tap(18, 57);
+    await pen("mousePressed", 200, 150);
+    await pen("mouseMoved", 300, 200);
+    await pen("mouseReleased", 300, 200);
+    await penAway();
+    await settled();
+    const before = await screen();
+    await page.waitForFunction(() => window.velumark.copyKept);
+    await page.evaluate(() => {
+        IDBObjectStore.prototype.put = function () { throw new DOMException("full", "QuotaExceededError"); };
+    });
+    await page.keyboard.press("Alt+KeyS");
+    await settled();
+    const box29 = { x: 150, y: 150, width: 340, height: 100 };
+    check(region(await screen(), box29) !== region(before, box29) &&
+          (await page.evaluate(() => localStorage.getItem("velumark.picture"))) === null,
+          "a save the browser's storage refuses is reported as an error, not as saved");
+    await refusing.close();
 
     check(foreign.length === 0, "no request leaves the page's own files" + (foreign.length ? ": " + foreign[0] : ""));
     check(errors.length === 0, "no error in the page" + (errors.length ? ": " + errors[0] : ""));

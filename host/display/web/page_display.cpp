@@ -46,7 +46,9 @@ EM_JS(int, PageTakeInput, (int* numbers, char* name, int nameBytes), {
     stringToUTF8(input.name || "", name, nameBytes);
     return input.kind;
 });
-EM_ASYNC_JS(void, PageWait, (int ms), { await Module.velumarkPage.wait(ms); });
+// `resting`: the program waits for input with nothing of its own in hand (not a
+// moment given to the page by a busy program).
+EM_ASYNC_JS(void, PageWait, (int ms, int resting), { await Module.velumarkPage.wait(ms, resting != 0); });
 EM_JS(double, PageNowMs, (), { return performance.now(); });
 EM_JS(int, PageShiftFlags, (), { return Module.velumarkPage.shiftFlags(); });
 // The title in UTF-8 and the strip it was made from, in Windows-1252.
@@ -93,7 +95,7 @@ public:
 
     std::optional<Input> Poll() override {
         Refresh();
-        if (PageNowMs() - yieldedMs_ > kLongestBusyMs) Wait(0);
+        if (PageNowMs() - yieldedMs_ > kLongestBusyMs) Wait(0, false);
         while (pending_.empty() && Take()) {
         }
         if (pending_.empty()) return std::nullopt;
@@ -106,7 +108,7 @@ public:
     // frame shows what the program did with the last input.
     void Idle(int maxMs) override {
         Refresh(Look::now);
-        Wait(std::max(maxMs, 0));
+        Wait(std::max(maxMs, 0), true);
     }
 
     std::uint32_t NowMs() override { return static_cast<std::uint32_t>(static_cast<std::uint64_t>(PageNowMs())); }
@@ -138,8 +140,8 @@ public:
     }
 
 private:
-    void Wait(int ms) {
-        PageWait(ms);
+    void Wait(int ms, bool resting) {
+        PageWait(ms, resting ? 1 : 0);
         yieldedMs_ = PageNowMs();
     }
 
