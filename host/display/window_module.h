@@ -17,15 +17,15 @@ namespace display {
 using OpenWindowEntry = Display* (*)(std::string& why);
 inline constexpr char kOpenWindowEntry[] = "VelumarkOpenWindow";
 
-// The window backend, opening: the module is loaded and the window opened on a
-// thread of their own while the program starts, which takes about as long as the
-// window itself. The display keeps what the program tells it until the window is
-// there; the first call that needs the window (input, the clock, the clipboard)
-// waits for it. When the module is not there or cannot be loaded, or the window
-// cannot be opened, that call ends the process with status 2 and one line on
+// The window backend: loads the module and opens the window, before the program
+// starts, on the one thread the process has: opened on a thread of its own
+// while the program started, it took more time than the program's start saved
+// (the X libraries read their locale's tables a character at a time, and each
+// read takes the file's lock once a second thread exists). When the module is not there or cannot be loaded, or
+// the window cannot be opened, it ends the process with status 2 and one line on
 // standard error that says why. The module stays loaded for the life of the
-// process: the backend's code is in it. The window closes when the display goes
-// or the process ends through dos::Exit, whichever comes first.
+// process: the backend's code is in it, and so is what the process's end runs to
+// close the window.
 std::unique_ptr<Display> OpenWindow();
 
 }  // namespace display

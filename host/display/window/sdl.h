@@ -17,7 +17,8 @@
 namespace display {
 
 // Opens the window. Fails, with one line in `why`, when there is no display to open
-// it on or SDL cannot create it. The window closes when the backend goes.
+// it on or SDL cannot create it. The window closes when the backend goes or the
+// process ends through dos::Exit, whichever comes first.
 std::unique_ptr<Display> OpenSdl(std::string& why);
 
 }  // namespace display

@@ -10,6 +10,7 @@
 #include "host/display/foreign_allocations.h"
 #include "host/display/screen_fit.h"
 #include "host/display/window/window_icon.h"
+#include "host/dos/process.h"
 #include "host/settings.h"
 
 // Last: it brings in Xlib, whose macros would upset the headers above.
@@ -114,6 +115,9 @@ std::shared_ptr<SdlSession> OpenSdlSession(std::string& why) {
         session->xConnection = ConnectionNumber(wm.info.x11.display);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
+    dos::AtExit([weak = std::weak_ptr<SdlSession>(session)] {
+        if (auto open = weak.lock()) open->Close();
+    });
     return session;
 }
 

@@ -10,9 +10,8 @@
 
 namespace display {
 
-// The SDL objects, closed once, when the last owner lets them go (the backend's
-// destructor; the program destroys its backend at dos::Exit, which ends the
-// process without running destructors).
+// The SDL objects. They are closed once: by the backend's destructor, or by
+// dos::Exit, which ends the process without running destructors.
 struct SdlSession {
     SdlSession() = default;
     SdlSession(const SdlSession&) = delete;
@@ -38,7 +37,8 @@ struct SdlSession {
 
 // Starts SDL and opens the window, at the largest whole-number scale that fits the
 // usable desktop or at STYLINK_SCALE. Fails with one line in `why` when there is no
-// display, SDL cannot reach it or the window cannot be made.
+// display, SDL cannot reach it or the window cannot be made. The session closes by
+// dos::Exit too.
 std::shared_ptr<SdlSession> OpenSdlSession(std::string& why);
 
 }  // namespace display
