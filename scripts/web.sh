@@ -23,12 +23,15 @@ fi
 # emscripten's optimiser finds acorn among Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 
-# The resources are built by the native resource builder and font converter.
+# The resources are built by the native resource builder and font converter;
+# the tests compare the page's program with the native one.
 native=${VELUMARK_NATIVE_BUILD:-$root/build}
 if [ ! -e "$native/build.ninja" ]; then
   cmake -S "$root" -B "$native" -G Ninja >/dev/null
 fi
-cmake --build "$native" --target resbuild fntconv >/dev/null
+native_targets=(resbuild fntconv)
+[ "$command" = test ] && native_targets+=(velumark_program_file shipped_fonts)
+cmake --build "$native" --target "${native_targets[@]}" >/dev/null
 
 jobs=${VELUMARK_JOBS:-$(nproc)}
 emcmake cmake -S "$root" -B "$root/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
