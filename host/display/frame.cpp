@@ -66,4 +66,24 @@ FrameBox ChangedBox(std::span<const std::uint32_t> now, std::span<const std::uin
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
+bool ShownScreen::TakeChange(std::span<const std::uint8_t> screen) {
+    if (!stale && std::equal(screen.begin(), screen.end(), shown.begin(), shown.end())) return false;
+    shown.assign(screen.begin(), screen.end());
+    stale = false;
+    return true;
+}
+
+void ShownScreen::PenAt(int x, int y) {
+    pointerX = x;
+    pointerY = y;
+    pointerInside = true;
+    stale = true;
+}
+
+void ShownScreen::Compose(std::span<const std::uint8_t> screen, std::span<std::uint32_t> out) const {
+    const PointerAt at{pointer, pointerX, pointerY};
+    ComposeFrame(screen, pointerInside ? &at : nullptr, out);
+    DrawCaret(caret, out);
+}
+
 }  // namespace display

@@ -11,7 +11,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
@@ -70,7 +69,6 @@ namespace {
 constexpr std::uint32_t kFrameMs = 16;
 // A program busy this long without a wait gives the page its thread for a moment.
 constexpr double kLongestBusyMs = 50;
-constexpr std::size_t kScreenBytes = std::size_t{kScreenBytesPerRow} * kScreenHeight;
 
 enum PageInput : int { kNone, kDown, kMove, kUp, kKeyName, kCharacter, kQuit, kResize, kLeave };
 
@@ -78,7 +76,7 @@ bool FlushStorage() { return PageFlushStorage() != 0; }
 
 class PageDisplay final : public Display {
 public:
-    PageDisplay() : shown_(kScreenBytes), frame_(std::size_t{kScreenWidth} * kScreenHeight) {
+    PageDisplay() : frame_(std::size_t{kScreenWidth} * kScreenHeight) {
         // The frame's ARGB words are, byte for byte, the canvas's RGBA for black
         // and white: the page draws them as they are.
         PageAttach(frame_.data(), kScreenWidth, kScreenHeight);
@@ -89,9 +87,9 @@ public:
 
     void Attach(std::span<const std::uint8_t> screen) override {
         screen_ = screen;
-        stale_ = true;
+        view_.stale = true;
     }
-    void ScreenChanged() override { stale_ = true; }
+    void ScreenChanged() override { view_.stale = true; }
 
     std::optional<Input> Poll() override {
         Refresh();
@@ -115,12 +113,12 @@ public:
     std::uint8_t ShiftFlags() override { return static_cast<std::uint8_t>(PageShiftFlags()); }
 
     void SetPointer(const Pointer& pointer) override {
-        pointer_ = pointer;
-        stale_ = true;
+        view_.pointer = pointer;
+        view_.stale = true;
     }
     void SetCaret(const Caret& caret) override {
-        caret_ = caret;
-        stale_ = true;
+        view_.caret = caret;
+        view_.stale = true;
     }
     void SetTitle(std::string_view strip) override {
         std::string title = WindowTitle(strip);
@@ -153,13 +151,9 @@ private:
         const double now = PageNowMs();
         if (screen_.size() != kScreenBytes || (look == Look::once_a_frame && now - lookedMs_ < kFrameMs)) return;
         lookedMs_ = now;
-        if (!stale_ && std::memcmp(screen_.data(), shown_.data(), kScreenBytes) == 0) return;
-        shown_.assign(screen_.begin(), screen_.end());
-        const PointerAt at{pointer_, pointerX_, pointerY_};
-        ComposeFrame(screen_, pointerInside_ ? &at : nullptr, frame_);
-        DrawCaret(caret_, frame_);
+        if (!view_.TakeChange(screen_)) return;
+        view_.Compose(screen_, frame_);
         PagePresent();
-        stale_ = false;
     }
 
     // One input of the page's into `pending_`; false when it has none.
@@ -185,8 +179,8 @@ private:
                 break;
             case kQuit: pending_.push_back(Input{InputKind::Quit}); break;
             case kLeave:
-                pointerInside_ = false;
-                stale_ = true;
+                view_.pointerInside = false;
+                view_.stale = true;
                 break;
             case kResize: {
                 // The screen lies at the canvas's corner; the page sizes the canvas
@@ -195,7 +189,7 @@ private:
                 placement_.x = 0;
                 placement_.y = 0;
                 PagePlace(placement_.scale);
-                stale_ = true;
+                view_.stale = true;
                 break;
             }
             default: break;
@@ -208,25 +202,16 @@ private:
         const ScreenPoint at = ScreenPointAt(placement_, x, y, kScreenWidth, kScreenHeight);
         in.x = static_cast<std::int16_t>(at.x);
         in.y = static_cast<std::int16_t>(at.y);
-        pointerX_ = in.x;
-        pointerY_ = in.y;
-        pointerInside_ = true;
-        stale_ = true;
+        view_.PenAt(in.x, in.y);
         pending_.push_back(in);
     }
 
     std::span<const std::uint8_t> screen_;
-    std::vector<std::uint8_t> shown_;   // the screen as the page last got it
     std::vector<std::uint32_t> frame_;  // the picture the page paints
     std::deque<Input> pending_;
     ScreenPlacement placement_;
     std::string title_;
-    Pointer pointer_;
-    Caret caret_;
-    int pointerX_ = 0;
-    int pointerY_ = 0;
-    bool pointerInside_ = false;
-    bool stale_ = true;
+    ShownScreen view_;  // what is drawn over the screen, and what was last shown of it
     bool unsaved_ = false;
     double lookedMs_ = -1e9;
     double yieldedMs_ = 0;

@@ -26,7 +26,6 @@ constexpr std::uint32_t kFrameMs = 16;
 // Around the screen, in a window larger than it: the gray the desk's pattern of
 // alternate black and white pixels looks from afar.
 constexpr Uint8 kDeskGray = 0xBC;
-constexpr std::size_t kScreenBytes = std::size_t{kScreenBytesPerRow} * kScreenHeight;
 constexpr std::size_t kScreenPixels = std::size_t{kScreenWidth} * kScreenHeight;
 
 // The pointer until the platform sets one: an arrow, black outline on white.
@@ -48,8 +47,9 @@ Pointer Arrow() {
 
 class SdlDisplay final : public Display {
 public:
-    explicit SdlDisplay(std::shared_ptr<SdlSession> session) : session_(std::move(session)), shown_(kScreenBytes) {
+    explicit SdlDisplay(std::shared_ptr<SdlSession> session) : session_(std::move(session)) {
         SDL_SetSurfaceBlendMode(session_->picture, SDL_BLENDMODE_NONE);
+        view_.pointer = Arrow();
         // The first screen is shown at the first look, not a display frame after
         // the window opened.
         lookedMs_ = SDL_GetTicks() - kFrameMs;
@@ -61,9 +61,9 @@ public:
 
     void Attach(std::span<const std::uint8_t> screen) override {
         screen_ = screen;
-        stale_ = true;
+        view_.stale = true;
     }
-    void ScreenChanged() override { stale_ = true; }
+    void ScreenChanged() override { view_.stale = true; }
 
     std::optional<Input> Poll() override {
         Refresh();
@@ -84,7 +84,7 @@ public:
     void Idle(int maxMs) override {
         Refresh();
         int waitMs = std::max(maxMs, 0);
-        if (stale_) waitMs = std::min<int>(waitMs, kFrameMs - std::min(kFrameMs, SDL_GetTicks() - lookedMs_));
+        if (view_.stale) waitMs = std::min<int>(waitMs, kFrameMs - std::min(kFrameMs, SDL_GetTicks() - lookedMs_));
         if (session_->xConnection < 0) {
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, waitMs)) Take(e);
@@ -99,14 +99,14 @@ public:
     std::uint8_t ShiftFlags() override { return BiosShiftFlags(SDL_GetModState()); }
 
     void SetPointer(const Pointer& pointer) override {
-        pointer_ = pointer;
-        stale_ = true;
+        view_.pointer = pointer;
+        view_.stale = true;
     }
 
     // A steady bar: a blinking one would wake an idle program twice a second.
     void SetCaret(const Caret& caret) override {
-        caret_ = caret;
-        stale_ = true;
+        view_.caret = caret;
+        view_.stale = true;
     }
 
     void BoxAnswered(std::string_view text, std::string_view first, std::string_view second, int button) override {
@@ -154,23 +154,12 @@ private:
     }
 
     // Looks at the screen at most once a display frame and presents it when it
-    // changed. Comparing with what the window shows means drawing need not announce
-    // each change for the window to follow it.
+    // changed.
     void Refresh() {
         const std::uint32_t now = SDL_GetTicks();
         if (screen_.size() != kScreenBytes || now - lookedMs_ < kFrameMs) return;
         lookedMs_ = now;
-        if (!stale_ && std::memcmp(screen_.data(), shown_.data(), kScreenBytes) == 0) return;
-        shown_.assign(screen_.begin(), screen_.end());
-        Present();
-        stale_ = false;
-    }
-
-    // The screen with the pointer and the caret over it, into `out`.
-    void Compose(std::span<std::uint32_t> out) const {
-        const PointerAt at{pointer_, pointerX_, pointerY_};
-        ComposeFrame(screen_, pointerInside_ ? &at : nullptr, out);
-        DrawCaret(caret_, out);
+        if (view_.TakeChange(screen_)) Present();
     }
 
     // Draws into the window, scaled, only the part of the picture that changed
@@ -187,11 +176,11 @@ private:
         FrameBox box{0, 0, kScreenWidth, kScreenHeight};
         if (redrawAll_) {
             // All of it goes: composed straight into the picture the window takes.
-            Compose(picture);
+            view_.Compose(screen_, picture);
         } else {
             // Only what changed: composed apart and compared with what the picture holds.
             frame_.resize(kScreenPixels);
-            Compose(frame_);
+            view_.Compose(screen_, frame_);
             box = ChangedBox(frame_, picture);
             if (box.width == 0) return;
             for (int y = box.y; y < box.y + box.height; ++y) {
@@ -229,10 +218,7 @@ private:
         const ScreenPoint at = ScreenPointAt(placement_, x, y, kScreenWidth, kScreenHeight);
         in.x = static_cast<std::int16_t>(at.x);
         in.y = static_cast<std::int16_t>(at.y);
-        pointerX_ = in.x;
-        pointerY_ = in.y;
-        pointerInside_ = true;
-        stale_ = true;
+        view_.PenAt(in.x, in.y);
         pending_.push_back(in);
     }
 
@@ -253,7 +239,7 @@ private:
     void ToggleFullScreen() {
         const bool full = (SDL_GetWindowFlags(session_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(session_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        stale_ = true;
+        view_.stale = true;
         redrawAll_ = true;
     }
 
@@ -262,12 +248,12 @@ private:
             case SDL_QUIT: pending_.push_back(Input{InputKind::Quit}); break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_LEAVE || e.window.event == SDL_WINDOWEVENT_ENTER)
-                    pointerInside_ = e.window.event == SDL_WINDOWEVENT_ENTER;
+                    view_.pointerInside = e.window.event == SDL_WINDOWEVENT_ENTER;
                 // The pen maps through the new size at once, before the next frame.
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     placement_ = FitScreen(e.window.data1, e.window.data2, kScreenWidth, kScreenHeight);
                 // Any change to the window may have lost its picture.
-                stale_ = true;
+                view_.stale = true;
                 redrawAll_ = true;
                 break;
             case SDL_MOUSEMOTION: Pen(InputKind::PenMove, e.motion.x, e.motion.y); break;
@@ -301,18 +287,12 @@ private:
     std::shared_ptr<SdlSession> session_;
     std::unique_ptr<X11Clipboard> clipboard_;  // on X only
     std::span<const std::uint8_t> screen_;
-    std::vector<std::uint8_t> shown_;   // the screen as the window last showed it
     std::vector<std::uint32_t> frame_;  // a look's picture when only what changed is presented
     std::deque<Input> pending_;         // one SDL event can give several inputs (text)
     ScreenPlacement placement_;         // where the screen lies in the window
     std::string title_;                 // the window manager's title, once the program named it
-    Pointer pointer_ = Arrow();
-    Caret caret_;
-    int pointerX_ = 0;
-    int pointerY_ = 0;
-    bool pointerInside_ = false;
-    bool stale_ = true;      // present even if the screen bytes did not change
-    bool redrawAll_ = true;  // the window may not hold the picture it was given
+    ShownScreen view_;                  // what is drawn over the screen, and what was last shown of it
+    bool redrawAll_ = true;             // the window may not hold the picture it was given
     bool dropText_ = false;
     std::uint32_t lookedMs_ = 0;  // when Refresh last looked at the screen
     std::uint32_t askedMs_ = 0;   // when the X server was last asked for events
